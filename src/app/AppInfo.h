@@ -1,0 +1,5 @@
+#pragma once
+namespace app {
+extern const char* kAppName;
+extern const char* kAppVersion;
+}  // namespace app

@@ -1,0 +1,97 @@
+// Behaviour attached to a node. The engine calls the hooks: Awake (creation), OnEnable,
+// Start (before the first frame), Update, FixedUpdate, OnLayout, OnDisable, OnDestroy.
+#pragma once
+#include <map>
+#include <memory>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Task.h"
+
+namespace engine {
+
+class Node;
+class DrawContext;
+
+// Old object -> its copy, for remapping references inside a cloned template.
+class CloneMap {
+public:
+    void Add(const Object* from, Object* to) { map_[from] = to; }
+    Object* Lookup(const Object* from) const {
+        auto it = map_.find(from);
+        return it == map_.end() ? nullptr : it->second;
+    }
+    // A reference into the copied tree is moved to the copy; others stay as they are.
+    template <class T>
+    void Remap(WeakRef<T>& ref) const {
+        if (T* t = ref.get())
+            if (Object* o = Lookup(t)) ref = WeakRef<T>(dynamic_cast<T*>(o));
+    }
+    template <class T>
+    void Remap(T*& ptr) const {
+        if (ptr)
+            if (Object* o = Lookup(ptr)) ptr = dynamic_cast<T*>(o);
+    }
+
+private:
+    std::map<const Object*, Object*> map_;
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    ~Component() override;
+
+    Node* node() const { return node_; }
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float dt) {}
+    virtual void FixedUpdate(float dt) {}
+    virtual void OnLayout() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Drawing and hit testing.
+    virtual void Draw(DrawContext& ctx) {}
+    virtual bool IsRaycastTarget() const { return false; }
+
+    // Copying for node templates.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    virtual void RemapReferences(const CloneMap& map) {}
+
+    // Timed tasks owned by this component: they end quietly when its node is destroyed or hidden.
+    TaskId StartCoroutine(Task task);
+    void StopCoroutine(TaskId id);
+    void StopAllCoroutines();
+
+    static void Destroy(Component* c);  // deferred to the end of the frame
+
+    // Engine bookkeeping.
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+    bool destroyed_ = false;
+    int taskCount_ = 0;
+
+private:
+    friend class Node;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+};
+
+// Gives a component its copy operation.
+template <class D, class Base = Component>
+class ComponentT : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<D>(static_cast<const D&>(*this)); }
+};
+
+}  // namespace engine

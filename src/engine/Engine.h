@@ -1,0 +1,194 @@
+// The engine: the loaded tree, the frame loop, scenes, input, timed tasks, tweens and
+// the render and audio backends. One engine is current at a time (tests make their own).
+//
+// One Step(dt): input, creation hooks, before-the-first-frame hooks, updates, fixed steps,
+// timed tasks, tweens, deferred destruction, scene change, layout, then rendering.
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Render.h"
+#include "engine/Task.h"
+#include "engine/Tween.h"
+
+namespace engine {
+
+class IAudio;
+
+class TaskScheduler {
+public:
+    ~TaskScheduler();
+    TaskId Start(Component* owner, Task task);
+    void Step(double time, double realTime, uint64_t frame);
+    void Stop(TaskId id);
+    void StopAll(const Component* owner);
+    size_t Count() const { return entries_.size(); }
+    void Clear();
+
+private:
+    struct Entry {
+        TaskId id;
+        WeakRef<Component> owner;
+        Task::Handle root;
+        detail::WaitState wait;
+        bool running = false;
+        bool killed = false;
+    };
+    bool Resume(Entry& e);  // false when the task has ended
+    void Destroy(Entry& e);
+    std::vector<std::unique_ptr<Entry>> entries_;
+    TaskId next_ = 1;
+};
+
+using SceneBuilder = std::function<void(std::vector<std::unique_ptr<Node>>& roots)>;
+
+class Engine {
+public:
+    static constexpr float kDesignWidth = 750;
+    static constexpr float kDesignHeight = 1334;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    static Engine& Get();
+    static Engine* Current();
+
+    // Backends (not owned). Without a renderer nothing is drawn; without metrics, estimates.
+    void SetRenderer(IRenderer* r) { renderer_ = r; MarkDirty(); }
+    IRenderer* renderer() const { return renderer_; }
+    void SetAudio(IAudio* a) { audio_ = a; }
+    IAudio* audio() const { return audio_; }
+    IFontMetrics& Metrics();
+    Vec2 ScreenSize() const { return {kDesignWidth, kDesignHeight}; }
+    Rect ScreenRect() const { return {0, 0, kDesignWidth, kDesignHeight}; }
+    Color clearColor{0.09f, 0.11f, 0.15f, 1};
+
+    // Time.
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    float deltaTime() const { return dt_; }
+    float unscaledDeltaTime() const { return udt_; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    float fixedDeltaTime = 0.02f;
+    uint64_t frameCount() const { return frame_; }
+
+    // Runs one frame of dt seconds of unscaled time. Returns true when it drew.
+    bool Step(float dt);
+    // Draws now when something changed (or always with force).
+    bool Render(bool force = false);
+    bool NeedsRedraw() const;
+    void MarkDirty() { dirty_ = true; }
+    // Something animates on its own (particles, animators, tweens, tasks waiting on time).
+    bool IsAnimating() const;
+
+    // The loaded tree.
+    const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
+    Node* AddRoot(std::unique_ptr<Node> n);
+    // Copies a template into the loaded tree (under parent, or at the top level) and wakes it.
+    Node* Instantiate(const Node& tmpl, Node* parent = nullptr, bool worldPositionStays = false);
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto* r : SortedRoots())
+            if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    // A path of names from a root joined by "/", or one bare name (first shown match,
+    // breadth first); a trailing "(Clone)" may be left out.
+    Node* FindNode(const std::string& path, bool shownOnly = true) const;
+    std::vector<Node*> SortedRoots() const;  // by canvas sorting order, stable
+
+    // Scenes.
+    void RegisterScene(const std::string& name, SceneBuilder b) { scenes_[name] = std::move(b); }
+    bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    // Deferred to the end of the current frame (at once when no frame runs).
+    bool LoadScene(const std::string& name);
+    const std::string& activeScene() const { return activeScene_; }
+    int sceneLoadCount() const { return sceneLoads_; }
+
+    // Input (queued, handled at the start of the next Step).
+    void PointerDown(int id, Vec2 pos);
+    void PointerMove(int id, Vec2 pos);
+    void PointerUp(int id, Vec2 pos);
+    void PointerCancel(int id);  // released at its last position
+    void CancelAllPointers();
+    Node* HitTest(Vec2 screen) const;
+    float dragThreshold = 8;
+    bool HasPointerDown() const { return !pointers_.empty(); }
+
+    TaskScheduler& tasks() { return tasks_; }
+    TweenManager& tweens() { return tweens_; }
+
+    // Node bookkeeping (called by Node and Component).
+    void Activate(Node* subtree);                 // pending Awake and OnEnable
+    void Deactivate(Node* subtree, bool destroying);  // OnDisable, tasks end
+    void QueueDestroy(Node* n);
+    void QueueDestroy(Component* c);
+    void DestroyNow(Node* n);
+    // Actions run after the current frame's updates (used for "later this frame" work).
+    void Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+
+private:
+    struct PointerState {
+        int id;
+        Vec2 pressPos, lastPos;
+        WeakRef<Node> hit;
+        WeakRef<Component> down, click, drag;
+        bool dragging = false;
+    };
+    struct InputEvent {
+        enum Kind { Down, Move, Up, Cancel } kind;
+        int id;
+        Vec2 pos;
+    };
+    void ProcessInput();
+    void HandleDown(int id, Vec2 pos);
+    void HandleMove(int id, Vec2 pos);
+    void HandleUp(int id, Vec2 pos);
+    void RunStarts();
+    void RunUpdates(float dt);
+    void RunFixed(float dt);
+    void RunLayout();
+    void FlushDestroy();
+    void DoLoadScene(const std::string& name);
+    void DrawNode(Node* n, const Affine& parentWorld, float alpha, DrawContext& ctx);
+
+    struct Scratch {
+        explicit Scratch(Engine& e);
+        ~Scratch();
+        Engine& eng;
+        std::vector<WeakRef<Component>>* list;
+    };
+    std::deque<std::vector<WeakRef<Component>>> scratch_;
+    int scratchDepth_ = 0;
+    IRenderer* renderer_ = nullptr;
+    IAudio* audio_ = nullptr;
+    std::unique_ptr<IFontMetrics> approxMetrics_;
+    std::vector<std::unique_ptr<Node>> roots_;
+    std::map<std::string, SceneBuilder> scenes_;
+    std::string activeScene_, pendingScene_;
+    int sceneLoads_ = 0;
+    std::vector<WeakRef<Node>> destroyNodes_;
+    std::vector<WeakRef<Component>> destroyComponents_;
+    std::deque<InputEvent> input_;
+    std::vector<PointerState> pointers_;
+    std::vector<std::function<void()>> posted_;
+    TaskScheduler tasks_;
+    TweenManager tweens_;
+    double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
+    float dt_ = 0, udt_ = 0, timeScale_ = 1;
+    uint64_t frame_ = 0;
+    bool inStep_ = false;
+    bool dirty_ = true;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

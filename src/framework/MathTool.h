@@ -1,0 +1,17 @@
+// Small numeric helpers shared by the screens.
+#pragma once
+#include <utility>
+
+namespace Tovrel {
+
+class MathTool {
+public:
+    template <class T>
+    static void SwapValue(T& value1, T& value2) {
+        T tmp = std::move(value1);
+        value1 = std::move(value2);
+        value2 = std::move(tmp);
+    }
+};
+
+}  // namespace Tovrel

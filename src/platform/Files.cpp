@@ -1,0 +1,138 @@
+#include "platform/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+std::string& DataDir() {
+    static std::string dir;
+    return dir;
+}
+int g_failWrites = 0;
+
+std::string DefaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/tessera";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/tessera";
+    return "tessera-data";
+}
+
+bool WriteFully(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+const std::string& Files::PersistentDataPath() {
+    auto& d = DataDir();
+    if (d.empty()) SetPersistentDataPath(DefaultDataDir());
+    return d;
+}
+
+void Files::SetPersistentDataPath(const std::string& dir) {
+    std::string d = dir;
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    DataDir() = d;
+    CreateDirectories(d);
+}
+
+bool Files::Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+std::optional<std::string> Files::ReadAllText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text) {
+    if (g_failWrites > 0) {
+        --g_failWrites;
+        Log::Error("[Files] write failed: " + path + " (simulated full disk)");
+        return false;
+    }
+    fs::path target(path);
+    fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("[Files] cannot create " + tmp + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteFully(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        Log::Error("[Files] cannot write " + tmp + ": " + std::strerror(err));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        Log::Error("[Files] cannot replace " + path + ": " + std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // The rename is durable only once the directory entry is on disk.
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool Files::Rename(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) Log::Error("[Files] cannot rename " + from + ": " + ec.message());
+    return !ec;
+}
+
+bool Files::Copy(const std::string& from, const std::string& to) {
+    auto text = ReadAllText(from);
+    return text && WriteAllTextAtomic(to, *text);
+}
+
+bool Files::Remove(const std::string& path) {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+bool Files::CreateDirectories(const std::string& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) Log::Error("[Files] cannot create directory " + dir + ": " + ec.message());
+    return !ec;
+}
+
+void Files::FailNextWrites(int n) { g_failWrites = n; }
+
+}  // namespace platform

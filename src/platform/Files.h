@@ -1,0 +1,29 @@
+// Files of the player's private data directory and plain file helpers.
+// Writes are atomic: a crash at any moment leaves the old file or the new one.
+#pragma once
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class Files {
+public:
+    // The persistent data directory (created on first use). Overridden with --data-dir.
+    static const std::string& PersistentDataPath();
+    static void SetPersistentDataPath(const std::string& dir);
+
+    static bool Exists(const std::string& path);
+    static std::optional<std::string> ReadAllText(const std::string& path);
+    // Temporary file beside the target, every write checked, fsync, rename, fsync of the directory.
+    // Returns false (and logs an error) on any failure; the old file is then untouched.
+    static bool WriteAllTextAtomic(const std::string& path, const std::string& text);
+    static bool Rename(const std::string& from, const std::string& to);
+    static bool Copy(const std::string& from, const std::string& to);
+    static bool Remove(const std::string& path);
+    static bool CreateDirectories(const std::string& dir);
+
+    // Test hook: makes the next N atomic writes fail as a full disk would.
+    static void FailNextWrites(int n);
+};
+
+}  // namespace platform

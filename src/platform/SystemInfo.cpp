@@ -1,0 +1,81 @@
+#include "platform/SystemInfo.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/Log.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+std::optional<SystemLanguage>& Override() {
+    static std::optional<SystemLanguage> o;
+    return o;
+}
+std::function<bool(const std::string&)>& Opener() {
+    static std::function<bool(const std::string&)> f;
+    return f;
+}
+}  // namespace
+
+SystemLanguage SystemInfo::FromLocale(const std::string& locale) {
+    std::string l = locale;
+    std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (l.empty() || l == "c" || l == "posix") return SystemLanguage::Unknown;
+    auto cut = l.find_first_of(".@");
+    if (cut != std::string::npos) l = l.substr(0, cut);
+    std::string lang = l.substr(0, l.find_first_of("_-"));
+    std::string region = l.size() > lang.size() ? l.substr(lang.size() + 1) : "";
+    if (lang == "zh") {
+        if (region == "tw" || region == "hk" || region == "mo" || region == "hant") return SystemLanguage::ChineseTraditional;
+        if (region.empty()) return SystemLanguage::Chinese;
+        return SystemLanguage::ChineseSimplified;
+    }
+    static const std::pair<const char*, SystemLanguage> table[] = {
+        {"en", SystemLanguage::English},    {"ar", SystemLanguage::Arabic},     {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},     {"id", SystemLanguage::Indonesian}, {"in", SystemLanguage::Indonesian},
+        {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
+        {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},
+        {"es", SystemLanguage::Spanish},    {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},
+        {"uk", SystemLanguage::Ukrainian},  {"vi", SystemLanguage::Vietnamese}, {"nl", SystemLanguage::Dutch},
+        {"sv", SystemLanguage::Swedish},
+    };
+    for (auto& [code, value] : table)
+        if (lang == code) return value;
+    return SystemLanguage::Other;
+}
+
+SystemLanguage SystemInfo::Language() {
+    if (Override()) return *Override();
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return FromLocale(v);
+    }
+    return SystemLanguage::Unknown;
+}
+
+void SystemInfo::OverrideLanguage(SystemLanguage lang) { Override() = lang; }
+void SystemInfo::ClearLanguageOverride() { Override().reset(); }
+
+std::string SystemInfo::PackageIdentifier() { return "com.tovrel.tessera"; }
+
+bool SystemInfo::OpenURL(const std::string& url) {
+    if (Opener()) return Opener()(url);
+    // Hand the URL to the desktop as one argument: no shell sees it.
+    pid_t pid = 0;
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+    if (rc != 0) {
+        Log::Warning("[SystemInfo] cannot open URL " + url);
+        return false;
+    }
+    return true;
+}
+
+void SystemInfo::SetUrlOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// Device facts the game asks for: the system language, the package identifier, open-URL.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// The languages a device can report, by the names the game's language table uses.
+enum class SystemLanguage {
+    Unknown, English, Arabic, Chinese, ChineseSimplified, ChineseTraditional, French, German,
+    Indonesian, Italian, Japanese, Korean, Polish, Portuguese, Russian, Spanish, Thai, Turkish,
+    Ukrainian, Vietnamese, Dutch, Swedish, Other
+};
+
+class SystemInfo {
+public:
+    // From the environment (LC_ALL, LC_MESSAGES, LANG, LANGUAGE) unless overridden.
+    static SystemLanguage Language();
+    static void OverrideLanguage(SystemLanguage lang);
+    static void ClearLanguageOverride();
+    // Maps a POSIX locale name such as "zh_TW.UTF-8" or "pt_BR" to a language.
+    static SystemLanguage FromLocale(const std::string& locale);
+
+    static std::string PackageIdentifier();
+
+    // Opens a URL through the platform; false when it could not be handed over.
+    static bool OpenURL(const std::string& url);
+    // Tests and headless runs replace the opener.
+    static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+};
+
+}  // namespace platform
