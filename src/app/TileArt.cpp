@@ -1,0 +1,225 @@
+#include "app/TileArt.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+
+using engine::Color;
+using engine::Node;
+using engine::PolygonGraphic;
+using engine::Vec2;
+
+namespace tile_art {
+
+namespace {
+
+constexpr float kTriangleHeight = 0.8660254f;
+constexpr float kHexagonLong = 1.1547005f;
+
+// Lines between cells and around pieces, in template units (a template is about 100 wide).
+constexpr float kCellLine = 1.5f;
+constexpr float kPieceEdge = 2.0f;
+constexpr float kBevel = 9.0f;
+constexpr float kBlockInset = 16.0f;
+constexpr float kOutlineRim = 5.0f;
+
+// Lines of a convex counter-clockwise polygon moved outwards by d (inwards when d < 0).
+std::vector<Vec2> Offset(const std::vector<Vec2>& p, float d) {
+    const size_t n = p.size();
+    std::vector<Vec2> normals(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 e = p[(i + 1) % n] - p[i];
+        normals[i] = Vec2(e.y, -e.x) / e.Length();
+    }
+    std::vector<Vec2> out(n);
+    for (size_t i = 0; i < n; ++i) {
+        // Vertex i joins edge i - 1 and edge i: solve n·q = n·p + d for both lines.
+        const Vec2 &a = normals[(i + n - 1) % n], &b = normals[i];
+        float ca = a.x * p[i].x + a.y * p[i].y + d, cb = b.x * p[i].x + b.y * p[i].y + d;
+        float det = a.x * b.y - a.y * b.x;
+        out[i] = Vec2((ca * b.y - cb * a.y) / det, (a.x * cb - b.x * ca) / det);
+    }
+    return out;
+}
+
+// Template units around the centre → the 0..1 rect units the polygon graphic stretches.
+std::vector<Vec2> ToRect(const std::vector<Vec2>& p, Vec2 size) {
+    std::vector<Vec2> out;
+    for (const Vec2& v : p) out.emplace_back(v.x / size.x + 0.5f, v.y / size.y + 0.5f);
+    return out;
+}
+
+std::vector<Vec2> BaseShape(TileSetId set, Vec2 size) {
+    // Isosceles templates all draw the lower-left half; their rotation turns it.
+    TileSetId drawn = TemplateRotation(set) != 0 ? TileSetId::Isosceles0 : set;
+    std::vector<Vec2> out;
+    for (const Vec2& v : TileSetPolygon(drawn)) out.push_back(Vec2::Scale(v, size));
+    return out;
+}
+
+std::unique_ptr<Node> NewTemplateNode(const char* name, TileSetId set, Vec2 size) {
+    auto n = std::make_unique<Node>(name);
+    n->SetSizeDelta(size);  // anchored and pivoted at the centre: the node defaults
+    n->SetLocalEulerAngles({0, 0, TemplateRotation(set)});
+    return n;
+}
+
+PolygonGraphic* AddPolys(Node& n, std::vector<PolygonGraphic::Poly> polys) {
+    auto* g = n.AddComponent<PolygonGraphic>();
+    g->scaleToRect = true;
+    g->raycastTarget = false;  // the board takes the pointer, not its tiles
+    g->SetPolys(std::move(polys));
+    return g;
+}
+
+Node* StretchedChild(Node& parent, const char* name) {
+    Node* c = parent.CreateChild(name);
+    c->StretchToParent();
+    return c;
+}
+
+engine::NodeTemplate PieceTile(TileSetId set, Vec2 size) {
+    const BoardPalette& pal = Palette();
+    auto n = NewTemplateNode("Tile", set, size);
+    std::vector<Vec2> shape = BaseShape(set, size);
+    auto* bkg = AddPolys(*n, {{ToRect(shape, size), Color::White()}});
+    n->AddComponent<Tile>()->tileBkg = bkg;
+
+    // A bevel lit from above: edges facing up lighter, edges facing down darker. Isosceles
+    // tiles are turned, so the light is turned back into the tile's own frame.
+    std::vector<Vec2> inner = Offset(shape, -kBevel);
+    float r = -TemplateRotation(set) * engine::kDeg2Rad;
+    Vec2 up(-std::sin(r), std::cos(r));
+    std::vector<PolygonGraphic::Poly> bevel;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        size_t j = (i + 1) % shape.size();
+        Vec2 e = shape[j] - shape[i];
+        Vec2 normal = Vec2(e.y, -e.x) / e.Length();
+        float facing = normal.x * up.x + normal.y * up.y;
+        Color c = facing > 0 ? pal.pieceLight.WithAlpha(pal.pieceLight.a * facing)
+                             : pal.pieceShade.WithAlpha(pal.pieceShade.a * -facing);
+        bevel.push_back({ToRect({shape[i], shape[j], inner[j], inner[i]}, size), c});
+    }
+    bevel.push_back({ToRect(shape, size), pal.pieceEdge, kPieceEdge});
+    AddPolys(*StretchedChild(*n, "Bevel"), std::move(bevel));
+    return engine::NodeTemplate(std::move(n));
+}
+
+engine::NodeTemplate EmptyCell(TileSetId set, Vec2 size) {
+    const BoardPalette& pal = Palette();
+    auto n = NewTemplateNode("EmptyCell", set, size);
+    std::vector<Vec2> shape = BaseShape(set, size);
+    AddPolys(*n, {{ToRect(shape, size), pal.emptyCell}, {ToRect(shape, size), pal.emptyCellLine, kCellLine}});
+    return engine::NodeTemplate(std::move(n));
+}
+
+engine::NodeTemplate BlockCell(TileSetId set, Vec2 size) {
+    const BoardPalette& pal = Palette();
+    auto n = NewTemplateNode("BlockCell", set, size);
+    std::vector<Vec2> shape = BaseShape(set, size);
+    float inset = std::min(kBlockInset, std::min(size.x, size.y) * 0.12f);
+    AddPolys(*n, {{ToRect(shape, size), pal.blockCell},
+                  {ToRect(Offset(shape, -inset), size), pal.blockCellInner},
+                  {ToRect(shape, size), pal.emptyCellLine, kCellLine}});
+    return engine::NodeTemplate(std::move(n));
+}
+
+// Slightly larger than its cell and drawn below the cells, so it shows as a rim around the
+// board's edge and around a held piece.
+engine::NodeTemplate Outline(TileSetId set, Vec2 size) {
+    const BoardPalette& pal = Palette();
+    auto n = NewTemplateNode("Outline", set, size);
+    std::vector<PolygonGraphic::Poly> rim = {{ToRect(Offset(BaseShape(set, size), kOutlineRim), size), pal.outline}};
+    bool triangle = set == TileSetId::Triangle || set == TileSetId::TriangleFlipped;
+    AddPolys(triangle ? *StretchedChild(*n, "Image") : *n, std::move(rim));
+    return engine::NodeTemplate(std::move(n));
+}
+
+}  // namespace
+
+const BoardPalette& Palette() {
+    static const BoardPalette p{
+        Color::Hex(0x1E2636), Color::Hex(0x111621),
+        Color::Hex(0x2A3345), Color::Hex(0x3E4A60),
+        Color::Hex(0x0B0E14), Color::Hex(0x1A1F2A),
+        Color::Hex(0x8C9AB4, 0.9f),
+        Color(1, 1, 1, 0.5f), Color(0, 0, 0, 0.32f), Color(0, 0, 0, 0.4f),
+        // Colour-blind-safe hues with different lightness, then a neutral grey.
+        {Color::Hex(0xE69F00), Color::Hex(0x56B4E9), Color::Hex(0x009E73), Color::Hex(0xF0E442), Color::Hex(0x0072B2),
+         Color::Hex(0xD55E00), Color::Hex(0xCC79A7), Color::Hex(0x9A9A9A)},
+    };
+    return p;
+}
+
+Vec2 TemplateSize(TileSetId set) {
+    switch (set) {
+        case TileSetId::Triangle:
+        case TileSetId::TriangleFlipped: return {100, 100 * kTriangleHeight};
+        case TileSetId::HexagonVertical: return {100, 100 * kHexagonLong};
+        case TileSetId::HexagonHorizontal: return {100 * kHexagonLong, 100};
+        default: return {100, 100};
+    }
+}
+
+float TemplateRotation(TileSetId set) {
+    switch (set) {
+        case TileSetId::Isosceles1: return 180;  // upper-right
+        case TileSetId::Isosceles2: return 270;  // upper-left
+        case TileSetId::Isosceles3: return 90;   // lower-right
+        default: return 0;
+    }
+}
+
+Arena::TileTemplates MakeTileTemplates(TileSetId set, std::optional<Vec2> size) {
+    Vec2 s = size.value_or(TemplateSize(set));
+    Arena::TileTemplates t;
+    t.tileTemplate = PieceTile(set, s);
+    t.emptyGridTileTemplate = EmptyCell(set, s);
+    t.blockGridTileTemplate = BlockCell(set, s);
+    t.borderGridTileTemplate = Outline(set, s);
+    return t;
+}
+
+void InstallTileArt(Arena& arena, std::optional<Vec2> templateSize) {
+    arena.squareTileTemplates = MakeTileTemplates(TileSetId::Square, templateSize);
+    arena.triangleTileTemplates = MakeTileTemplates(TileSetId::Triangle, templateSize);
+    arena.triangleFlippedTileTemplates = MakeTileTemplates(TileSetId::TriangleFlipped, templateSize);
+    arena.hexagonVerticalTileTemplates = MakeTileTemplates(TileSetId::HexagonVertical, templateSize);
+    arena.hexagonHorizontalTileTemplates = MakeTileTemplates(TileSetId::HexagonHorizontal, templateSize);
+    arena.isoscelesTileTemplatesList.clear();
+    for (TileSetId s : {TileSetId::Isosceles0, TileSetId::Isosceles1, TileSetId::Isosceles2, TileSetId::Isosceles3})
+        arena.isoscelesTileTemplatesList.push_back(MakeTileTemplates(s, templateSize));
+    arena.diamondTileTemplates = MakeTileTemplates(TileSetId::Diamond, templateSize);
+    arena.shapeColors = Palette().pieces;
+}
+
+Arena* BuildStandaloneBoard(const StandaloneBoardOptions& o) {
+    engine::Engine* eng = engine::Engine::Current();
+    if (!eng) throw std::runtime_error("a stand-alone board needs a running engine");
+    auto root = std::make_unique<Node>("Board");
+    root->StretchToParent();
+    const float gap = 20;
+    const float top = (engine::Engine::kDesignHeight - o.gridArea.y - o.tray.y - gap) * 0.5f;
+    Node* grid = root->CreateChild("grid_container");
+    grid->SetAnchors({0.5f, 1}, {0.5f, 1});
+    grid->SetSizeDelta(o.gridArea);
+    grid->SetAnchoredPosition({0, -top - o.gridArea.y * 0.5f});
+    Node* tray = root->CreateChild("shapes_container");
+    tray->SetAnchors({0.5f, 1}, {0.5f, 1});
+    tray->SetSizeDelta(o.tray);
+    tray->SetAnchoredPosition({0, -top - o.gridArea.y - gap - o.tray.y * 0.5f});
+    auto* layout = tray->AddComponent<engine::GridLayoutGroup>();
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+
+    auto* arena = root->AddComponent<Arena>();
+    InstallTileArt(*arena, o.templateSize);
+    arena->gridContainer = grid;
+    arena->shapesContainer = layout;
+    arena->maxCellSize = o.maxCellSize;
+    arena->shapesInRow = o.shapesInRow;
+    eng->AddRoot(std::move(root));
+    return arena;
+}
+
+}  // namespace tile_art

@@ -1,0 +1,411 @@
+#include "board/Arena.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/Tween.h"
+#include "platform/Log.h"
+
+using engine::Node;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kFloatMax = std::numeric_limits<float>::max();
+
+std::string CellText(int32_t x, int32_t y) { return CellPos(x, y).ToString(); }
+
+// The pools a set needs for a cell: a missing one is a fault of the set's templates.
+Tovrel::ObjectPool& Need(Tovrel::ObjectPool* pool, const char* what, int32_t x, int32_t y) {
+    if (!pool) throw std::runtime_error(std::string("the tile set of cell ") + CellText(x, y) + " has no " + what + " template");
+    return *pool;
+}
+
+// The pieces' builders share one size set per geometry; its piece template gives the unit.
+Vec2 TemplateSize(const engine::NodeTemplate& t) { return t ? t->sizeDelta() : Vec2{}; }
+
+}  // namespace
+
+Arena::Arena(const Arena& o)
+    : engine::Component(o),
+      squareTileTemplates(o.squareTileTemplates),
+      triangleTileTemplates(o.triangleTileTemplates),
+      triangleFlippedTileTemplates(o.triangleFlippedTileTemplates),
+      hexagonVerticalTileTemplates(o.hexagonVerticalTileTemplates),
+      hexagonHorizontalTileTemplates(o.hexagonHorizontalTileTemplates),
+      isoscelesTileTemplatesList(o.isoscelesTileTemplatesList),
+      diamondTileTemplates(o.diamondTileTemplates),
+      gridContainer(o.gridContainer),
+      shapesContainer(o.shapesContainer),
+      maxCellSize(o.maxCellSize),
+      shapesInRow(o.shapesInRow),
+      shapePlacementAlpha(o.shapePlacementAlpha),
+      shapeColors(o.shapeColors),
+      hintMinAlpha(o.hintMinAlpha),
+      hintMaxAlpha(o.hintMaxAlpha),
+      hintAnimDuration(o.hintAnimDuration) {
+    for (TileTemplates* t : TileSetsInClearOrder()) t->ClearPools();
+}
+
+void Arena::RemapReferences(const engine::CloneMap& m) {
+    m.Remap(gridContainer);
+    m.Remap(shapesContainer);
+}
+
+void Arena::Awake() {
+    shapeObjects.clear();
+    hintShapeObjects.clear();
+    gridTiles.clear();
+    InitializeObjectPools();
+    InitalizeGridContainers();
+}
+
+// ---- pools and layers ----
+
+void Arena::InitializeObjectPools() {
+    m_poolContainer = Tovrel::ObjectPool::CreatePoolContainer(node(), "pool_container");
+    InitializeObjectPools(squareTileTemplates, m_poolContainer);
+    InitializeObjectPools(triangleTileTemplates, m_poolContainer);
+    InitializeObjectPools(triangleFlippedTileTemplates, m_poolContainer);
+    InitializeObjectPools(hexagonVerticalTileTemplates, m_poolContainer);
+    InitializeObjectPools(hexagonHorizontalTileTemplates, m_poolContainer);
+    for (TileTemplates& t : isoscelesTileTemplatesList) InitializeObjectPools(t, m_poolContainer);
+    InitializeObjectPools(diamondTileTemplates, m_poolContainer);
+}
+
+void Arena::InitializeObjectPools(TileTemplates& t, Node* poolContainer) {
+    // Without a piece tile the set is unusable; the error surfaces when a level needs it.
+    if (!t.tileTemplate) platform::Log::Error("[Arena] a tile set has no piece tile template");
+    t.SetTilePool(CreateObjectPool(t.tileTemplate, poolContainer));
+    t.SetEmptyGridTilePool(CreateObjectPool(t.emptyGridTileTemplate, poolContainer));
+    t.SetBlockGridTilePool(CreateObjectPool(t.blockGridTileTemplate, poolContainer));
+    t.SetBorderGridTilePool(CreateObjectPool(t.borderGridTileTemplate, poolContainer));
+}
+
+std::shared_ptr<Tovrel::ObjectPool> Arena::CreateObjectPool(const engine::NodeTemplate& tmpl, Node* poolContainer) {
+    if (!tmpl) return nullptr;
+    return std::make_shared<Tovrel::ObjectPool>(tmpl, 1, poolContainer, Tovrel::ObjectPool::PoolBehaviour::AlphaGroup);
+}
+
+void Arena::InitalizeGridContainers() {
+    gridBorderTileContainer = CreateGridTileContainer("border_tile_container");
+    gridEmptyTileContainer = CreateGridTileContainer("empty_tile_container");
+    gridPlacedShapesContainer = CreateGridTileContainer("placed_shapes_container");
+    gridPlacedHintsContainer = CreateGridTileContainer("placed_hints_container");
+}
+
+Node* Arena::CreateGridTileContainer(const std::string& name) {
+    if (!gridContainer) throw std::runtime_error("[Arena] no grid area");
+    Node* n = gridContainer->CreateChild(name);
+    n->StretchToParent();
+    return n;
+}
+
+void Arena::ReturnAllTilesToPool(TileTemplates& t) {
+    for (Tovrel::ObjectPool* p : {t.BlockGridTilePool(), t.BorderGridTilePool(), t.EmptyGridTilePool(), t.TilePool()})
+        if (p) p->ReturnAllObjectsToPool();
+}
+
+std::vector<Arena::TileTemplates*> Arena::TileSetsInClearOrder() {
+    std::vector<TileTemplates*> out = {&hexagonHorizontalTileTemplates, &hexagonVerticalTileTemplates, &triangleTileTemplates,
+                                       &triangleFlippedTileTemplates, &squareTileTemplates};
+    for (TileTemplates& t : isoscelesTileTemplatesList) out.push_back(&t);
+    out.push_back(&diamondTileTemplates);
+    return out;
+}
+
+Arena::TileTemplates& Arena::TileSetTemplates(TileSetId set) {
+    switch (set) {
+        case TileSetId::Square: return squareTileTemplates;
+        case TileSetId::Triangle: return triangleTileTemplates;
+        case TileSetId::TriangleFlipped: return triangleFlippedTileTemplates;
+        case TileSetId::HexagonVertical: return hexagonVerticalTileTemplates;
+        case TileSetId::HexagonHorizontal: return hexagonHorizontalTileTemplates;
+        case TileSetId::Isosceles0:
+        case TileSetId::Isosceles1:
+        case TileSetId::Isosceles2:
+        case TileSetId::Isosceles3: {
+            size_t i = static_cast<size_t>(static_cast<int32_t>(set) - static_cast<int32_t>(TileSetId::Isosceles0));
+            if (i >= isoscelesTileTemplatesList.size())
+                throw std::out_of_range("the board has " + std::to_string(isoscelesTileTemplatesList.size()) +
+                                        " isosceles tile sets, set " + std::to_string(i) + " is needed");
+            return isoscelesTileTemplatesList[i];
+        }
+        case TileSetId::Diamond: return diamondTileTemplates;
+    }
+    throw std::out_of_range("unknown tile set");
+}
+
+// ---- the grid ----
+
+void Arena::CheckLevelPlayable(const LevelData& levelData) {
+    if (!GeometryFor(levelData))
+        throw std::invalid_argument("level " + levelData.Id() + ": level type " +
+                                    std::to_string(static_cast<int32_t>(levelData.Type())) + " has no board geometry");
+    if (levelData.VisualXCells() <= 0 || levelData.VisualYCells() <= 0)
+        throw std::invalid_argument("level " + levelData.Id() + ": the grid has no cell to draw");
+}
+
+void Arena::CreateGrid(const LevelData& levelData) {
+    CheckLevelPlayable(levelData);
+    const Vec2 tileSize = GetTileSize(levelData);
+    float xMin = kFloatMax, yMin = kFloatMax, xMax = -kFloatMax, yMax = -kFloatMax;
+    const auto& types = levelData.GridCellTypes();
+    const int32_t rows = levelData.YCells(), cols = levelData.XCells();
+    gridTiles.reserve(gridTiles.size() + static_cast<size_t>(std::max(rows, 0)));
+    for (int32_t y = 0; y < rows; ++y) {
+        auto& row = gridTiles.emplace_back();
+        row.reserve(static_cast<size_t>(std::max(cols, 0)));
+        for (int32_t x = 0; x < cols; ++x) {
+            LevelData::CellType t = types[y][x];
+            if (t == LevelData::CellType::Blank) {
+                row.push_back(nullptr);
+                continue;
+            }
+            auto& cell = row.emplace_back(CreateGriTile(levelData, x, y, tileSize, t));
+            Vec2 p = cell->tile->anchoredPosition();
+            xMin = std::min(xMin, p.x - tileSize.x * 0.5f);
+            yMin = std::min(yMin, p.y - tileSize.y * 0.5f);
+            xMax = std::max(xMax, p.x + tileSize.x * 0.5f);
+            yMax = std::max(yMax, p.y + tileSize.y * 0.5f);
+        }
+    }
+    // Centre the drawn tiles' bounding box, Block cells included, whatever the Blank margins.
+    Vec2 centre(xMin + (xMax - xMin) * 0.5f, yMax - (yMax - yMin) * 0.5f);
+    for (auto& row : gridTiles)
+        for (auto& cell : row) {
+            if (!cell) continue;
+            cell->tile->SetAnchoredPosition(cell->tile->anchoredPosition() - centre);
+            cell->tileBorder->SetAnchoredPosition(cell->tileBorder->anchoredPosition() - centre);
+        }
+}
+
+Vec2 Arena::GetTileSize(const LevelData& levelData) const {
+    const Geometry* g = GeometryFor(levelData);
+    if (!g || !gridContainer) return {0, 0};
+    return g->TileSize(gridContainer->RectSize(), static_cast<float>(maxCellSize), levelData.VisualXCells(),
+                       levelData.VisualYCells());
+}
+
+namespace {
+Vec2 TileSizeAs(const Arena& a, const LevelData& l, LevelData::LevelType type) {
+    const Geometry* g = GeometryFor(type, l.IsVertHexagons(), l.IsReverse());
+    return a.gridContainer ? g->TileSize(a.gridContainer->RectSize(), float(a.maxCellSize), l.VisualXCells(), l.VisualYCells())
+                           : Vec2{};
+}
+Vec2 PositionAs(const LevelData& l, LevelData::LevelType type, int32_t x, int32_t y, Vec2 tileSize) {
+    return GeometryFor(type, l.IsVertHexagons(), l.IsReverse())->CellPosition(x, y, tileSize);
+}
+}  // namespace
+
+Vec2 Arena::GetSquareTileSize(const LevelData& l) const { return TileSizeAs(*this, l, LevelData::LevelType::Square); }
+Vec2 Arena::GetTriangleTileSize(const LevelData& l) const { return TileSizeAs(*this, l, LevelData::LevelType::Triangle); }
+Vec2 Arena::GetHexagonTileSize(const LevelData& l) const { return TileSizeAs(*this, l, LevelData::LevelType::Hexagon); }
+Vec2 Arena::GetIsoscelesTileSize(const LevelData& l) const { return TileSizeAs(*this, l, LevelData::LevelType::Isosceles); }
+Vec2 Arena::GetDiamondTileSize(const LevelData& l) const { return TileSizeAs(*this, l, LevelData::LevelType::Diamond); }
+
+std::unique_ptr<Arena::GridTile> Arena::CreateGriTile(const LevelData& levelData, int32_t x, int32_t y, Vec2 tileSize,
+                                                     LevelData::CellType cellType) {
+    Node* tile = GetGridTile(levelData, x, y, cellType);
+    Node* border = GetGridBorderTile(levelData, x, y, cellType);
+    if (!tile) throw std::invalid_argument("cell " + CellText(x, y) + " has no tile");
+    // The templates' rects give the stretch to the board tile size.
+    Vec2 rs = tile->RectSize();
+    Vec3 scale(tileSize.x / rs.x, tileSize.y / rs.y, 1);
+    tile->SetLocalScale(scale);
+    border->SetLocalScale(scale);
+    Vec2 pos = GetTilePosition(levelData, tile, x, y, tileSize);
+    tile->SetAnchoredPosition(pos);
+    border->SetAnchoredPosition(pos);
+    auto cell = std::make_unique<GridTile>();
+    cell->cellPos = CellPos(x, y);
+    cell->tile = tile;
+    cell->tileBorder = border;
+    cell->placeable = cellType == LevelData::CellType::Normal;
+    SetDebugText(*cell, "");
+    return cell;
+}
+
+Node* Arena::GetGridTile(const LevelData& levelData, int32_t x, int32_t y, LevelData::CellType cellType) {
+    TileTemplates* t = GetTileTemplates(levelData, x, y);
+    if (!t) throw std::invalid_argument("cell " + CellText(x, y) + " has no tile set");
+    if (cellType == LevelData::CellType::Normal)
+        return Need(t->EmptyGridTilePool(), "empty-cell", x, y).GetObject(gridEmptyTileContainer);
+    if (cellType == LevelData::CellType::Block)
+        return Need(t->BlockGridTilePool(), "block", x, y).GetObject(gridPlacedShapesContainer);
+    return nullptr;
+}
+
+Node* Arena::GetGridBorderTile(const LevelData& levelData, int32_t x, int32_t y, LevelData::CellType) {
+    TileTemplates* t = GetTileTemplates(levelData, x, y);
+    if (!t) throw std::invalid_argument("cell " + CellText(x, y) + " has no tile set");
+    return Need(t->BorderGridTilePool(), "outline", x, y).GetObject(gridBorderTileContainer);
+}
+
+Arena::TileTemplates* Arena::GetTileTemplates(const LevelData& levelData, int32_t x, int32_t y) {
+    const Geometry* g = GeometryFor(levelData);
+    return g ? &TileSetTemplates(g->TileSet(x, y)) : nullptr;
+}
+
+Arena::TileTemplates& Arena::GetIsoscelesTileTemplates(int32_t x, int32_t y) {
+    return TileSetTemplates(GeometryFor(LevelData::LevelType::Isosceles, true, true)->TileSet(x, y));
+}
+
+Vec2 Arena::GetTilePosition(const LevelData& levelData, Node*, int32_t x, int32_t y, Vec2 tileSize) const {
+    const Geometry* g = GeometryFor(levelData);
+    return g ? g->CellPosition(x, y, tileSize) : Vec2{0, 0};
+}
+
+Vec2 Arena::GetSquareTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
+    return PositionAs(l, LevelData::LevelType::Square, x, y, s);
+}
+Vec2 Arena::GetTriangleTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
+    return PositionAs(l, LevelData::LevelType::Triangle, x, y, s);
+}
+Vec2 Arena::GetHexagonTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
+    return PositionAs(l, LevelData::LevelType::Hexagon, x, y, s);
+}
+Vec2 Arena::GetIsoscelesTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
+    return PositionAs(l, LevelData::LevelType::Isosceles, x, y, s);
+}
+Vec2 Arena::GetDiamondTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
+    return PositionAs(l, LevelData::LevelType::Diamond, x, y, s);
+}
+
+void Arena::SetDebugText(GridTile& gridTile, const std::string& message) {
+    if (!gridTile.tile) return;
+    if (auto* label = gridTile.tile->GetComponentInChildren<engine::Text>())
+        label->SetText(gridTile.cellPos.ToString() + "\n" + message);
+}
+
+// ---- pieces and the tray ----
+
+void Arena::SetupShapesContainer(int32_t numShapes) {
+    if (!shapesContainer) throw std::runtime_error("[Arena] no tray");
+    int32_t columns = numShapes, rows = 1;
+    if (numShapes > shapesInRow) {
+        columns = (numShapes + 1) / 2;  // never more than two rows
+        rows = 2;
+    }
+    engine::GridLayoutGroup& tray = *shapesContainer;
+    tray.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    tray.constraintCount = std::max(columns, 1);  // an empty tray still needs a valid layout
+    switch (columns) {
+        case 2:
+        case 3: tray.spacing = {90, 20}; break;
+        case 4: tray.spacing = {50, 20}; break;
+        case 5: tray.spacing = {40, 20}; break;
+        default: break;
+    }
+    Vec2 size = tray.node()->RectSize();
+    const auto& pad = tray.padding;
+    tray.cellSize = {(size.x - tray.spacing.x * float(columns - 1) - pad.left - pad.right) / float(columns),
+                     (size.y - tray.spacing.y * float(rows - 1) - pad.top - pad.bottom) / float(rows)};
+}
+
+Vec2 Arena::TrayCellSize() const { return shapesContainer ? shapesContainer->cellSize : Vec2{}; }
+
+void Arena::CreateShapes(const LevelData& levelData) {
+    shapeScale = kFloatMax;
+    for (const LevelData::Shape& shape : levelData.Shapes()) {
+        auto& piece = shapeObjects.emplace_back(CreateShape(levelData, shape, true));
+        piece->shapeContainerMarker = shapesContainer->node()->CreateChild("shape_marker");
+    }
+    // Only now is the tray scale final: every piece rests at the same scale.
+    for (auto& piece : shapeObjects) MoveToShapeMarker(*piece, false);
+}
+
+std::unique_ptr<Arena::ShapeObject> Arena::CreateShape(const LevelData& levelData, const LevelData::Shape& shape,
+                                                      bool isActiveShape) {
+    const Geometry* g = GeometryFor(levelData);
+    if (!g) throw std::invalid_argument("level " + levelData.Id() + " has no board geometry");
+    auto piece = std::make_unique<ShapeObject>();
+    piece->shape = &shape;
+    piece->isActiveShape = isActiveShape;
+    engine::Engine* eng = engine::Engine::Current();
+    if (!eng) throw std::runtime_error("[Arena] pieces need a running engine");
+    piece->tileContainer = eng->AddRoot(std::make_unique<Node>("tile_container"));
+    piece->tileContainer->SetSizeDelta({0, 0});
+    BuildShapeTiles(*g, shape, *piece);
+    // The largest scale at which the piece fits one tray cell; previews and hints repeat a
+    // piece of the level and so never lower it.
+    Vec2 s = piece->tileContainer->RectSize(), cell = TrayCellSize();
+    float fit = s.x / cell.x > s.y / cell.y ? cell.x / s.x : cell.y / s.y;
+    shapeScale = std::min(shapeScale, fit);
+    SetShapeTileColor(*piece);
+    return piece;
+}
+
+void Arena::CreateSquareShape(const LevelData::Shape& shape, ShapeObject& o) {
+    BuildShapeTiles(*GeometryFor(LevelData::LevelType::Square, true, true), shape, o);
+}
+void Arena::CreateTriangleShape(const LevelData::Shape& shape, ShapeObject& o, bool isReverse) {
+    BuildShapeTiles(*GeometryFor(LevelData::LevelType::Triangle, true, isReverse), shape, o);
+}
+void Arena::CreateHexagonShape(const LevelData::Shape& shape, ShapeObject& o, bool isVertHexagons) {
+    BuildShapeTiles(*GeometryFor(LevelData::LevelType::Hexagon, isVertHexagons, true), shape, o);
+}
+void Arena::CreateIsoscelesShape(const LevelData::Shape& shape, ShapeObject& o) {
+    BuildShapeTiles(*GeometryFor(LevelData::LevelType::Isosceles, true, true), shape, o);
+}
+void Arena::CreateDiamondShape(const LevelData::Shape& shape, ShapeObject& o) {
+    BuildShapeTiles(*GeometryFor(LevelData::LevelType::Diamond, true, true), shape, o);
+}
+
+void Arena::BuildShapeTiles(const Geometry& geometry, const LevelData::Shape& shape, ShapeObject& o) {
+    const engine::NodeTemplate& unit = TileSetTemplates(geometry.SizeSet()).tileTemplate;
+    if (!unit) throw std::runtime_error(std::string("the ") + TileSetName(geometry.SizeSet()) + " tile set has no piece tile template");
+    const Vec2 t = TemplateSize(unit);
+    const PieceLayout layout = geometry.LayoutPiece(shape, t);
+    o.tileContainer->SetSize(layout.size);
+
+    o.tileContainerBorder = o.tileContainer->CreateChild("tile_container_border");
+    o.tileContainerBorder->SetSizeDelta({0, 0});
+    for (size_t i = 0; i < layout.positions.size(); ++i) {
+        const CellPos& c = shape.cellPositions[i];
+        TileTemplates& set = TileSetTemplates(layout.sets[i]);
+        Node* outline = Need(set.BorderGridTilePool(), "outline", c.x, c.y).GetObject(o.tileContainerBorder);
+        // A triangle outline keeps its image on its first child.
+        bool triangle = layout.sets[i] == TileSetId::Triangle || layout.sets[i] == TileSetId::TriangleFlipped;
+        Node* imageNode = triangle ? outline->GetChild(0) : outline;
+        if (auto* g = imageNode ? imageNode->GetComponent<engine::Graphic>() : nullptr) g->SetColor(engine::Color::White());
+        // Pooled outlines may come back from the grid with a cell's stretch.
+        outline->SetLocalScale({1, 1, 1});
+        outline->SetAnchoredPosition(layout.positions[i]);
+    }
+    o.tileContainerBorder->SetActive(false);
+
+    for (size_t i = 0; i < layout.positions.size(); ++i) {
+        const CellPos& c = shape.cellPositions[i];
+        TileTemplates& set = TileSetTemplates(layout.sets[i]);
+        Node* n = Need(set.TilePool(), "piece tile", c.x, c.y).GetObject(o.tileContainer);
+        Tile* tile = n->GetComponent<Tile>();
+        if (!tile) throw std::runtime_error("the piece tile template of cell " + CellText(c.x, c.y) + " has no Tile");
+        n->SetLocalScale({1, 1, 1});
+        n->SetAnchoredPosition(layout.positions[i]);
+        o.tiles.push_back(tile);
+    }
+}
+
+void Arena::SetShapeTileColor(ShapeObject& o) {
+    if (shapeColors.empty()) throw std::out_of_range("the board has no piece colours");
+    const engine::Color c = shapeColors[static_cast<size_t>(o.shape->index) % shapeColors.size()];
+    for (Tile* t : o.tiles)
+        if (engine::Graphic* g = t->tileBkg.get()) g->SetColor(c);
+}
+
+void Arena::MoveToShapeMarker(ShapeObject& o, bool animate) {
+    o.tileContainer->SetParent(o.shapeContainerMarker, false);
+    const Vec3 scale(shapeScale, shapeScale, 1);
+    if (animate) {
+        engine::tween::AnchorPos(o.tileContainer, {0, 0}, 0.3f);
+        engine::tween::Scale(o.tileContainer, scale, 0.3f);
+    } else {
+        o.tileContainer->SetAnchoredPosition({0, 0});
+        o.tileContainer->SetLocalScale(scale);
+    }
+    o.isOnGrid = false;
+}
