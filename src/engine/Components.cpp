@@ -384,6 +384,7 @@ void ParticleEmitter::Awake() {
 
 void ParticleEmitter::Play() {
     playing_ = true;
+    stopped_ = false;
     playTime_ = 0;
     emitAccum_ = 0;
     nextBurst_ = 0;
@@ -392,6 +393,7 @@ void ParticleEmitter::Play() {
 
 void ParticleEmitter::Stop(bool clear) {
     playing_ = false;
+    stopped_ = true;
     if (clear) particles_.clear();
     MarkDirty();
 }

@@ -288,6 +288,9 @@ public:
     void Clear();
     void Emit(int count);
     bool isPlaying() const { return playing_; }
+    // True before the first Play and after Stop. An emission that ends by itself leaves it
+    // false, so the particles still in flight count as playing.
+    bool isStopped() const { return stopped_; }
     bool IsAlive() const { return playing_ || !particles_.empty(); }
     size_t particleCount() const { return particles_.size(); }
     int GetParticles(std::vector<Particle>& out) const;
@@ -303,6 +306,7 @@ private:
     void EmitOne();
     std::vector<Particle> particles_;
     bool playing_ = false;
+    bool stopped_ = true;
     float playTime_ = 0;
     float emitAccum_ = 0;
     size_t nextBurst_ = 0;
