@@ -31,6 +31,10 @@ public:
     void StopAll(const Component* owner);
     size_t Count() const { return entries_.size(); }
     void Clear();
+    // Real seconds until some task wants to run: 0 for the next frame, infinity when every
+    // task waits on game time that does not pass (time scale 0) or there is none. Lets an
+    // idle window sleep instead of stepping empty frames.
+    double SecondsUntilNextWake(double time, double realTime, float timeScale) const;
 
 private:
     struct Entry {

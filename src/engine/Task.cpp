@@ -1,6 +1,7 @@
 #include "engine/Task.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Components.h"
 #include "engine/Engine.h"
@@ -156,6 +157,22 @@ void TaskScheduler::Step(double time, double realTime, uint64_t frame) {
             ++it;
         }
     }
+}
+
+double TaskScheduler::SecondsUntilNextWake(double time, double realTime, float timeScale) const {
+    double best = std::numeric_limits<double>::infinity();
+    for (auto& e : entries_) {
+        if (e->killed) continue;
+        const auto& w = e->wait;
+        switch (w.kind) {
+            case detail::WaitState::Kind::Seconds:
+                if (timeScale > 0) best = std::min(best, std::max(0.0, (w.until - time) / timeScale));
+                break;
+            case detail::WaitState::Kind::RealSeconds: best = std::min(best, std::max(0.0, w.until - realTime)); break;
+            default: return 0;  // frame waits and predicates are checked every frame
+        }
+    }
+    return best;
 }
 
 void TaskScheduler::Stop(TaskId id) {
