@@ -12,10 +12,12 @@ namespace {
 Engine* g_current = nullptr;
 bool g_dirty = true;
 
-void CollectComponents(Node* n, std::vector<WeakRef<Component>>& out, bool activeOnly) {
-    if (activeOnly && !n->activeSelf()) return;
+// The subtree's own root is always visited (it may just have been switched off);
+// below it, activeOnly skips branches that are off by themselves.
+void CollectComponents(Node* n, std::vector<WeakRef<Component>>& out, bool activeOnly, bool isRoot = true) {
+    if (activeOnly && !isRoot && !n->activeSelf()) return;
     for (auto& c : n->components()) out.emplace_back(c.get());
-    for (auto& ch : n->children()) CollectComponents(ch.get(), out, activeOnly);
+    for (auto& ch : n->children()) CollectComponents(ch.get(), out, activeOnly, false);
 }
 }  // namespace
 

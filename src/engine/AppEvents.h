@@ -1,0 +1,26 @@
+// What the platform tells the game about the app as a whole: focus, visibility, and the
+// moment to write what must survive (the app goes to the background or is about to end).
+// The window backend raises these; game code subscribes without knowing the backend.
+#pragma once
+#include "engine/Event.h"
+
+namespace engine {
+
+struct AppEvents {
+    static Event<bool>& FocusChanged() {
+        static Event<bool> e;
+        return e;
+    }
+    static Event<bool>& VisibilityChanged() {
+        static Event<bool> e;
+        return e;
+    }
+    // Raised from the platform's lifecycle callback, before the OS may freeze or kill the
+    // process: listeners must finish their writes before returning.
+    static Event<>& SaveRequested() {
+        static Event<> e;
+        return e;
+    }
+};
+
+}  // namespace engine

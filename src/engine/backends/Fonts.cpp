@@ -1,0 +1,95 @@
+#include "engine/backends/Fonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+
+#include "engine/Resources.h"
+#include "platform/Log.h"
+
+namespace engine::backends {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string>& FontSet::FileNames() {
+    // Latin, Greek, Cyrillic and Vietnamese first (digits and punctuation for every script),
+    // then the scripts the first font lacks, then CJK: WenQuanYi for Chinese, Noto CJK for
+    // the kana and Hangul it may miss.
+    static const std::vector<std::string> names{
+        "NotoSans-Regular.ttf", "NotoSansArabic-Regular.ttf", "NotoSansThai-Regular.ttf",
+        "NotoSansHebrew-Regular.ttf", "wqy-microhei.ttc", "NotoSansCJK-Regular.ttc"};
+    return names;
+}
+
+std::string FontSet::LocateDir() {
+    std::vector<fs::path> candidates;
+    if (!Resources::Root().empty()) candidates.push_back(fs::path(Resources::Root()).parent_path() / "fonts");
+    if (char* base = SDL_GetBasePath()) {
+        candidates.push_back(fs::path(base) / "fonts");
+        SDL_free(base);
+    }
+    std::error_code ec;
+    for (auto& c : candidates)
+        if (fs::is_directory(c, ec)) return c.string();
+    return {};
+}
+
+FontSet::~FontSet() {
+    if (!TTF_WasInit()) return;
+    for (auto* f : probes_)
+        if (f) TTF_CloseFont(f);
+    for (auto& [k, f] : sized_)
+        if (f) TTF_CloseFont(f);
+}
+
+bool FontSet::Load(const std::string& dir) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        platform::Log::Error(std::string("[Text] font engine did not start: ") + TTF_GetError());
+        return false;
+    }
+    std::error_code ec;
+    for (auto& name : FileNames()) {
+        fs::path p = fs::path(dir) / name;
+        if (dir.empty() || !fs::exists(p, ec)) {
+            platform::Log::Warning("[Text] font missing: " + name);
+            continue;
+        }
+        TTF_Font* probe = TTF_OpenFontIndex(p.string().c_str(), 16, 0);
+        if (!probe) {
+            platform::Log::Warning("[Text] cannot open font " + name + ": " + TTF_GetError());
+            continue;
+        }
+        files_.push_back(p.string());
+        probes_.push_back(probe);
+    }
+    if (files_.empty()) platform::Log::Error("[Text] no font found; text will not be drawn");
+    return !files_.empty();
+}
+
+bool FontSet::Has(int font, char32_t cp) const {
+    if (font < 0 || font >= count()) return false;
+    return TTF_GlyphIsProvided32(probes_[static_cast<size_t>(font)], static_cast<Uint32>(cp)) != 0;
+}
+
+FontCoverage FontSet::Coverage() const {
+    FontCoverage c;
+    c.count = count();
+    c.has = [this](int f, char32_t cp) { return Has(f, cp); };
+    return c;
+}
+
+TTF_Font* FontSet::Get(int font, int px, bool bold) {
+    if (font < 0 || font >= count() || px <= 0) return nullptr;
+    auto key = std::make_tuple(font, px, bold);
+    if (auto it = sized_.find(key); it != sized_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(files_[static_cast<size_t>(font)].c_str(), px, 0);
+    if (f) {
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    }
+    sized_[key] = f;
+    return f;
+}
+
+}  // namespace engine::backends

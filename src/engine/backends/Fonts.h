@@ -1,0 +1,43 @@
+// The fallback list of fonts: one sans family per script, opened per pixel size on demand.
+// The font files come from the system's font packages and are copied into the build next
+// to the executables ("fonts/"); the order decides which font draws a shared character.
+#pragma once
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/backends/TextLayout.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::backends {
+
+class FontSet {
+public:
+    FontSet() = default;
+    ~FontSet();
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
+
+    // The file names we look for, in fallback order.
+    static const std::vector<std::string>& FileNames();
+    // The folder holding them: beside the assets folder, else beside the executable.
+    static std::string LocateDir();
+
+    // Opens every font of the list found in dir; false (and a log line) when none opened.
+    bool Load(const std::string& dir);
+    int count() const { return static_cast<int>(files_.size()); }
+    const std::string& file(int i) const { return files_[static_cast<size_t>(i)]; }
+    bool Has(int font, char32_t cp) const;
+    FontCoverage Coverage() const;
+    // The font at a pixel size (cached); null when it cannot be opened.
+    TTF_Font* Get(int font, int px, bool bold);
+
+private:
+    std::vector<std::string> files_;
+    std::vector<TTF_Font*> probes_;  // one small instance per font for coverage questions
+    std::map<std::tuple<int, int, bool>, TTF_Font*> sized_;
+};
+
+}  // namespace engine::backends

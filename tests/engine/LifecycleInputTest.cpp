@@ -1,0 +1,195 @@
+// Hooks order, deferred destruction, templates, scenes and pointer dispatch.
+#include <gtest/gtest.h>
+
+#include "engine/Components.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace {
+struct Recorder : ComponentT<Recorder> {
+    std::vector<std::string>* log = nullptr;
+    std::string tag;
+    void Say(const char* what) {
+        if (log) log->push_back(tag + ":" + what);
+    }
+    void Awake() override { Say("awake"); }
+    void OnEnable() override { Say("enable"); }
+    void Start() override { Say("start"); }
+    void Update(float) override { Say("update"); }
+    void OnDisable() override { Say("disable"); }
+    void OnDestroy() override { Say("destroy"); }
+};
+
+struct Pad : ComponentT<Pad>, IPointerDownHandler, IDragHandler, IPointerUpHandler {
+    std::vector<std::string> events;
+    void OnPointerDown(const PointerEvent& e) override { events.push_back("down" + std::to_string(e.pointerId)); }
+    void OnDrag(const PointerEvent& e) override { events.push_back("drag"); }
+    void OnPointerUp(const PointerEvent& e) override { events.push_back("up"); }
+};
+}  // namespace
+
+TEST(Lifecycle, HooksRunInOrderAndDestructionIsDeferred) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine eng;
+    auto n = std::make_unique<Node>("a");
+    auto* r = n->AddComponent<Recorder>();
+    r->log = &log;
+    r->tag = "a";
+    EXPECT_TRUE(log.empty());  // a detached node does not wake
+    Node* live = eng.AddRoot(std::move(n));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:awake", "a:enable"}));
+    eng.Step(0.016f);
+    EXPECT_EQ(log.back(), "a:update");
+    EXPECT_EQ(log[2], "a:start");
+    WeakRef<Node> handle(live);
+    log.clear();
+    eng.Post([&] { Node::Destroy(live); });
+    eng.Step(0.016f);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:update", "a:disable", "a:destroy"}));
+}
+
+TEST(Lifecycle, InactiveNodeWakesWhenFirstShown) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine eng;
+    auto n = std::make_unique<Node>("a");
+    n->SetActive(false);
+    auto* r = n->AddComponent<Recorder>();
+    r->log = &log;
+    r->tag = "a";
+    Node* live = eng.AddRoot(std::move(n));
+    eng.Step(0.016f);
+    EXPECT_TRUE(log.empty());
+    live->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:awake", "a:enable"}));
+}
+
+TEST(Lifecycle, TemplateCopiesAreDeepNamedAndRemapped) {
+    Engine eng;
+    auto tmpl = std::make_shared<Node>("Tile");
+    Node* child = tmpl->CreateChild("Label");
+    child->SetActive(false);
+    auto* btn = tmpl->AddComponent<Button>();
+    btn->targetGraphic = child->AddComponent<Image>();
+    Node* a = eng.Instantiate(*tmpl);
+    Node* b = eng.Instantiate(*tmpl);
+    EXPECT_EQ(a->name(), "Tile(Clone)");
+    ASSERT_EQ(a->childCount(), 1u);
+    EXPECT_FALSE(a->GetChild(0)->activeSelf());
+    EXPECT_NE(a->GetChild(0), b->GetChild(0));
+    // The copy's reference points into the copy, not into the template.
+    EXPECT_EQ(a->GetComponent<Button>()->targetGraphic.get(), a->GetChild(0)->GetComponent<Image>());
+}
+
+TEST(Scenes, LoadReplacesTreesButKeepsSurvivors) {
+    Engine eng;
+    int built = 0;
+    eng.RegisterScene("One", [&](std::vector<std::unique_ptr<Node>>& roots) {
+        ++built;
+        roots.push_back(std::make_unique<Node>("SceneRoot"));
+    });
+    EXPECT_TRUE(eng.LoadScene("One"));
+    Node* keep = eng.AddRoot(std::make_unique<Node>("Keeper"));
+    keep->SetDontDestroyOnLoad(true);
+    WeakRef<Node> first(eng.FindNode("SceneRoot"));
+    ASSERT_TRUE(first);
+    eng.Post([&] { eng.LoadScene("One"); });
+    eng.Step(0.016f);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(eng.FindNode("SceneRoot"));
+    EXPECT_EQ(eng.FindNode("Keeper"), keep);
+    EXPECT_EQ(built, 2);
+    EXPECT_FALSE(eng.LoadScene("Missing"));
+}
+
+TEST(Scenes, FindNodeByPathOrBareNameIgnoringClone) {
+    Engine eng;
+    auto root = std::make_unique<Node>("GuiManager");
+    Node* panel = root->CreateChild("SignInPanel(Clone)");
+    panel->CreateChild("BtnCollect");
+    Node* hidden = root->CreateChild("Hidden");
+    hidden->CreateChild("BtnCollect");
+    hidden->SetActive(false);
+    eng.AddRoot(std::move(root));
+    EXPECT_EQ(eng.FindNode("GuiManager/SignInPanel(Clone)/BtnCollect"), panel->GetChild(0));
+    EXPECT_EQ(eng.FindNode("GuiManager/SignInPanel/BtnCollect"), panel->GetChild(0));
+    EXPECT_EQ(eng.FindNode("BtnCollect"), panel->GetChild(0));
+    EXPECT_EQ(eng.FindNode("SignInPanel"), panel);
+    EXPECT_EQ(eng.FindNode("GuiManager/Hidden/BtnCollect"), nullptr);
+}
+
+TEST(Input, PointerEventsReachTheHandlerOfTheTopmostHit) {
+    Engine eng;
+    auto root = std::make_unique<Node>("Canvas");
+    root->StretchToParent();
+    Node* below = root->CreateChild("below");
+    below->SetSizeDelta({200, 200});
+    below->AddComponent<Image>();
+    auto* padBelow = below->AddComponent<Pad>();
+    Node* above = root->CreateChild("above");
+    above->SetSizeDelta({100, 100});
+    Node* img = above->CreateChild("img");  // the hit lands on a child; the handler sits on its parent
+    img->SetSizeDelta({100, 100});
+    img->AddComponent<Image>();
+    auto* padAbove = above->AddComponent<Pad>();
+    eng.AddRoot(std::move(root));
+
+    Vec2 centre{375, 667};
+    eng.PointerDown(1, centre);
+    eng.PointerMove(1, centre + Vec2{30, 0});
+    eng.PointerDown(2, centre + Vec2{80, 0});  // second finger, outside 'above', on 'below'
+    eng.PointerUp(1, centre + Vec2{30, 0});
+    eng.PointerUp(2, centre + Vec2{80, 0});
+    eng.Step(0.016f);
+    EXPECT_EQ(padAbove->events, (std::vector<std::string>{"down1", "drag", "up"}));
+    EXPECT_EQ(padBelow->events, (std::vector<std::string>{"down2", "up"}));
+
+    // An alpha group that does not block hits lets them through to what lies below.
+    auto* g = above->AddComponent<AlphaGroup>();
+    g->blocksRaycasts = false;
+    EXPECT_EQ(eng.HitTest(centre), below);
+}
+
+TEST(Input, ButtonClicksOnReleaseOverItselfOnly) {
+    Engine eng;
+    auto root = std::make_unique<Node>("Canvas");
+    root->StretchToParent();
+    Node* b = root->CreateChild("Btn");
+    b->SetSizeDelta({100, 100});
+    b->AddComponent<Image>();
+    auto* btn = b->AddComponent<Button>();
+    int clicks = 0;
+    btn->onClick.AddListener([&] { ++clicks; });
+    eng.AddRoot(std::move(root));
+    Vec2 c{375, 667};
+    eng.PointerDown(1, c);
+    eng.PointerUp(1, c);
+    eng.PointerDown(1, c);
+    eng.PointerUp(1, c + Vec2{300, 0});  // released elsewhere: no click
+    eng.Step(0.016f);
+    EXPECT_EQ(clicks, 1);
+    btn->interactable = false;
+    eng.PointerDown(1, c);
+    eng.PointerUp(1, c);
+    eng.Step(0.016f);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Render, IdleFramesDrawNothing) {
+    Engine eng;
+    NullRenderer r;
+    eng.SetRenderer(&r);
+    auto root = std::make_unique<Node>("Canvas");
+    root->StretchToParent();
+    root->AddComponent<Image>();
+    Node* rootRaw = eng.AddRoot(std::move(root));
+    EXPECT_TRUE(eng.Step(0.016f));
+    EXPECT_FALSE(eng.Step(0.016f));
+    EXPECT_FALSE(eng.Step(0.016f));
+    rootRaw->SetSizeDelta({0, 0});  // unchanged value: still nothing to draw
+    EXPECT_FALSE(eng.Step(0.016f));
+    rootRaw->GetComponent<Image>()->SetColor(Color::Hex(0xE69F00));
+    EXPECT_TRUE(eng.Step(0.016f));
+    EXPECT_EQ(r.frames, 2);
+}

@@ -1,0 +1,71 @@
+// Platform services: formatting, ticks, JSON look-ups, atomic writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Format.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+
+using namespace platform;
+
+TEST(Format, CompositeFormatting) {
+    EXPECT_EQ(Format("{0}_{1}", "p7", 3), "p7_3");
+    EXPECT_EQ(Format("[{0},{1}]", 3, 4), "[3,4]");
+    EXPECT_EQ(Format("{{{0}}}", 5), "{5}");
+    EXPECT_EQ(Format("{0:F}%", 12.345), "12.35%");  // two fixed decimals (rounded)
+    EXPECT_EQ(Format("{0:F}", 3), "3.00");
+    EXPECT_EQ(Format("{0}", 0.5), "0.5");
+    EXPECT_EQ(Format("{1} {0}", "a", "b"), "b a");
+    // Malformed or missing placeholders stay as written instead of failing.
+    EXPECT_EQ(Format("{2} {x} {", 1), "{2} {x} {");
+}
+
+TEST(Clock, TicksAndCalendarDates) {
+    EXPECT_EQ(Clock::TicksOf(1970, 1, 1), kUnixEpochTicks);
+    EXPECT_EQ(Clock::TicksOf(1, 1, 1), 0);
+    int64_t t = Clock::TicksOf(2026, 12, 23, 23, 59, 59);
+    EXPECT_EQ(Clock::DateOf(t), (CivilDate{2026, 12, 23}));
+    EXPECT_EQ(Clock::DateOf(t + kTicksPerSecond), (CivilDate{2026, 12, 24}));
+    EXPECT_EQ(Clock::DateOf(Clock::TicksOf(2028, 2, 29)), (CivilDate{2028, 2, 29}));
+    ASSERT_TRUE(Clock::SetFixed("2026-12-31T23:59:30"));
+    Clock::Advance(31);
+    EXPECT_EQ(Clock::DateOf(Clock::NowTicks()), (CivilDate{2027, 1, 1}));
+    EXPECT_FALSE(Clock::SetFixed("yesterday"));
+    Clock::SetSource(nullptr);
+    EXPECT_FALSE(Clock::IsFixed());
+}
+
+TEST(Json, AbsentKeysGiveInvalidValuesAndOrderIsKept) {
+    auto j = json::Parse(R"({"b": 1, "a": "2", "c": [true], "big": "638700000000000000"})");
+    ASSERT_TRUE(j);
+    EXPECT_FALSE(json::IsValid(json::Get(*j, "missing")));
+    EXPECT_FALSE(json::IsValid(json::Get(json::Get(*j, "c"), 5)));
+    EXPECT_FALSE(json::IsValid(json::Get(json::Get(*j, "missing"), "deeper")));
+    EXPECT_EQ(json::ToInt(json::Get(*j, "b")), 1);
+    EXPECT_EQ(json::ToInt(json::Get(*j, "a")), std::nullopt);  // a string is not an integer
+    EXPECT_EQ(json::ToInt64(json::Get(*j, "big")), 638700000000000000LL);
+    EXPECT_EQ(json::ToBool(json::Get(json::Get(*j, "c"), 0)), true);
+    EXPECT_EQ(j->begin().key(), "b");
+    EXPECT_FALSE(json::Parse("{broken"));
+}
+
+TEST(Files, AtomicWriteReplacesOrLeavesTheOldFile) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("tessera-files-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string f = (dir / "save.json").string();
+    ASSERT_TRUE(Files::WriteAllTextAtomic(f, "one"));
+    ASSERT_TRUE(Files::WriteAllTextAtomic(f, "two"));
+    EXPECT_EQ(Files::ReadAllText(f), "two");
+    LogCapture cap;
+    Files::FailNextWrites(1);
+    EXPECT_FALSE(Files::WriteAllTextAtomic(f, "three"));
+    EXPECT_EQ(Files::ReadAllText(f), "two");
+    EXPECT_FALSE(Files::Exists(f + ".tmp"));
+    EXPECT_FALSE(Files::WriteAllTextAtomic((dir / "no" / "such" / "dir.json").string(), "x"));
+    EXPECT_GE(cap.Count("[Files]"), 2);
+    fs::remove_all(dir);
+}
