@@ -1,0 +1,133 @@
+#include "LevelsCommon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace levels_tool {
+
+Args Args::Parse(const std::vector<std::string>& argv, const std::vector<std::string>& withValue) {
+    Args a;
+    for (size_t i = 0; i < argv.size(); ++i) {
+        const std::string& s = argv[i];
+        if (s.size() > 2 && s.compare(0, 2, "--") == 0) {
+            if (std::find(withValue.begin(), withValue.end(), s) != withValue.end()) {
+                if (i + 1 >= argv.size()) throw UsageError(s + " needs a value");
+                a.options.emplace_back(s, argv[++i]);
+            } else {
+                a.options.emplace_back(s, "");
+            }
+        } else {
+            a.positional.push_back(s);
+        }
+    }
+    return a;
+}
+
+std::optional<std::string> Args::Get(const std::string& name) const {
+    for (const auto& [k, v] : options)
+        if (k == name) return v;
+    return std::nullopt;
+}
+
+std::string LevelTextFrom(const Args& args) {
+    if (auto file = args.Get("--file")) {
+        std::ifstream in(*file, std::ios::binary);
+        if (!in) throw UsageError("cannot read " + *file);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string text = ss.str();
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        return text;
+    }
+    if (args.positional.empty()) throw UsageError("a level text (or --file F) is needed");
+    return args.positional[0];
+}
+
+float ParseNumber(const std::string& text, const char* option) {
+    size_t used = 0;
+    float v = 0;
+    try {
+        v = std::stof(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || !std::isfinite(v)) throw UsageError(std::string(option) + ": not a number: " + text);
+    return v;
+}
+
+std::pair<float, float> ParseSize(const std::string& text, const char* option) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) throw UsageError(std::string(option) + " wants WxH, got " + text);
+    return {ParseNumber(text.substr(0, x), option), ParseNumber(text.substr(x + 1), option)};
+}
+
+namespace {
+bool IsScalar(const Json& j) { return !j.is_array() && !j.is_object(); }
+bool IsShortFlat(const Json& j) {
+    return j.is_array() && j.size() <= 4 && std::all_of(j.begin(), j.end(), IsScalar);
+}
+// Printed on one line: arrays of plain values or of short plain arrays (grid rows, cell
+// lists), and objects whose values are plain values or short plain arrays (one cell).
+bool IsInline(const Json& j) {
+    if (IsScalar(j)) return true;
+    if (j.is_array())
+        return std::all_of(j.begin(), j.end(), [](const Json& e) { return IsScalar(e) || IsShortFlat(e); });
+    return std::all_of(j.begin(), j.end(), [](const Json& e) { return IsScalar(e) || IsShortFlat(e); });
+}
+
+void PrintInline(std::ostream& out, const Json& j) {
+    if (j.is_array()) {
+        out << "[";
+        for (size_t i = 0; i < j.size(); ++i) {
+            out << (i ? ", " : "");
+            PrintInline(out, j[i]);
+        }
+        out << "]";
+    } else if (j.is_object()) {
+        out << "{";
+        size_t i = 0;
+        for (const auto& [k, v] : j.items()) {
+            out << (i++ ? ", " : "") << Json(k).dump() << ": ";
+            PrintInline(out, v);
+        }
+        out << "}";
+    } else {
+        out << j.dump();
+    }
+}
+
+void Print(std::ostream& out, const Json& j, int indent) {
+    if (IsInline(j) || j.empty()) {
+        PrintInline(out, j);
+        return;
+    }
+    const std::string pad(indent * 2, ' '), inner((indent + 1) * 2, ' ');
+    if (j.is_object()) {
+        out << "{\n";
+        size_t i = 0;
+        for (const auto& [k, v] : j.items()) {
+            out << inner << Json(k).dump() << ": ";
+            Print(out, v, indent + 1);
+            out << (++i < j.size() ? ",\n" : "\n");
+        }
+        out << pad << "}";
+    } else {
+        out << "[\n";
+        for (size_t i = 0; i < j.size(); ++i) {
+            out << inner;
+            Print(out, j[i], indent + 1);
+            out << (i + 1 < j.size() ? ",\n" : "\n");
+        }
+        out << pad << "]";
+    }
+}
+}  // namespace
+
+void PrintJson(std::ostream& out, const Json& j) {
+    Print(out, j, 0);
+    out << "\n";
+}
+
+}  // namespace levels_tool

@@ -1,0 +1,45 @@
+// Shared pieces of the level tools: argument reading, level text input and JSON printing.
+#pragma once
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace levels_tool {
+
+using Json = nlohmann::ordered_json;
+
+// A command-line mistake: printed with the usage, exit status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Args {
+    std::vector<std::string> positional;
+    // Options by name ("--area" → "900x1200"); flags have an empty value.
+    std::vector<std::pair<std::string, std::string>> options;
+
+    // Reads argv; options named in `withValue` take the next argument as their value.
+    static Args Parse(const std::vector<std::string>& argv, const std::vector<std::string>& withValue);
+    std::optional<std::string> Get(const std::string& name) const;
+    bool Has(const std::string& name) const { return Get(name).has_value(); }
+};
+
+// The level text from the first positional argument or from --file (trailing line breaks
+// removed, as editors add them).
+std::string LevelTextFrom(const Args& args);
+// "900x1200" → (900, 1200).
+std::pair<float, float> ParseSize(const std::string& text, const char* option);
+float ParseNumber(const std::string& text, const char* option);
+
+// Pretty JSON with arrays of plain values on one line, so grids stay readable.
+void PrintJson(std::ostream& out, const Json& j);
+
+int Inspect(const Args& args, std::ostream& out);
+int Layout(const Args& args, std::ostream& out);
+int Render(const Args& args, std::ostream& out);
+
+}  // namespace levels_tool
