@@ -1,0 +1,58 @@
+// Level content and board building: parsing a large level text, and building the grid and the
+// pieces of a 20 × 20 board of each geometry on a fresh board (pools of one node each, as a
+// board starts every level).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/TileArt.h"
+#include "board/Arena.h"
+#include "content/LevelData.h"
+#include "engine/Engine.h"
+
+namespace {
+
+// A level of rows × cols Normal cells cut into horizontal pieces of four cells.
+std::string LevelText(int type, bool flag, int rows, int cols) {
+    std::string s = "0," + std::to_string(type) + (flag ? ",True," : ",False,") + std::to_string(rows) + "," + std::to_string(cols);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) s += "," + std::to_string(2 + (y * cols + x) / 4);
+    return s;
+}
+
+void BM_ParseLevel40x40(benchmark::State& state) {
+    const std::string text = LevelText(0, false, 40, 40);
+    for (auto _ : state) {
+        LevelData level(text, "bench", 0);
+        level.ParseLevelFile();
+        benchmark::DoNotOptimize(level.Shapes().data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseLevel40x40)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildBoard20x20(benchmark::State& state, int type, bool flag) {
+    const LevelData level(LevelText(type, flag, 20, 20), "bench", 0);
+    level.ParseLevelFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto eng = std::make_unique<engine::Engine>();
+        Arena& arena = *tile_art::BuildStandaloneBoard({});
+        state.ResumeTiming();
+        arena.CreateGrid(level);
+        arena.SetupShapesContainer(static_cast<int32_t>(level.Shapes().size()));
+        arena.CreateShapes(level);
+        state.PauseTiming();
+        eng.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(BM_BuildBoard20x20, square, 0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildBoard20x20, triangle, 1, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildBoard20x20, hexagonVertical, 2, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildBoard20x20, hexagonHorizontal, 2, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildBoard20x20, isosceles, 3, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildBoard20x20, diamond, 4, false)->Unit(benchmark::kMillisecond);
+
+}  // namespace
