@@ -1,6 +1,7 @@
 // Behaviour attached to a node. The engine calls the hooks: Awake (creation), OnEnable,
 // Start (before the first frame), Update, FixedUpdate, OnLayout, OnDisable, OnDestroy.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -41,6 +42,7 @@ class Component : public Object {
 public:
     Component() = default;
     Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    Component& operator=(const Component&) = delete;
     ~Component() override;
 
     Node* node() const { return node_; }
@@ -48,13 +50,16 @@ public:
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The per-frame ones of this base class mark themselves as not
+    // overridden the first time they run, so the frame loop stops calling them: an idle
+    // tree of thousands of nodes then costs next to nothing. (Overrides need not, and
+    // should not, call these base versions.)
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float dt) {}
-    virtual void FixedUpdate(float dt) {}
-    virtual void OnLayout() {}
+    virtual void Update(float dt) { hooks_ &= ~kHookUpdate; }
+    virtual void FixedUpdate(float dt) { hooks_ &= ~kHookFixed; }
+    virtual void OnLayout() { hooks_ &= ~kHookLayout; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -74,6 +79,8 @@ public:
     static void Destroy(Component* c);  // deferred to the end of the frame
 
     // Engine bookkeeping.
+    static constexpr uint8_t kHookUpdate = 1, kHookFixed = 2, kHookLayout = 4;
+    uint8_t hooks_ = kHookUpdate | kHookFixed | kHookLayout;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;

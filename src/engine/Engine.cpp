@@ -157,6 +157,8 @@ void Engine::Activate(Node* subtree) {
         if (!n || !n->live() || n->pendingDestroy() || !n->activeInHierarchy()) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
+            pendingStarts_.emplace_back(c);
+            frameHooks_.emplace_back(c);
             c->Awake();
             if (!w.get() || c->destroyed_ || n->pendingDestroy()) continue;
         }
@@ -411,33 +413,49 @@ void Engine::ProcessInput() {
 // ---- Frame ----
 
 void Engine::RunStarts() {
-    std::vector<WeakRef<Component>> list;
-    for (auto& r : roots_) CollectComponents(r.get(), list, true);
+    // Only components woken since they last got the chance wait here; the rest of the tree is not walked.
+    if (pendingStarts_.empty()) return;
+    auto list = std::move(pendingStarts_);
+    pendingStarts_.clear();
     for (auto& w : list) {
         Component* c = w.get();
-        if (!c || c->started_ || !c->awoken_ || c->destroyed_ || !c->enabled()) continue;
-        if (!c->node()->activeInHierarchy()) continue;
+        if (!c || c->started_ || c->destroyed_) continue;
+        if (!c->enabled() || !c->node()->activeInHierarchy()) {
+            pendingStarts_.push_back(w);  // starts once it is shown and enabled
+            continue;
+        }
         c->started_ = true;
         c->Start();
     }
 }
 
-static void UpdateTree(Node* n, float dt, bool fixed) {
-    if (!n->activeSelf() || n->pendingDestroy()) return;
-    // Hooks may add or remove components and children: walk by index and re-check.
-    for (size_t i = 0; i < n->components().size(); ++i) {
-        Component* c = n->components()[i].get();
-        if (!c->started_ || !c->enabled() || c->destroyed_) continue;
-        if (fixed) c->FixedUpdate(dt);
-        else c->Update(dt);
-        if (!n->activeSelf() || n->pendingDestroy()) return;
+// The per-frame hooks run over a flat list of woken components, in the order they woke
+// (tree order for a loaded scene). Components whose class keeps the base hook drop out of
+// the list after their first frame, so an idle tree costs next to nothing.
+void Engine::RunHooks(uint8_t bit, float dt) {
+    size_t n = frameHooks_.size();  // components woken during this pass wait for the next frame
+    for (size_t i = 0; i < n && i < frameHooks_.size(); ++i) {
+        Component* c = frameHooks_[i].get();
+        if (!c || !(c->hooks_ & bit) || !c->started_ || c->destroyed_ || !c->enabled()) continue;
+        Node* node = c->node();
+        if (!node || node->pendingDestroy() || !node->activeInHierarchy()) continue;
+        if (bit == Component::kHookUpdate) c->Update(dt);
+        else if (bit == Component::kHookFixed) c->FixedUpdate(dt);
+        else c->OnLayout();
     }
-    for (size_t i = 0; i < n->childCount(); ++i) UpdateTree(n->GetChild(i), dt, fixed);
 }
 
-void Engine::RunUpdates(float dt) {
-    for (size_t i = 0; i < roots_.size(); ++i) UpdateTree(roots_[i].get(), dt, false);
+void Engine::CompactHooks() {
+    constexpr uint8_t all = Component::kHookUpdate | Component::kHookFixed | Component::kHookLayout;
+    frameHooks_.erase(std::remove_if(frameHooks_.begin(), frameHooks_.end(),
+                                     [](const WeakRef<Component>& w) {
+                                         Component* c = w.get();
+                                         return !c || c->destroyed_ || !(c->hooks_ & all);
+                                     }),
+                      frameHooks_.end());
 }
+
+void Engine::RunUpdates(float dt) { RunHooks(Component::kHookUpdate, dt); }
 
 void Engine::RunFixed(float dt) {
     fixedTime_ += dt;
@@ -445,22 +463,14 @@ void Engine::RunFixed(float dt) {
     while (fixedTime_ >= fixedDeltaTime && steps < 8) {
         fixedTime_ -= fixedDeltaTime;
         ++steps;
-        for (size_t i = 0; i < roots_.size(); ++i) UpdateTree(roots_[i].get(), fixedDeltaTime, true);
+        RunHooks(Component::kHookFixed, fixedDeltaTime);
     }
     if (steps == 8) fixedTime_ = 0;  // a long stall: drop the backlog rather than spiral
 }
 
-static void LayoutTree(Node* n) {
-    if (!n->activeSelf()) return;
-    for (size_t i = 0; i < n->components().size(); ++i) {
-        Component* c = n->components()[i].get();
-        if (c->enabled() && c->awoken_) c->OnLayout();
-    }
-    for (size_t i = 0; i < n->childCount(); ++i) LayoutTree(n->GetChild(i));
-}
-
 void Engine::RunLayout() {
-    for (size_t i = 0; i < roots_.size(); ++i) LayoutTree(roots_[i].get());
+    RunHooks(Component::kHookLayout, 0);
+    CompactHooks();
 }
 
 bool Engine::Step(float dt) {

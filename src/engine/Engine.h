@@ -161,6 +161,8 @@ private:
     void RunUpdates(float dt);
     void RunFixed(float dt);
     void RunLayout();
+    void RunHooks(uint8_t bit, float dt);
+    void CompactHooks();
     void FlushDestroy();
     void DoLoadScene(const std::string& name);
     void DrawNode(Node* n, const Affine& parentWorld, float alpha, DrawContext& ctx);
@@ -185,6 +187,8 @@ private:
     std::deque<InputEvent> input_;
     std::vector<PointerState> pointers_;
     std::vector<std::function<void()>> posted_;
+    std::vector<WeakRef<Component>> pendingStarts_;
+    std::vector<WeakRef<Component>> frameHooks_;
     TaskScheduler tasks_;
     TweenManager tweens_;
     double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
