@@ -1,0 +1,39 @@
+// The level in progress: the board cell of each placed piece's anchor and the pieces whose
+// hints were bought. Every change is written through at once as the save file's
+// "lastLevelSave" object; only the most recently opened level is kept.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+
+#include "content/CellPos.h"
+#include "platform/Json.h"
+
+class LevelSaveData {
+public:
+    // piece index -> the cell its anchor lies on
+    std::map<int32_t, CellPos> placedCellPositions;
+    std::set<int32_t> hintsPlaced;
+    int32_t Bundle = -1;
+    int32_t Pack = -1;
+    int32_t Level = -1;
+
+    // Takes the store's selection and the stored object of exactly that level, if any.
+    LevelSaveData();
+
+    // Fills the map and the set from a stored object. An object of another form than
+    // SaveData writes loads as an empty save (with a warning).
+    void LoadSave(const platform::Json& jsonData);
+    // Builds the stored object and hands it to the store, which writes the file.
+    void SaveData();
+    platform::Json ToJson() const;
+
+    void AddPos(int32_t shape, CellPos pos);
+    void RemovePos(int32_t shape);
+    void AddHint(int32_t hint);
+    void RemoveHint(int32_t hint);
+    // The stored object becomes null; this object's own map and set keep their contents.
+    void ClearSave();
+
+    int PlacedPosCnt() const { return static_cast<int>(placedCellPositions.size()); }
+};

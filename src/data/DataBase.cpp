@@ -1,0 +1,217 @@
+#include "data/DataBase.h"
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace Tovrel {
+
+namespace json = platform::json;
+using platform::Files;
+using platform::Json;
+using platform::Log;
+
+namespace {
+std::function<void(const std::string&)>& TipPresenter() {
+    static std::function<void(const std::string&)> p;
+    return p;
+}
+bool Usable(const Json& v) { return json::IsValid(v) && !v.is_null(); }
+}  // namespace
+
+std::string DataBase::SavePath() { return Files::PersistentDataPath() + "/dummy.json"; }
+std::string DataBase::BackupPath() { return SavePath() + ".bak"; }
+
+void DataBase::SetTipPresenter(std::function<void(const std::string&)> presenter) { TipPresenter() = std::move(presenter); }
+
+void DataBase::ShowTip(const std::string& tip) {
+    if (auto& p = TipPresenter()) {
+        p(tip);
+    } else {
+        Log::Info("[DataBase] tip: " + tip);
+    }
+}
+
+void DataBase::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    LoadData();
+}
+
+void DataBase::KeepAside(const std::string& path, bool move) {
+    std::string aside = path + ".corrupt-" + std::to_string(platform::Clock::NowTicks());
+    for (int n = 1; Files::Exists(aside); ++n) aside = path + ".corrupt-" + std::to_string(platform::Clock::NowTicks()) + "-" + std::to_string(n);
+    bool ok = move ? Files::Rename(path, aside) : Files::Copy(path, aside);
+    if (ok) {
+        Log::Error("[DataBase] kept the unreadable save file aside as " + aside);
+    } else {
+        Log::Error("[DataBase] could not keep the unreadable save file " + path + " aside");
+    }
+}
+
+bool DataBase::TryLoad(const std::string& path, Json& out) {
+    auto text = Files::ReadAllText(path);
+    if (!text) {
+        Log::Error("[DataBase] cannot read the save file " + path);
+        KeepAside(path, true);
+        return false;
+    }
+    std::string error;
+    auto doc = json::Parse(*text, &error);
+    if (!doc || !doc->is_object()) {
+        Log::Error("[DataBase] the save file " + path + " is not a JSON object" + (error.empty() ? "" : ": " + error));
+        KeepAside(path, true);
+        return false;
+    }
+    out = std::move(*doc);
+    return true;
+}
+
+void DataBase::LoadData() {
+    m_badKeys.clear();
+    const std::string path = SavePath(), bak = BackupPath();
+    Json doc = Json::object();
+    std::string source;
+    if (Files::Exists(path) && TryLoad(path, doc)) {
+        source = path;
+    } else if (Files::Exists(bak)) {
+        // The save is missing (a crash between keeping the backup and writing the new file)
+        // or unreadable: the previous good file stands in.
+        if (TryLoad(bak, doc)) {
+            source = bak;
+            Log::Warning("[DataBase] loaded the backup save file " + bak);
+        }
+    }
+    if (source.empty()) doc = Json::object();
+    m_jsonNode = std::move(doc);
+    SyncJsonData();
+    if (!m_badKeys.empty()) {
+        std::string keys;
+        for (auto& k : m_badKeys) keys += (keys.empty() ? "" : ", ") + k;
+        Log::Error("[DataBase] the save file holds unusable values under " + keys + "; they fall back to their defaults");
+        // The next save overwrites those keys: keep the file as it was.
+        if (!source.empty()) KeepAside(source, false);
+    }
+}
+
+bool DataBase::SaveData() {
+    SyncValData();
+    const std::string text = json::Dump(m_jsonNode, 2);
+    const std::string path = SavePath(), bak = BackupPath();
+    // The current file becomes the backup; the new one replaces it atomically. A crash in
+    // between leaves the backup, which loading takes when the save is missing.
+    bool kept = Files::Exists(path) && Files::Rename(path, bak);
+    if (Files::WriteAllTextAtomic(path, text)) return true;
+    if (kept) Files::Rename(bak, path);
+    Log::Error("[DataBase] the save file could not be written; the game goes on and the next save tries again");
+    return false;
+}
+
+void DataBase::NoteBadValue(const std::string& key) {
+    for (auto& k : m_badKeys)
+        if (k == key) return;
+    m_badKeys.push_back(key);
+}
+
+int DataBase::GetJsonIntDefault(const std::string& key, int def) {
+    const Json& v = json::Get(m_jsonNode, key);
+    if (!Usable(v)) return def;
+    if (auto i = json::ToInt(v)) return *i;
+    NoteBadValue(key);
+    return def;
+}
+
+int64_t DataBase::GetJsonLongDefault(const std::string& key, int64_t def) {
+    const Json& v = json::Get(m_jsonNode, key);
+    if (!Usable(v)) return def;
+    if (auto i = json::ToInt64(v)) return *i;
+    NoteBadValue(key);
+    return def;
+}
+
+std::string DataBase::GetJsonStringDefault(const std::string& key, const std::string& def) {
+    const Json& v = json::Get(m_jsonNode, key);
+    if (!Usable(v)) return def;
+    if (auto s = json::ToString(v)) return *s;
+    NoteBadValue(key);
+    return def;
+}
+
+bool DataBase::GetJsonBoolDefault(const std::string& key, bool def) {
+    const Json& v = json::Get(m_jsonNode, key);
+    if (!Usable(v)) return def;
+    if (auto b = json::ToBool(v)) return *b;
+    NoteBadValue(key);
+    return def;
+}
+
+void DataBase::SyncJsonData() {
+    m_isMutex = GetJsonBoolDefault("mutex", false);
+    m_coin = GetJsonIntDefault("coin", 0);
+    m_signCnt = GetJsonIntDefault("signCnt", 0);
+    m_lastSignTime = GetJsonLongDefault("lastSignTime", 0);
+    m_lang = GetJsonStringDefault("lang", "");
+    m_isNotice = GetJsonBoolDefault("notice", true);
+    m_isReview = GetJsonBoolDefault("review", false);
+}
+
+void DataBase::SyncValData() {
+    if (!m_jsonNode.is_object()) m_jsonNode = Json::object();
+    m_jsonNode["mutex"] = m_isMutex;
+    m_jsonNode["coin"] = m_coin;
+    m_jsonNode["signCnt"] = m_signCnt;
+    m_jsonNode["lang"] = m_lang;
+    m_jsonNode["lastSignTime"] = std::to_string(m_lastSignTime);
+    m_jsonNode["notice"] = m_isNotice;
+    m_jsonNode["review"] = m_isReview;
+}
+
+void DataBase::SetMutex(bool v) {
+    m_isMutex = v;
+    SaveData();
+}
+
+void DataBase::SetCoin(int v) {
+    m_coin = v;
+    SaveData();
+}
+
+void DataBase::SetLastSignTime(int64_t v) {
+    m_lastSignTime = v;
+    SaveData();
+}
+
+void DataBase::SetSignCnt(int v) {
+    m_signCnt = v;
+    SaveData();
+}
+
+void DataBase::SetLang(const std::string& v) {
+    m_lang = v;
+    SaveData();
+}
+
+void DataBase::SetNotice(bool v) {
+    m_isNotice = v;
+    SaveData();
+}
+
+void DataBase::SetReview(bool v) {
+    m_isReview = v;
+    SaveData();
+}
+
+bool DataBase::UseCoin(int coin) {
+    if (m_coin < coin) {
+        ShowTip("资源不足");
+        return false;
+    }
+    SetCoin(Coin() - coin);
+    return true;
+}
+
+bool DataBase::HasSignIn() const {
+    return platform::Clock::DateOf(m_lastSignTime) == platform::Clock::DateOf(platform::Clock::NowTicks());
+}
+
+}  // namespace Tovrel

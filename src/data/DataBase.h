@@ -1,0 +1,99 @@
+// The store base: owns the one save file ("dummy.json" in the persistent data directory),
+// mirrors its general keys (sound, coins, sign-in, language, notice, rating) into fields and
+// writes the whole document back after every change.
+//
+// Saving is crash-safe: the new text goes to a temporary file that is renamed over the save,
+// and the previous good file is kept as "dummy.json.bak". A file that cannot be read as a JSON
+// object, or that holds a wrong-typed value under a known key, is kept aside as
+// "dummy.json.corrupt-<ticks>" before defaults are used, so nothing the player earned is lost
+// silently. A failed write is logged; the state stays in memory and the next save retries.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Json.h"
+
+namespace Tovrel {
+
+class DataBase {
+public:
+    DataBase() = default;
+    virtual ~DataBase() = default;
+    DataBase(const DataBase&) = delete;
+    DataBase& operator=(const DataBase&) = delete;
+
+    // Loads the file once per run.
+    void Init();
+    void LoadData();
+    // Copies the fields into the document and writes it; false when the write failed.
+    bool SaveData();
+
+    bool Mutex() const { return m_isMutex; }
+    void SetMutex(bool v);
+    virtual int Coin() const { return m_coin; }
+    virtual void SetCoin(int v);
+    int64_t LastSignTime() const { return m_lastSignTime; }
+    void SetLastSignTime(int64_t v);
+    int SignCnt() const { return m_signCnt; }
+    void SetSignCnt(int v);
+    const std::string& Lang() const { return m_lang; }
+    void SetLang(const std::string& v);
+    bool Notice() const { return m_isNotice; }
+    void SetNotice(bool v);
+    bool Review() const { return m_isReview; }
+    void SetReview(bool v);
+
+    // Spends coins; shows "资源不足" and returns false when the balance is short.
+    bool UseCoin(int coin);
+    // True when the last sign-in fell on today's local calendar date.
+    bool HasSignIn() const;
+
+    bool isInit() const { return m_isInit; }
+    const platform::Json& jsonNode() const { return m_jsonNode; }
+
+    // Coins of one standard reward.
+    const int CoinAdd = 25;
+    // Set by the main screen during the first start-up of a run.
+    bool IsLogin = false;
+
+    // Where player-facing tips go (the panel manager installs itself); logged when unset.
+    static void SetTipPresenter(std::function<void(const std::string&)> presenter);
+    static void ShowTip(const std::string& tip);
+
+    static std::string SavePath();
+    static std::string BackupPath();
+
+protected:
+    // Document to fields; an override calls the base first, then reads its own keys.
+    virtual void SyncJsonData();
+    // Fields to document; an override calls the base first, then writes its own keys.
+    virtual void SyncValData();
+
+    int GetJsonIntDefault(const std::string& key, int def);
+    int64_t GetJsonLongDefault(const std::string& key, int64_t def);
+    std::string GetJsonStringDefault(const std::string& key, const std::string& def);
+    bool GetJsonBoolDefault(const std::string& key, bool def);
+    // Records a known key whose stored value could not be used (the file is then kept aside).
+    void NoteBadValue(const std::string& key);
+
+    bool m_isInit = false;
+    platform::Json m_jsonNode = platform::Json::object();
+    bool m_isMutex = false;
+    bool m_isNotice = true;
+    bool m_isReview = false;
+    int m_coin = 0;
+    int64_t m_lastSignTime = 0;
+    int m_signCnt = 0;
+    std::string m_lang;
+
+private:
+    // Reads one candidate file; false (with the file kept aside) when it is not a JSON object.
+    bool TryLoad(const std::string& path, platform::Json& out);
+    void KeepAside(const std::string& path, bool move);
+
+    std::vector<std::string> m_badKeys;
+};
+
+}  // namespace Tovrel

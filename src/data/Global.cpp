@@ -1,0 +1,280 @@
+#include "data/Global.h"
+
+#include <algorithm>
+
+#include "audio_fx/EffectManager.h"
+#include "audio_fx/SoundManager.h"
+#include "engine/Engine.h"
+#include "platform/Format.h"
+#include "platform/Log.h"
+
+namespace json = platform::json;
+using platform::Json;
+using platform::Log;
+
+namespace {
+std::unique_ptr<Global>& InstanceSlot() {
+    static std::unique_ptr<Global> g;
+    return g;
+}
+std::shared_ptr<IProgressCatalogue>& CatalogueSlot() {
+    static std::shared_ptr<IProgressCatalogue> c;
+    return c;
+}
+std::function<void(const std::string&)>& SceneSwitcher() {
+    static std::function<void(const std::string&)> s;
+    return s;
+}
+
+class EmptyCatalogue : public IProgressCatalogue {
+public:
+    int BundleCnt() override { return 0; }
+    int PackCnt(int) override { return 0; }
+    int LevelCnt(int, int) override { return 0; }
+};
+
+bool Usable(const Json& v) { return json::IsValid(v) && !v.is_null(); }
+
+// A stored level in progress the continue offer can use: an object naming its level.
+bool IsLevelSave(const Json& v) {
+    return v.is_object() && json::ToInt(json::Get(v, "bundle")) && json::ToInt(json::Get(v, "pack")) &&
+           json::ToInt(json::Get(v, "level"));
+}
+}  // namespace
+
+Global& Global::Instance() {
+    auto& g = InstanceSlot();
+    if (!g) g = std::make_unique<Global>();
+    return *g;
+}
+
+void Global::Reset() { InstanceSlot().reset(); }
+
+Global::Global() = default;
+Global::~Global() = default;
+
+void Global::SetCatalogue(std::shared_ptr<IProgressCatalogue> catalogue) { CatalogueSlot() = std::move(catalogue); }
+
+void Global::SetSceneSwitcher(std::function<void(const std::string&)> switcher) { SceneSwitcher() = std::move(switcher); }
+
+IProgressCatalogue* Global::Catalogue() {
+    if (auto& c = CatalogueSlot()) return c.get();
+    static EmptyCatalogue empty;
+    static bool warned = false;
+    if (!warned) Log::Warning("[Global] no level catalogue: the pack counters stay empty");
+    warned = true;
+    return &empty;
+}
+
+void Global::SetSelBundle(int v) {
+    m_selBundle = v;
+    SaveData();
+}
+
+void Global::SetSelPack(int v) {
+    m_selPack = v;
+    SaveData();
+}
+
+void Global::SetSelLevel(int v) {
+    m_selLevel = v;
+    SaveData();
+}
+
+void Global::SetExperience(int v) {
+    m_experience = v;
+    SaveData();
+}
+
+void Global::SyncJsonData() {
+    DataBase::SyncJsonData();
+    m_coinShown = m_coin;
+    m_selBundle = GetJsonIntDefault("buddle", -1);
+    m_selPack = GetJsonIntDefault("pack", -1);
+    m_selLevel = GetJsonIntDefault("level", -1);
+    m_experience = GetJsonIntDefault("experience", 0);
+
+    const Json& lv = json::Get(m_jsonNode, "lvDatas");
+    m_storedLvDatas = lv.is_array() ? lv : Json::array();
+    if (Usable(lv) && !lv.is_array()) NoteBadValue("lvDatas");
+    m_listLevelComplete.clear();
+    IProgressCatalogue* cat = Catalogue();
+    const int bundles = cat->BundleCnt();
+    for (int b = 0; b < bundles; ++b) {
+        auto& counters = m_listLevelComplete.emplace_back();
+        const Json& stored = json::Get(lv, static_cast<size_t>(b));
+        if (Usable(stored) && !stored.is_array()) NoteBadValue("lvDatas");
+        const int packs = cat->PackCnt(b);
+        for (int p = 0; p < packs; ++p) {
+            int c = 0;
+            const Json& v = json::Get(stored, static_cast<size_t>(p));
+            if (Usable(v)) {
+                if (auto i = json::ToInt(v)) {
+                    c = *i;
+                } else {
+                    NoteBadValue("lvDatas");
+                }
+            }
+            counters.push_back(c);
+        }
+    }
+}
+
+void Global::SyncValData() {
+    DataBase::SyncValData();
+    m_jsonNode["buddle"] = m_selBundle;
+    m_jsonNode["pack"] = m_selPack;
+    m_jsonNode["level"] = m_selLevel;
+    m_jsonNode["experience"] = m_experience;
+    Json all = Json::array();
+    const size_t bundles = std::max(m_listLevelComplete.size(), m_storedLvDatas.size());
+    for (size_t b = 0; b < bundles; ++b) {
+        const Json& stored = json::Get(m_storedLvDatas, b);
+        if (b >= m_listLevelComplete.size()) {
+            all.push_back(stored);
+            continue;
+        }
+        Json packs = Json::array();
+        for (int c : m_listLevelComplete[b]) packs.push_back(c);
+        if (stored.is_array())
+            for (size_t p = m_listLevelComplete[b].size(); p < stored.size(); ++p) packs.push_back(stored[p]);
+        all.push_back(std::move(packs));
+    }
+    m_jsonNode["lvDatas"] = std::move(all);
+}
+
+void Global::SetCoin(int v) {
+    // The balance is the truth at once, so a change made while an earlier one's coins are
+    // still flying builds on it, and a kill during the effect loses nothing.
+    m_coin = v;
+    SaveData();
+    const int change = ++m_coinChanges;
+    std::weak_ptr<int> life = m_life;
+    auto land = [this, life, change, v] {
+        if (life.expired() || change <= m_coinChangesShown) return;
+        m_coinChangesShown = change;
+        m_coinShown = v;
+        onCoinShown.Invoke(v);
+    };
+    if (Tovrel::SoundManager::Exists()) Tovrel::SoundManager::Instance()->PlayEffect("claimcoin");
+    if (EffectManager::Exists()) {
+        EffectManager::Instance()->PlayCoin(land);
+    } else {
+        land();
+    }
+}
+
+int* Global::Counter(int bundle, int pack) {
+    return const_cast<int*>(static_cast<const Global*>(this)->Counter(bundle, pack));
+}
+
+const int* Global::Counter(int bundle, int pack) const {
+    if (bundle < 0 || bundle >= static_cast<int>(m_listLevelComplete.size())) return nullptr;
+    auto& packs = m_listLevelComplete[static_cast<size_t>(bundle)];
+    if (pack < 0 || pack >= static_cast<int>(packs.size())) return nullptr;
+    return &packs[static_cast<size_t>(pack)];
+}
+
+bool Global::UnlockNextLevel() {
+    int* c = Counter(m_selBundle, m_selPack);
+    if (!c) {
+        Log::Warning(platform::Format("[Global] UnlockNextLevel with no pack selected ({0}, {1})", m_selBundle, m_selPack));
+        return false;
+    }
+    if (m_selLevel < *c) return false;
+    *c += 1;
+    SaveData();
+    return true;
+}
+
+Global::LevelState Global::GetSelLevelState(int level) {
+    const int* c = Counter(m_selBundle, m_selPack);
+    if (!c) {
+        Log::Warning(platform::Format("[Global] GetSelLevelState with no pack selected ({0}, {1})", m_selBundle, m_selPack));
+        return LevelState::Lock;
+    }
+    if (level == *c) return LevelState::Process;
+    return level < *c ? LevelState::Pass : LevelState::Lock;
+}
+
+int Global::GetPackUnlockLevelCnt(int bundle, int pack) const {
+    const int* c = Counter(bundle, pack);
+    return c ? *c : 0;
+}
+
+int Global::GetBundleUnlockLevelCnt(int bundle) const {
+    if (bundle < 0 || bundle >= static_cast<int>(m_listLevelComplete.size())) return 0;
+    int sum = 0;
+    for (int c : m_listLevelComplete[static_cast<size_t>(bundle)]) sum += c;
+    return sum;
+}
+
+int Global::GetBundleFinishPackCnt(int bundle) {
+    if (bundle < 0 || bundle >= static_cast<int>(m_listLevelComplete.size())) return 0;
+    IProgressCatalogue* cat = Catalogue();
+    auto& packs = m_listLevelComplete[static_cast<size_t>(bundle)];
+    int finished = 0;
+    for (size_t p = 0; p < packs.size(); ++p)
+        if (packs[p] >= cat->LevelCnt(bundle, static_cast<int>(p))) ++finished;
+    return finished;
+}
+
+int Global::GetCompleteLevelsCnt() const {
+    int sum = 0;
+    for (size_t b = 0; b < m_listLevelComplete.size(); ++b) sum += GetBundleUnlockLevelCnt(static_cast<int>(b));
+    return sum;
+}
+
+UserLevelInfo Global::GetUserLevelInfo() const {
+    UserLevelInfo info;
+    info.Level = m_experience / 5 + 1;
+    info.Experience = m_experience % 5;
+    info.NextLevelExp = 5;
+    return info;
+}
+
+void Global::CheckToNextPackLevel() {
+    const int packs = Catalogue()->PackCnt(m_selBundle);
+    std::string scene = "Main";
+    if (m_selPack + 1 < packs) {
+        SetSelPack(m_selPack + 1);
+        SetSelLevel(0);
+        scene = "Game";
+    }
+    if (auto& s = SceneSwitcher()) {
+        s(scene);
+    } else if (auto* e = engine::Engine::Current()) {
+        e->LoadScene(scene);
+    }
+}
+
+std::string Global::GetCurLevelStr() const { return platform::Format("{0}_{1}_{2}", m_selBundle, m_selPack, m_selLevel); }
+
+bool Global::HasLastLevelSaveData() const {
+    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    if (!Usable(v)) return false;
+    if (IsLevelSave(v)) return true;
+    Log::Warning("[Global] the saved level in progress does not name its level; it is not offered");
+    return false;
+}
+
+std::optional<Json> Global::GetLastLevelSaveData() const {
+    if (!HasLastLevelSaveData()) return std::nullopt;
+    return json::Get(m_jsonNode, "lastLevelSave");
+}
+
+std::optional<Json> Global::GetLastLevelSaveData(int bundle, int pack, int level) const {
+    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    if (!Usable(v) || !IsLevelSave(v)) return std::nullopt;
+    if (json::ToInt(json::Get(v, "bundle")) != bundle || json::ToInt(json::Get(v, "pack")) != pack ||
+        json::ToInt(json::Get(v, "level")) != level)
+        return std::nullopt;
+    return v;
+}
+
+void Global::SaveLastLevelData(const Json& data) {
+    m_jsonNode["lastLevelSave"] = data;
+    SaveData();
+}
+
+void Global::ClearLastLevelData() { SaveLastLevelData(nullptr); }

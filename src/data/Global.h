@@ -1,0 +1,112 @@
+// The game's single store object: the save file (through DataBase) plus the rules of
+// progression — the selected bundle, pack and level, one counter of passed levels per pack
+// shaped by the catalogue, experience and the player level, the coin balance as the player
+// sees it change, and the saved level in progress ("lastLevelSave").
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/DataBase.h"
+#include "data/ProgressCatalogue.h"
+#include "engine/Components.h"
+#include "engine/Event.h"
+#include "platform/Json.h"
+
+class UserLevelInfo {
+public:
+    int Level = 1;         // the player level, from 1
+    int Experience = 0;    // points within the current player level
+    int NextLevelExp = 5;  // points needed for the next one
+    float ExpPercent() const { return static_cast<float>(Experience) / static_cast<float>(NextLevelExp); }
+};
+
+class Global : public Tovrel::DataBase {
+public:
+    enum class LevelState { Pass = 0, Process = 1, Lock = 2 };
+
+    // Made on first access; loading is Init.
+    static Global& Instance();
+    // Drops the store without saving, as ending the process would (tests, the harness's restart).
+    static void Reset();
+
+    Global();
+    ~Global() override;
+
+    // The catalogue the pack counters follow; read when the file is loaded. Without one the
+    // store uses the loaded level catalogue.
+    static void SetCatalogue(std::shared_ptr<IProgressCatalogue> catalogue);
+    // How scene switches are made (the panel manager installs itself; the engine otherwise).
+    static void SetSceneSwitcher(std::function<void(const std::string&)> switcher);
+
+    int SelBundle() const { return m_selBundle; }
+    void SetSelBundle(int v);
+    int SelPack() const { return m_selPack; }
+    void SetSelPack(int v);
+    int SelLevel() const { return m_selLevel; }
+    void SetSelLevel(int v);
+
+    // The balance: every change builds on the earlier ones and reaches the file at once.
+    int Coin() const override { return m_coin; }
+    // Plays "claimcoin" and the coin effect; the shown balance follows when the coins land.
+    void SetCoin(int v) override;
+    // The balance the coin labels show: it catches up when the coin effect completes.
+    int CoinShown() const { return m_coinShown; }
+    // Raised with the shown balance when the coins of a change land.
+    engine::Event<int> onCoinShown;
+
+    int Experience() const { return m_experience; }
+    void SetExperience(int v);
+
+    bool UnlockNextLevel();
+    LevelState GetSelLevelState(int level);
+    int GetPackUnlockLevelCnt(int bundle, int pack) const;
+    int GetBundleUnlockLevelCnt(int bundle) const;
+    int GetBundleFinishPackCnt(int bundle);
+    int GetCompleteLevelsCnt() const;
+    UserLevelInfo GetUserLevelInfo() const;
+    void CheckToNextPackLevel();
+    std::string GetCurLevelStr() const;
+
+    bool HasLastLevelSaveData() const;
+    std::optional<platform::Json> GetLastLevelSaveData() const;
+    std::optional<platform::Json> GetLastLevelSaveData(int bundle, int pack, int level) const;
+    void SaveLastLevelData(const platform::Json& data);
+    void ClearLastLevelData();
+
+    const std::vector<std::vector<int>>& listLevelComplete() const { return m_listLevelComplete; }
+
+    // Price of one hint.
+    const int HintCoin = 50;
+    // Set when the player leaves the game screen with its back button.
+    bool IsGameBack = false;
+    // One picture per bundle, handed over by the main screen.
+    std::vector<engine::SpritePtr> BundleTypes;
+
+    // The selection; screens that change several fields at once may set these and call SaveData.
+    int m_selBundle = -1;
+    int m_selPack = -1;
+    int m_selLevel = -1;
+
+protected:
+    void SyncJsonData() override;
+    void SyncValData() override;
+
+private:
+    IProgressCatalogue* Catalogue();
+    int* Counter(int bundle, int pack);
+    const int* Counter(int bundle, int pack) const;
+
+    std::vector<std::vector<int>> m_listLevelComplete;
+    // "lvDatas" as loaded: counters of bundles or packs the catalogue lacks are written back
+    // unchanged, so a pack file that failed to load costs no progress.
+    platform::Json m_storedLvDatas;
+    int m_experience = 0;
+    int m_coinShown = 0;
+    int m_coinChanges = 0;
+    int m_coinChangesShown = 0;
+    // Lets a coin effect that outlives the store (a reset) finish without touching it.
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
+};
