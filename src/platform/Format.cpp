@@ -15,13 +15,13 @@ std::string FloatToString(double v) {
     return std::string(buf, p);
 }
 
-static std::string Render(const FormatArg& a, std::string_view spec) {
-    bool fixed = !spec.empty() && (spec[0] == 'F' || spec[0] == 'f');
+static std::string Render(const FormatArg& a, std::string_view style) {
+    bool fixed = !style.empty() && (style[0] == 'F' || style[0] == 'f');
     int decimals = 2;
-    if (fixed && spec.size() > 1) {
+    if (fixed && style.size() > 1) {
         int d = 0;
-        auto [p, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), d);
-        if (ec == std::errc() && p == spec.data() + spec.size() && d >= 0 && d <= 20) decimals = d;
+        auto [p, ec] = std::from_chars(style.data() + 1, style.data() + style.size(), d);
+        if (ec == std::errc() && p == style.data() + style.size() && d >= 0 && d <= 20) decimals = d;
     }
     switch (a.kind) {
         case FormatArg::Kind::Int:
@@ -59,15 +59,15 @@ std::string FormatV(std::string_view pattern, const std::vector<FormatArg>& args
             size_t close = pattern.find('}', i + 1);
             if (close != std::string_view::npos) {
                 std::string_view inner = pattern.substr(i + 1, close - i - 1);
-                std::string_view spec;
+                std::string_view style;
                 if (auto colon = inner.find(':'); colon != std::string_view::npos) {
-                    spec = inner.substr(colon + 1);
+                    style = inner.substr(colon + 1);
                     inner = inner.substr(0, colon);
                 }
                 size_t idx = 0;
                 auto [p, ec] = std::from_chars(inner.data(), inner.data() + inner.size(), idx);
                 if (ec == std::errc() && p == inner.data() + inner.size() && !inner.empty() && idx < args.size()) {
-                    out += Render(args[idx], spec);
+                    out += Render(args[idx], style);
                     i = close + 1;
                     continue;
                 }
