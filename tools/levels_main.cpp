@@ -15,9 +15,23 @@ const char* kUsage =
     "  layout TEXT | --file F --area WxH --max-cell M [--tray WxH --shapes-in-row N --template WxH]\n"
     "      tile size, cell positions and tile sets as the board lays them out; with --tray the tray\n"
     "  render TEXT | --file F --out F.png [--solved]\n"
-    "      a picture of the level drawn by the game's renderer\n";
+    "      a picture of the level drawn by the game's renderer\n"
+    "  solve TEXT | --file F [--limit N]\n"
+    "      the number of solutions (stopping at N) and the first solution, as JSON\n"
+    "  validate FILE... [--limit N]\n"
+    "      checks every level of every pack file; one line per level; exit 1 on any fault\n"
+    "  generate --geometry square|triangle|hex-v|hex-h|isosceles|diamond --width W --height H\n"
+    "           --pieces A-B --count N --seed S [--unique] [--sizes A-B] [--outline rect|notched|holed|rounded|mixed]\n"
+    "           [--blocks N] [--margin M] [--attempts N] [--name PACK] [--into PACKFILE]\n"
+    "      a pack of new levels (to stdout, or replacing pack PACK in PACKFILE)\n";
 
 }  // namespace
+
+namespace levels_tool {
+int Solve(const Args& args, std::ostream& out);
+int Validate(const Args& args, std::ostream& out);
+int Generate(const Args& args, std::ostream& out);
+}  // namespace levels_tool
 
 int main(int argc, char** argv) {
     using namespace levels_tool;
@@ -25,11 +39,16 @@ int main(int argc, char** argv) {
     const std::string command = argc >= 2 ? argv[1] : "";
     try {
         const std::vector<std::string> valued = {"--file", "--area", "--max-cell", "--tray", "--shapes-in-row",
-                                                 "--template", "--out"};
+                                                 "--template", "--out", "--limit", "--geometry", "--width",
+                                                 "--height", "--pieces", "--sizes", "--count", "--seed", "--outline",
+                                                 "--blocks", "--margin", "--attempts", "--name", "--into"};
         Args args = Args::Parse(rest, valued);
         if (command == "inspect") return Inspect(args, std::cout);
         if (command == "layout") return Layout(args, std::cout);
         if (command == "render") return Render(args, std::cout);
+        if (command == "solve") return Solve(args, std::cout);
+        if (command == "validate") return Validate(args, std::cout);
+        if (command == "generate") return Generate(args, std::cout);
         if (command == "-h" || command == "--help" || command == "help") {
             std::cout << kUsage;
             return 0;

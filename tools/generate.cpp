@@ -1,0 +1,124 @@
+// `generate`: a pack of new levels from a board outline, a piece count and a seed. The same
+// arguments make the same pack, so a pack file can be made again from its recorded command.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "LevelsCommon.h"
+#include "content/Generator.h"
+#include "platform/Json.h"
+
+namespace levels_tool {
+
+namespace {
+
+int64_t WholeNumber(const std::string& text, const char* option, int64_t lo, int64_t hi) {
+    try {
+        size_t used = 0;
+        long long v = std::stoll(text, &used);
+        if (used == text.size() && v >= lo && v <= hi) return v;
+    } catch (const std::exception&) {
+    }
+    throw UsageError(std::string(option) + " wants a whole number from " + std::to_string(lo) + " to " +
+                     std::to_string(hi) + ", got " + text);
+}
+
+int32_t IntOption(const Args& args, const char* option, int32_t fallback, int32_t lo, int32_t hi) {
+    auto v = args.Get(option);
+    return v ? static_cast<int32_t>(WholeNumber(*v, option, lo, hi)) : fallback;
+}
+
+// "3-6" (or "4" for 4-4).
+std::pair<int32_t, int32_t> RangeOption(const std::string& text, const char* option) {
+    const size_t dash = text.find('-');
+    if (dash == std::string::npos) {
+        auto v = static_cast<int32_t>(WholeNumber(text, option, 1, 10000));
+        return {v, v};
+    }
+    return {static_cast<int32_t>(WholeNumber(text.substr(0, dash), option, 1, 10000)),
+            static_cast<int32_t>(WholeNumber(text.substr(dash + 1), option, 1, 10000))};
+}
+
+std::string Required(const Args& args, const char* option) {
+    auto v = args.Get(option);
+    if (!v) throw UsageError(std::string("generate needs ") + option);
+    return *v;
+}
+
+// One level per line, so a pack file diffs level by level.
+void WritePackFile(std::ostream& out, const Json& doc) {
+    out << "{\n";
+    size_t i = 0;
+    for (const auto& [name, levels] : doc.items()) {
+        out << "  " << Json(name).dump() << ": [";
+        for (size_t k = 0; k < levels.size(); ++k) out << (k ? ",\n    " : "\n    ") << levels[k].dump();
+        out << (levels.empty() ? "]" : "\n  ]") << (++i < doc.size() ? ",\n" : "\n");
+    }
+    out << "}\n";
+}
+
+}  // namespace
+
+int Generate(const Args& args, std::ostream& out) {
+    GeneratorOptions o;
+    try {
+        o.geometry = ParseGenGeometry(Required(args, "--geometry"));
+        if (auto v = args.Get("--outline")) o.outline = ParseGenOutline(*v);
+    } catch (const GeneratorError& e) {
+        throw UsageError(e.what());
+    }
+    o.width = static_cast<int32_t>(WholeNumber(Required(args, "--width"), "--width", 1, 64));
+    o.height = static_cast<int32_t>(WholeNumber(Required(args, "--height"), "--height", 1, 64));
+    std::tie(o.minPieces, o.maxPieces) = RangeOption(Required(args, "--pieces"), "--pieces");
+    if (auto v = args.Get("--sizes")) std::tie(o.minSize, o.maxSize) = RangeOption(*v, "--sizes");
+    o.count = static_cast<int32_t>(WholeNumber(Required(args, "--count"), "--count", 1, 10000));
+    o.seed = static_cast<uint64_t>(WholeNumber(Required(args, "--seed"), "--seed", 0, INT64_MAX));
+    o.unique = args.Has("--unique");
+    o.blocks = IntOption(args, "--blocks", 0, 0, 4096);
+    o.margin = IntOption(args, "--margin", 0, 0, 8);
+    o.attempts = IntOption(args, "--attempts", o.attempts, 1, 1'000'000);
+    const std::string name = args.Get("--name").value_or("generated");
+
+    std::vector<GeneratedLevel> levels;
+    try {
+        levels = GenerateLevels(o);
+    } catch (const GeneratorError& e) {
+        throw std::runtime_error(std::string("generate: ") + e.what());
+    }
+    Json texts = Json::array();
+    for (const GeneratedLevel& l : levels) texts.push_back(l.text);
+
+    auto into = args.Get("--into");
+    if (!into) {
+        Json doc;
+        doc[name] = std::move(texts);
+        WritePackFile(out, doc);
+        return 0;
+    }
+    // Replace the pack in the file (or append it), keeping the other packs and their order.
+    Json doc = Json::object();
+    if (std::filesystem::exists(*into)) {
+        std::ifstream in(*into, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string error;
+        auto parsed = platform::json::Parse(ss.str(), &error);
+        if (!parsed || !parsed->is_object()) throw std::runtime_error(*into + " is not a pack file: " + error);
+        doc = std::move(*parsed);
+    }
+    doc[name] = std::move(texts);
+    const std::string temp = *into + ".tmp";
+    {
+        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+        WritePackFile(f, doc);
+        if (!f.flush()) throw std::runtime_error("cannot write " + temp);
+    }
+    std::filesystem::rename(temp, *into);
+    for (size_t i = 0; i < levels.size(); ++i)
+        out << name << " " << i << ": " << levels[i].pieces << " pieces, " << levels[i].solutions
+            << (levels[i].solutions == 1 ? " solution, " : " solutions, ") << levels[i].nodes << " search steps\n";
+    return 0;
+}
+
+}  // namespace levels_tool
