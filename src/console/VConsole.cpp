@@ -1,0 +1,106 @@
+#include "console/VConsole.h"
+
+#include <exception>
+
+#include "engine/Engine.h"
+#include "i18n/CSVReader.h"
+#include "platform/Log.h"
+
+namespace Tovrel {
+
+VConsole::VConsole(const VConsole& o)
+    : ComponentT(o), itemText(o.itemText), list(o.list), panel(o.panel), showVConsole(o.showVConsole) {}
+
+void VConsole::RemapReferences(const engine::CloneMap& m) {
+    m.Remap(itemText);
+    m.Remap(list);
+    m.Remap(panel);
+}
+
+void VConsole::OnAwake() {
+    if (engine::Node* item = itemText.get()) {
+        item->SetActive(false);
+        m_itemTemplate = item->Detach();
+    }
+}
+
+void VConsole::VLog(const std::string& str) {
+    platform::Log::Info(str);
+    if (Exists()) Instance()->AddText(str, kLogColor);
+}
+
+void VConsole::VWarn(const std::string& str) {
+    platform::Log::Warning(str);
+    if (Exists()) Instance()->AddText(str, kWarnColor);
+}
+
+void VConsole::VError(const std::string& str) {
+    platform::Log::Error(str);
+    if (Exists()) Instance()->AddText(str, kErrorColor);
+}
+
+void VConsole::AddText(const std::string& str, engine::Color color) {
+    engine::Node* parent = list.get();
+    engine::Engine* eng = engine::Engine::Current();
+    if (!m_itemTemplate || !parent || !eng) return;
+    engine::Node* line = eng->Instantiate(*m_itemTemplate, parent);
+    line->SetActive(true);
+    line->SetAsLastSibling();
+    auto* label = line->GetComponent<engine::Text>();
+    if (!label) label = line->GetComponentInChildren<engine::Text>(true);
+    if (label) {
+        label->SetText(str);
+        label->SetColor(color);
+    }
+}
+
+void VConsole::OnBtnShow() {
+    showVConsole = !showVConsole;
+    if (engine::Node* p = panel.get()) p->SetActive(showVConsole);
+}
+
+void VConsole::OnBtnClear() {
+    engine::Node* parent = list.get();
+    if (!parent) return;
+    // Taken out at once, so the next line is the only one even within this frame.
+    while (parent->childCount() > 0) engine::Node::DestroyImmediate(parent->GetChild(parent->childCount() - 1));
+}
+
+size_t VConsole::LineCnt() const { return list ? list->childCount() : 0; }
+
+void VConsoleTrigger::OnPointerDown(const engine::PointerEvent&) {
+    ++m_clickCnt;
+    if (m_clickCnt >= 10)
+        if (engine::Node* n = vConsole.get()) n->SetActive(true);
+}
+
+std::function<void(std::function<void()>)>& Test::InitFirstAdNetworkHook() {
+    static std::function<void(std::function<void()>)> hook;
+    return hook;
+}
+
+std::function<void()>& Test::ShowSampleBannerHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void Test::Start() {
+    if (auto& init = InitFirstAdNetworkHook()) init([] {});
+    else platform::Log::Info("[Test] ad networks not wired");
+}
+
+void Test::OnBtnCsv() {
+    try {
+        CSVObject csv = CSVReader::Read(text);
+        platform::Log::Info(CSVValueToString(csv.GetVal("EN", "Shape1")));
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("[Test] ") + e.what());
+    }
+}
+
+void Test::OnBtnBanner() {
+    if (auto& show = ShowSampleBannerHook()) show();
+    else platform::Log::Info("[Test] ad networks not wired");
+}
+
+}  // namespace Tovrel

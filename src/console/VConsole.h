@@ -1,0 +1,95 @@
+// The developer console: every diagnostic line goes to the platform log and, when a console
+// exists, becomes a coloured line on screen. Ten presses on a hidden corner reveal it.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/Components.h"
+#include "framework/Singleton.h"
+#include "platform/Format.h"
+
+namespace Tovrel {
+
+class VConsole : public engine::ComponentT<VConsole, SingletonComponent<VConsole>> {
+public:
+    static constexpr const char* kTypeName = "VConsole";
+    static constexpr engine::Color kLogColor{0, 1, 0, 1};
+    static constexpr engine::Color kWarnColor{1, 0.92156863f, 0.015686275f, 1};
+    static constexpr engine::Color kErrorColor{1, 0, 0, 1};
+
+    VConsole() = default;
+    VConsole(const VConsole& o);
+
+    // Editor values.
+    engine::WeakRef<engine::Node> itemText;  // line template: a node with a text label
+    engine::WeakRef<engine::Node> list;      // parent of the lines, in the order added
+    engine::WeakRef<engine::Node> panel;     // shown or hidden by OnBtnShow
+    bool showVConsole = false;
+
+    // Usable before, after and without a console; never throws for the caller.
+    static void VLog(const std::string& str);
+    static void VWarn(const std::string& str);
+    static void VError(const std::string& str);
+
+    // With arguments, {0} and {1} are replaced first; a bare text is written as it stands.
+    static void Log(const std::string& str) { VLog(str); }
+    template <class A>
+    static void Log(std::string_view str, A&& a) { VLog(platform::Format(str, std::forward<A>(a))); }
+    template <class A, class B>
+    static void Log(std::string_view str, A&& a, B&& b) { VLog(platform::Format(str, std::forward<A>(a), std::forward<B>(b))); }
+    static void Warn(const std::string& str) { VWarn(str); }
+    template <class A>
+    static void Warn(std::string_view str, A&& a) { VWarn(platform::Format(str, std::forward<A>(a))); }
+    template <class A, class B>
+    static void Warn(std::string_view str, A&& a, B&& b) { VWarn(platform::Format(str, std::forward<A>(a), std::forward<B>(b))); }
+    static void Error(const std::string& str) { VError(str); }
+    template <class A>
+    static void Error(std::string_view str, A&& a) { VError(platform::Format(str, std::forward<A>(a))); }
+    template <class A, class B>
+    static void Error(std::string_view str, A&& a, B&& b) { VError(platform::Format(str, std::forward<A>(a), std::forward<B>(b))); }
+
+    void AddText(const std::string& str, engine::Color color);
+    void OnBtnShow();
+    void OnBtnClear();
+    size_t LineCnt() const;
+
+    void RemapReferences(const engine::CloneMap& m) override;
+
+protected:
+    void OnAwake() override;
+
+private:
+    // The line template, taken out of the tree so it never shows among the lines.
+    std::shared_ptr<engine::Node> m_itemTemplate;
+};
+
+// A touch area: the tenth press and every one after it show the console node.
+class VConsoleTrigger : public engine::ComponentT<VConsoleTrigger>, public engine::IPointerDownHandler {
+public:
+    engine::WeakRef<engine::Node> vConsole;
+    int m_clickCnt = 0;
+    void OnPointerDown(const engine::PointerEvent& e) override;
+    void RemapReferences(const engine::CloneMap& m) override { m.Remap(vConsole); }
+};
+
+// The developer test screen: parse a translation table, show a sample banner.
+class Test : public engine::ComponentT<Test> {
+public:
+    std::string text;  // editor value: a translation table
+
+    // Wired by the ads module; until then the buttons only log that ads are not wired.
+    // Initialises the first ad network; `done` runs when it is ready.
+    static std::function<void(std::function<void()> done)>& InitFirstAdNetworkHook();
+    // Creates a banner of the first ad network with its public sample id, standard size,
+    // at the top of the screen, and loads it with an empty request.
+    static std::function<void()>& ShowSampleBannerHook();
+
+    void Start() override;
+    void OnBtnCsv();
+    void OnBtnBanner();
+};
+
+}  // namespace Tovrel
