@@ -89,11 +89,7 @@ std::vector<StyledLine> ParseStyled(std::string_view utf8, bool richText, Color 
     std::u32string t = DecodeUtf8(utf8);
     std::vector<StyledLine> lines(1);
     std::vector<Color> stack;  // open colour tags
-    auto current = [&] {
-        if (stack.empty()) return base;
-        Color c = stack.back();
-        return Color{c.r, c.g, c.b, c.a * base.a};
-    };
+    auto current = [&] { return stack.empty() ? base : stack.back(); };
     for (size_t i = 0; i < t.size(); ++i) {
         char32_t c = t[i];
         if (c == '\n') {

@@ -18,9 +18,9 @@ struct StyledLine {
     std::vector<Color> colors;  // same length as text
 };
 
-// Splits UTF-8 (bad bytes become U+FFFD) into lines at '\n'; with richText the colour
-// tags are applied (an unclosed tag runs to the end, a stray close tag is ignored) and the
-// other tags the label strips are removed.
+// Splits UTF-8 (bad bytes become U+FFFD) into lines at '\n'. With richText the colour
+// tags apply (an unclosed tag runs to the end, a stray close tag is ignored), the other
+// tags the label strips are removed, and text outside any tag gets `base`.
 std::vector<StyledLine> ParseStyled(std::string_view utf8, bool richText, Color base);
 
 std::u32string DecodeUtf8(std::string_view s);

@@ -1,0 +1,81 @@
+#include "engine/backends/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace engine::backends {
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        platform::Log::Warning(std::string("[Audio] no audio device, sounds are recorded only: ") + SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        platform::Log::Warning(std::string("[Audio] mixer did not open, sounds are recorded only: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(8);
+    open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [f, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudio::MixerChannel(int channel) {
+    if (auto it = channels_.find(channel); it != channels_.end()) return it->second;
+    int ch = static_cast<int>(channels_.size());
+    if (ch >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(ch + 8);
+    channels_[channel] = ch;
+    return ch;
+}
+
+Mix_Chunk* SdlAudio::Chunk(const std::string& file) {
+    if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    if (!c) platform::Log::Warning("[Audio] cannot load " + file + ": " + Mix_GetError());
+    chunks_[file] = c;  // a broken file is reported once
+    return c;
+}
+
+static int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+void SdlAudio::Play(int channel, const AudioClip& clip, bool loop, float volume) {
+    NullAudio::Play(channel, clip, loop, volume);
+    if (!open_ || clip.file.empty()) return;
+    Mix_Chunk* c = Chunk(clip.file);
+    if (!c) return;
+    int ch = MixerChannel(channel);
+    Mix_HaltChannel(ch);  // a channel plays one clip: the new one cuts off the old
+    Mix_Volume(ch, MixVolume(volume));
+    Mix_PlayChannel(ch, c, loop ? -1 : 0);
+}
+
+void SdlAudio::Stop(int channel) {
+    NullAudio::Stop(channel);
+    if (open_)
+        if (auto it = channels_.find(channel); it != channels_.end()) Mix_HaltChannel(it->second);
+}
+
+void SdlAudio::SetVolume(int channel, float volume) {
+    if (open_) Mix_Volume(MixerChannel(channel), MixVolume(volume));
+}
+
+bool SdlAudio::IsPlaying(int channel) {
+    if (!open_) return NullAudio::IsPlaying(channel);
+    auto it = channels_.find(channel);
+    return it != channels_.end() && Mix_Playing(it->second) != 0;
+}
+
+}  // namespace engine::backends

@@ -1,0 +1,37 @@
+// Audio through SDL2_mixer. Each engine channel (one per audio source: the music source
+// loops, the effect source cuts off its previous effect) gets a mixer channel of its own.
+// Every play is also recorded, as the null backend does, so scripts can ask what played.
+// Without an audio device it keeps recording and stays silent.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Audio.h"
+
+struct Mix_Chunk;
+
+namespace engine::backends {
+
+class SdlAudio : public NullAudio {
+public:
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+    bool open() const { return open_; }
+
+    void Play(int channel, const AudioClip& clip, bool loop, float volume) override;
+    void Stop(int channel) override;
+    void SetVolume(int channel, float volume) override;
+    bool IsPlaying(int channel) override;
+
+private:
+    int MixerChannel(int channel);
+    Mix_Chunk* Chunk(const std::string& file);
+    bool open_ = false;
+    std::map<int, int> channels_;
+    std::map<std::string, Mix_Chunk*> chunks_;
+};
+
+}  // namespace engine::backends

@@ -1,0 +1,423 @@
+#include "engine/backends/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/Resources.h"
+#include "platform/Log.h"
+
+namespace engine::backends {
+
+namespace {
+
+constexpr size_t kMaxCachedTexts = 384;
+constexpr size_t kMaxCachedWidths = 4096;
+// Marks text outside colour tags, which takes the label's own colour at draw time, so a
+// label whose colour animates keeps its cached lines.
+constexpr Color kUntagged{-1, -1, -1, -1};
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+std::vector<SDL_Vertex>& VertexScratch() {
+    static std::vector<SDL_Vertex> v;
+    return v;
+}
+
+void ConfigureRun(TTF_Font* font, const TextRun& run) {
+    TTF_SetFontDirection(font, run.level % 2 ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, ScriptTag(run.script == Script::Common ? Script::Latin : run.script));
+}
+
+StyledLine Slice(const StyledLine& l, size_t from, size_t to) {
+    StyledLine s;
+    s.text = l.text.substr(from, to - from);
+    s.colors.assign(l.colors.begin() + static_cast<long>(from), l.colors.begin() + static_cast<long>(to));
+    return s;
+}
+
+bool IsWideBreak(char32_t c) {
+    Script s = ScriptOf(c);
+    return s == Script::Han || s == Script::Hiragana || s == Script::Katakana;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->window_ = window;
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    r->renderer_ = SDL_CreateRenderer(window, -1, flags);
+    if (!r->renderer_) {
+        platform::Log::Warning(std::string("[Render] no accelerated renderer, using software: ") + SDL_GetError());
+        r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r->renderer_) {
+        platform::Log::Error(std::string("[Render] cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->InitCommon();
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (r->surface_) r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+    if (!r->renderer_) {
+        platform::Log::Error(std::string("[Render] cannot create the off-screen renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->InitCommon();
+    return r;
+}
+
+void SdlRenderer::InitCommon() {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    fonts_.Load(FontSet::LocateDir());
+    UpdateOutputSize();
+}
+
+SdlRenderer::~SdlRenderer() {
+    DropCache();
+    for (auto& [id, t] : textures_)
+        if (t) SDL_DestroyTexture(t);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::DropCache() {
+    for (auto& [k, e] : cache_)
+        for (auto& l : e.lines)
+            if (l.tex) SDL_DestroyTexture(l.tex);
+    cache_.clear();
+    lru_.clear();
+}
+
+void SdlRenderer::UpdateOutputSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (w == outW_ && h == outH_) return;
+    outW_ = w;
+    outH_ = h;
+    lb_ = Letterbox::Fit(w, h);
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    ++frame_;
+    UpdateOutputSize();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, ToByte(barColor.r), ToByte(barColor.g), ToByte(barColor.b), 255);
+    SDL_RenderClear(renderer_);
+    Rect vp = lb_.Viewport();
+    SDL_Rect clip{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
+                  static_cast<int>(std::lround(vp.width)), static_cast<int>(std::lround(vp.height))};
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) {
+    if (!v || nv == 0 || !idx || ni < 3) return;
+    auto& sv = VertexScratch();
+    sv.resize(nv);
+    for (size_t k = 0; k < nv; ++k) {
+        Vec2 p = lb_.ToPixels(v[k].pos);
+        sv[k].position = {p.x, p.y};
+        sv[k].color = {ToByte(v[k].color.r), ToByte(v[k].color.g), ToByte(v[k].color.b), ToByte(v[k].color.a)};
+        sv[k].tex_coord = {v[k].uv.x, v[k].uv.y};
+    }
+    idxScratch_.clear();
+    idxScratch_.reserve(ni);
+    for (size_t k = 0; k + 2 < ni; k += 3) {
+        // A bad index would make SDL refuse the whole batch; drop only that triangle.
+        if (idx[k] >= nv || idx[k + 1] >= nv || idx[k + 2] >= nv) continue;
+        for (int j = 0; j < 3; ++j) idxScratch_.push_back(static_cast<int>(idx[k + static_cast<size_t>(j)]));
+    }
+    SDL_Texture* t = nullptr;
+    if (tex) {
+        auto it = textures_.find(tex);
+        if (it != textures_.end()) t = it->second;
+    }
+    SDL_RenderGeometry(renderer_, t, sv.data(), static_cast<int>(nv), idxScratch_.data(),
+                       static_cast<int>(idxScratch_.size()));
+}
+
+void SdlRenderer::EndFrame() {
+    if (!pendingShot_.empty()) {
+        std::string file = std::move(pendingShot_);
+        pendingShot_.clear();
+        shotOk_ = false;
+        if (surface_) {
+            SDL_RenderFlush(renderer_);
+            shotOk_ = IMG_SavePNG(surface_, file.c_str()) == 0;
+        } else if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0)
+                shotOk_ = IMG_SavePNG(s, file.c_str()) == 0;
+            SDL_FreeSurface(s);
+        }
+        if (!shotOk_) platform::Log::Error("[Render] screenshot not written: " + file + ": " + SDL_GetError());
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::RequestScreenshot(const std::string& file) {
+    pendingShot_ = file;
+    shotOk_ = false;
+}
+
+TextureId SdlRenderer::LoadTexture(const std::string& path) {
+    if (auto it = texturePaths_.find(path); it != texturePaths_.end()) return it->second;
+    std::error_code ec;
+    std::string file = path;
+    if (!std::filesystem::exists(file, ec) && !Resources::Root().empty()) file = Resources::Root() + "/" + path;
+    SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str());
+    if (!t) {
+        platform::Log::Warning("[Render] cannot load texture " + path + ": " + IMG_GetError());
+        texturePaths_[path] = 0;
+        return 0;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    TextureId id = nextTexture_++;
+    textures_[id] = t;
+    texturePaths_[path] = id;
+    return id;
+}
+
+Vec2 SdlRenderer::TextureSize(TextureId id) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return {0, 0};
+    int w = 0, h = 0;
+    SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+// ---- Text ----
+
+float SdlRenderer::MeasureLinePx(const StyledLine& line, int px, bool bold) {
+    LineRuns lr = SplitRuns(line, fonts_.Coverage());
+    int total = 0;
+    for (auto& run : lr.runs) {
+        TTF_Font* f = fonts_.Get(run.font, px, bold);
+        if (!f) continue;
+        ConfigureRun(f, run);
+        std::string s = EncodeUtf8(std::u32string_view(line.text).substr(run.start, run.length));
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0) total += w;
+    }
+    return static_cast<float>(total);
+}
+
+float SdlRenderer::MeasureWidth(std::string_view plainText, float fontSize, bool bold) {
+    if (fonts_.count() == 0) return ApproxFontMetrics().MeasureWidth(plainText, fontSize, bold);
+    float scale = lb_.scale > 0 ? lb_.scale : 1;
+    int px = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    std::string key(plainText);
+    key += '\x1f';
+    key += std::to_string(px);
+    key += bold ? 'b' : 'r';
+    if (auto it = widthCache_.find(key); it != widthCache_.end()) return it->second;
+    float best = 0;
+    for (auto& l : ParseStyled(plainText, false, kUntagged)) best = std::max(best, MeasureLinePx(l, px, bold));
+    float w = best / scale;
+    if (widthCache_.size() > kMaxCachedWidths) widthCache_.clear();
+    widthCache_[key] = w;
+    return w;
+}
+
+std::vector<StyledLine> SdlRenderer::Wrap(std::vector<StyledLine> lines, int px, bool bold, float widthPx) {
+    std::vector<StyledLine> out;
+    for (auto& line : lines) {
+        const auto& t = line.text;
+        if (widthPx <= 0 || t.empty() || MeasureLinePx(line, px, bold) <= widthPx) {
+            out.push_back(std::move(line));
+            continue;
+        }
+        // Break after spaces and around CJK characters, greedily.
+        std::vector<size_t> breaks;
+        for (size_t k = 1; k < t.size(); ++k)
+            if (t[k - 1] == ' ' || IsWideBreak(t[k]) || IsWideBreak(t[k - 1])) breaks.push_back(k);
+        breaks.push_back(t.size());
+        size_t start = 0, good = 0;
+        auto fits = [&](size_t end) {
+            size_t e = end;
+            while (e > start && t[e - 1] == ' ') --e;
+            return MeasureLinePx(Slice(line, start, e), px, bold) <= widthPx;
+        };
+        for (size_t bi = 0; bi < breaks.size(); ++bi) {
+            size_t b = breaks[bi];
+            if (fits(b)) {
+                good = b;
+                continue;
+            }
+            size_t cut = good > start ? good : b;  // a single word wider than the line stays whole
+            size_t e = cut;
+            while (e > start && t[e - 1] == ' ') --e;
+            out.push_back(Slice(line, start, e));
+            start = cut;
+            good = start;
+            if (cut != b) --bi;  // measure this break again from the new line start
+        }
+        if (start < t.size()) out.push_back(Slice(line, start, t.size()));
+    }
+    return out;
+}
+
+SdlRenderer::Line SdlRenderer::RenderLine(const StyledLine& line, int px, bool bold) {
+    Line out;
+    LineRuns lr = SplitRuns(line, fonts_.Coverage());
+    out.rtl = lr.rtl;
+    struct Part {
+        SDL_Surface* surf;
+        int x, adv, asc;
+        const TextRun* run;
+    };
+    std::vector<Part> parts;
+    int x = 0, asc = 0, desc = 0, width = 0;
+    if (TTF_Font* f0 = fonts_.Get(0, px, bold)) {
+        asc = TTF_FontAscent(f0);
+        desc = -TTF_FontDescent(f0);
+    }
+    for (auto& run : lr.runs) {
+        TTF_Font* f = fonts_.Get(run.font, px, bold);
+        if (!f) continue;
+        ConfigureRun(f, run);
+        std::string s = EncodeUtf8(std::u32string_view(line.text).substr(run.start, run.length));
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0 || w <= 0) continue;
+        SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!surf) continue;
+        int a = TTF_FontAscent(f);
+        asc = std::max(asc, a);
+        desc = std::max(desc, -TTF_FontDescent(f));
+        parts.push_back({surf, x, w, a, &run});
+        width = std::max(width, x + std::max(w, surf->w));
+        x += w;
+    }
+    out.h = std::max(1, asc + desc);
+    out.w = width;
+    if (parts.empty()) return out;
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (dst) {
+        // White with zero alpha underneath: blending white glyphs onto it keeps their
+        // coverage as alpha, and neighbouring runs that overhang merge instead of erasing.
+        SDL_FillRect(dst, nullptr, SDL_MapRGBA(dst->format, 255, 255, 255, 0));
+        for (auto& p : parts) {
+            SDL_SetSurfaceBlendMode(p.surf, SDL_BLENDMODE_BLEND);
+            SDL_Rect r{p.x, asc - p.asc, p.surf->w, p.surf->h};
+            SDL_BlitSurface(p.surf, nullptr, dst, &r);
+        }
+        out.tex = SDL_CreateTextureFromSurface(renderer_, dst);
+        if (out.tex) {
+            SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(out.tex, SDL_ScaleModeLinear);
+        }
+        SDL_FreeSurface(dst);
+    }
+    for (size_t k = 0; k < parts.size(); ++k) {
+        Piece pc;
+        pc.x0 = static_cast<float>(parts[k].x);
+        pc.x1 = k + 1 == parts.size() ? static_cast<float>(out.w) : static_cast<float>(parts[k].x + parts[k].adv);
+        pc.tagged = parts[k].run->color.r >= 0;
+        pc.color = parts[k].run->color;
+        out.pieces.push_back(pc);
+        SDL_FreeSurface(parts[k].surf);
+    }
+    return out;
+}
+
+const SdlRenderer::CacheEntry& SdlRenderer::Layout(const TextRequest& req, int px, float wrapWidthPx) {
+    std::string key(req.text);
+    key += '\x1f';
+    key += std::to_string(px);
+    key += req.bold ? 'b' : 'r';
+    key += req.richText ? 'm' : 'p';
+    if (req.wrap) key += "w" + std::to_string(std::lround(wrapWidthPx));
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second.lru);
+        return it->second;
+    }
+    while (cache_.size() >= kMaxCachedTexts && !lru_.empty()) {
+        auto old = cache_.find(lru_.back());
+        if (old != cache_.end()) {
+            for (auto& l : old->second.lines)
+                if (l.tex) SDL_DestroyTexture(l.tex);
+            cache_.erase(old);
+        }
+        lru_.pop_back();
+    }
+    auto lines = ParseStyled(req.text, req.richText, kUntagged);
+    if (req.wrap) lines = Wrap(std::move(lines), px, req.bold, wrapWidthPx);
+    CacheEntry e;
+    for (auto& l : lines) e.lines.push_back(RenderLine(l, px, req.bold));
+    lru_.push_front(key);
+    e.lru = lru_.begin();
+    return cache_.emplace(key, std::move(e)).first->second;
+}
+
+void SdlRenderer::DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) {
+    if (fonts_.count() == 0 || req.text.empty() || req.fontSize <= 0) return;
+    float det = std::fabs(world.a * world.d - world.b * world.c);
+    float sWorld = std::sqrt(det);
+    if (!(sWorld > 1e-3f)) return;
+    // Shape at the size the text appears on screen, in steps of 1/8 while it scales, so a
+    // scaling tween reuses a few cached sizes instead of making one per frame.
+    float sq = std::fabs(sWorld - 1) < 0.02f ? 1 : std::max(0.125f, std::round(sWorld * 8) / 8);
+    float pxScale = lb_.scale * sq;
+    int px = static_cast<int>(std::lround(req.fontSize * pxScale));
+    if (px < 2) return;
+    px = std::min(px, 512);
+    const float unit = 1.0f / pxScale;  // local units per texture pixel
+    const CacheEntry& e = Layout(req, px, req.wrap ? localRect.width * pxScale : 0);
+    if (e.lines.empty()) return;
+
+    const float lineH = req.fontSize * 1.25f * (req.lineSpacing > 0 ? req.lineSpacing : 1);
+    const float blockH = lineH * static_cast<float>(e.lines.size());
+    int a = static_cast<int>(req.alignment);
+    int row = a / 3, col = a % 3;  // row 0 upper .. 2 lower; col 0 left .. 2 right
+    float top = row == 0 ? localRect.yMax() : row == 1 ? localRect.center().y + blockH / 2 : localRect.yMin() + blockH;
+    bool axisAligned = std::fabs(world.b) < 1e-5f && std::fabs(world.c) < 1e-5f;
+
+    for (size_t li = 0; li < e.lines.size(); ++li) {
+        const Line& line = e.lines[li];
+        if (!line.tex || line.w <= 0) continue;
+        float w = static_cast<float>(line.w) * unit, h = static_cast<float>(line.h) * unit;
+        // A right-to-left paragraph starts at the right edge.
+        int c = (line.rtl && col == 0) ? 2 : col;
+        float x0 = c == 0 ? localRect.xMin() : c == 1 ? localRect.center().x - w / 2 : localRect.xMax() - w;
+        float lineTop = top - lineH * static_cast<float>(li);
+        float y1 = lineTop - (lineH - h) / 2, y0 = y1 - h;
+        Vec2 shift{0, 0};
+        if (axisAligned) {
+            // Land texels on pixels: a half-pixel offset blurs small text.
+            Vec2 p = lb_.ToPixels(world.Apply({x0, y1}));
+            shift = {std::round(p.x) - p.x, std::round(p.y) - p.y};
+        }
+        auto& sv = VertexScratch();
+        sv.clear();
+        idxScratch_.clear();
+        for (auto& pc : line.pieces) {
+            Color col8 = pc.tagged ? Color{pc.color.r, pc.color.g, pc.color.b, pc.color.a * req.color.a} : req.color;
+            col8.a *= alpha;
+            SDL_Color sc{ToByte(col8.r), ToByte(col8.g), ToByte(col8.b), ToByte(col8.a)};
+            float u0 = pc.x0 / static_cast<float>(line.w), u1 = pc.x1 / static_cast<float>(line.w);
+            float lx0 = x0 + pc.x0 * unit, lx1 = x0 + pc.x1 * unit;
+            Vec2 corners[4] = {{lx0, y0}, {lx1, y0}, {lx1, y1}, {lx0, y1}};
+            Vec2 uvs[4] = {{u0, 1}, {u1, 1}, {u1, 0}, {u0, 0}};
+            int base = static_cast<int>(sv.size());
+            for (int k = 0; k < 4; ++k) {
+                Vec2 p = lb_.ToPixels(world.Apply(corners[k])) + shift;
+                sv.push_back({{p.x, p.y}, sc, {uvs[k].x, uvs[k].y}});
+            }
+            idxScratch_.insert(idxScratch_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        SDL_RenderGeometry(renderer_, line.tex, sv.data(), static_cast<int>(sv.size()), idxScratch_.data(),
+                           static_cast<int>(idxScratch_.size()));
+    }
+}
+
+}  // namespace engine::backends

@@ -1,0 +1,99 @@
+// The SDL2 renderer: every mesh through SDL_RenderGeometry, sprites as textures, text
+// shaped by SDL2_ttf (HarfBuzz) with our font fallback and bidi reordering, cached per
+// line. It draws either into a window or into an off-screen software surface (headless);
+// both letterbox the design canvas the same way, so a screenshot shows what a window shows.
+#pragma once
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Render.h"
+#include "engine/backends/Fonts.h"
+#include "engine/backends/Letterbox.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine::backends {
+
+class SdlRenderer : public IRenderer, public IFontMetrics {
+public:
+    // Draws into the window (vsync when asked); null and a log line when SDL refuses.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync);
+    // Draws into a w x h pixel surface of its own; needs no display.
+    static std::unique_ptr<SdlRenderer> Offscreen(int w, int h);
+    ~SdlRenderer() override;
+
+    void BeginFrame(Color clear) override;
+    void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) override;
+    void DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) override;
+    void EndFrame() override;
+    TextureId LoadTexture(const std::string& path) override;
+    Vec2 TextureSize(TextureId id) override;
+    IFontMetrics* Metrics() override { return fonts_.count() > 0 ? this : nullptr; }
+
+    float MeasureWidth(std::string_view plainText, float fontSize, bool bold = false) override;
+
+    // The next frame's EndFrame writes a PNG of the whole output (bars included); the caller
+    // forces that frame (Engine::Render(true)) and then asks lastScreenshotOk().
+    void RequestScreenshot(const std::string& file);
+    bool lastScreenshotOk() const { return shotOk_; }
+    bool offscreen() const { return surface_ != nullptr; }
+    int outputWidth() const { return outW_; }
+    int outputHeight() const { return outH_; }
+    const Letterbox& letterbox() const { return lb_; }
+    // Recomputes the letterbox from the current output size (a resized window).
+    void UpdateOutputSize();
+    Color barColor{0, 0, 0, 1};
+
+    size_t textCacheSize() const { return cache_.size(); }
+    uint64_t frames() const { return frame_; }
+
+private:
+    SdlRenderer() = default;
+    struct Piece {
+        float x0 = 0, x1 = 0;  // pixel columns of the line texture
+        Color color;
+        bool tagged = false;   // colour came from markup (otherwise the label's colour)
+    };
+    struct Line {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        bool rtl = false;
+        std::vector<Piece> pieces;
+    };
+    struct CacheEntry {
+        std::vector<Line> lines;
+        std::list<std::string>::iterator lru;
+    };
+    void InitCommon();
+    const CacheEntry& Layout(const TextRequest& req, int px, float wrapWidthPx);
+    Line RenderLine(const StyledLine& line, int px, bool bold);
+    float MeasureLinePx(const StyledLine& line, int px, bool bold);
+    std::vector<StyledLine> Wrap(std::vector<StyledLine> lines, int px, bool bold, float widthPx);
+    void DropCache();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless target
+    SDL_Window* window_ = nullptr;
+    int outW_ = 0, outH_ = 0;
+    Letterbox lb_;
+    FontSet fonts_;
+    std::unordered_map<std::string, CacheEntry> cache_;
+    std::list<std::string> lru_;  // most recent first
+    std::unordered_map<std::string, float> widthCache_;
+    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    std::unordered_map<std::string, TextureId> texturePaths_;
+    TextureId nextTexture_ = 1;
+    std::string pendingShot_;
+    bool shotOk_ = false;
+    uint64_t frame_ = 0;
+    std::vector<int> idxScratch_;
+};
+
+}  // namespace engine::backends

@@ -1,0 +1,187 @@
+#include "engine/backends/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/backends/SdlRenderer.h"
+#include "platform/Log.h"
+
+namespace engine::backends {
+
+bool InitSdlVideo(bool headless) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // Touches must not come back a second time as mouse events, nor the mouse as touches.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Keep the drag going when the pointer leaves the window while pressed.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        platform::Log::Error(std::string("[Window] SDL video did not start: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int w, int h) {
+    if (!InitSdlVideo(false)) return nullptr;
+    std::unique_ptr<SdlWindow> win(new SdlWindow());
+    win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!win->window_) {
+        platform::Log::Error(std::string("[Window] cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(win->window_, 150, 200);
+    SDL_SetEventFilter(&SdlWindow::EventFilter, win.get());
+    return win;
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_SetEventFilter(nullptr, nullptr);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+int SdlWindow::EventFilter(void* self, SDL_Event* e) {
+    auto* w = static_cast<SdlWindow*>(self);
+    switch (e->type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_TERMINATING:
+        case SDL_APP_LOWMEMORY:
+            // The OS may freeze or kill the process right after this returns.
+            if (w && w->listener_) w->listener_->OnSaveRequested();
+            break;
+        default: break;
+    }
+    return 1;  // keep every event for the loop
+}
+
+Vec2 SdlWindow::ToDesign(float x, float y) const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Letterbox lb;
+    if (renderer_) {
+        pw = renderer_->outputWidth();
+        ph = renderer_->outputHeight();
+        lb = renderer_->letterbox();
+    } else {
+        SDL_GL_GetDrawableSize(window_, &pw, &ph);
+        lb = Letterbox::Fit(pw, ph);
+    }
+    return lb.ToDesign(PointsToPixels({x, y}, ww, wh, pw, ph));
+}
+
+int SdlWindow::NewFingerId() const {
+    // The lowest free id above the mouse's, so ids stay small and are reused.
+    for (int id = kMousePointer + 1;; ++id) {
+        bool used = false;
+        for (auto& [k, v] : fingers_)
+            if (v == id) used = true;
+        if (!used) return id;
+    }
+}
+
+void SdlWindow::ReleaseAll(Engine& eng) {
+    if (mouseDown_) eng.PointerCancel(kMousePointer);
+    for (auto& [k, id] : fingers_) eng.PointerCancel(id);
+    mouseDown_ = false;
+    fingers_.clear();
+}
+
+void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    ReleaseAll(eng);
+                    if (focused_ && listener_) listener_->OnFocusChanged(false);
+                    focused_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    if (!focused_ && listener_) listener_->OnFocusChanged(true);
+                    focused_ = true;
+                    break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    ReleaseAll(eng);
+                    if (visible_ && listener_) listener_->OnVisibilityChanged(false);
+                    visible_ = false;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    if (!visible_ && listener_) listener_->OnVisibilityChanged(true);
+                    visible_ = true;
+                    eng.MarkDirty();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    if (renderer_) renderer_->UpdateOutputSize();
+                    eng.MarkDirty();
+                    break;
+                default: break;
+            }
+            break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            ReleaseAll(eng);
+            if (visible_ && listener_) listener_->OnVisibilityChanged(false);
+            visible_ = false;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (!visible_ && listener_) listener_->OnVisibilityChanged(true);
+            visible_ = true;
+            eng.MarkDirty();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (mouseDown_) eng.PointerCancel(kMousePointer);  // a lost release: end the old press first
+            mouseDown_ = true;
+            eng.PointerDown(kMousePointer, ToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            eng.PointerMove(kMousePointer, ToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            eng.PointerUp(kMousePointer, ToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            Vec2 pos = ToDesign(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+            auto key = std::make_pair(static_cast<int64_t>(e.tfinger.touchId), static_cast<int64_t>(e.tfinger.fingerId));
+            auto it = fingers_.find(key);
+            if (e.type == SDL_FINGERDOWN) {
+                if (it != fingers_.end()) eng.PointerCancel(it->second);
+                int id = it != fingers_.end() ? it->second : NewFingerId();
+                fingers_[key] = id;
+                eng.PointerDown(id, pos);
+            } else if (it != fingers_.end()) {
+                if (e.type == SDL_FINGERMOTION) eng.PointerMove(it->second, pos);
+                else {
+                    eng.PointerUp(it->second, pos);
+                    fingers_.erase(it);
+                }
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+bool SdlWindow::Pump(Engine& eng, int timeoutMs) {
+    SDL_Event e;
+    bool have = timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) != 0 : SDL_PollEvent(&e) != 0;
+    while (have) {
+        Handle(eng, e);
+        have = SDL_PollEvent(&e) != 0;
+    }
+    return !quit_;
+}
+
+}  // namespace engine::backends

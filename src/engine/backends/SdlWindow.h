@@ -1,0 +1,80 @@
+// The SDL2 window: a resizable portrait window (high-DPI drawable), its events turned
+// into engine pointers, and the app's focus, visibility and lifecycle reported through
+// a listener. Mouse and every touch finger are pointers with ids of their own; touches
+// produce no second, synthetic mouse pointer. A pointer whose release can no longer come
+// (focus lost) is released at its last position, so nothing stays stuck to a lost finger.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/Math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::backends {
+
+class SdlRenderer;
+
+// Starts SDL's video and event subsystems; headless uses the dummy video driver, which
+// needs no display. Safe to call more than once.
+bool InitSdlVideo(bool headless);
+
+class AppListener {
+public:
+    virtual ~AppListener() = default;
+    virtual void OnFocusChanged(bool focused) {}
+    virtual void OnVisibilityChanged(bool visible) {}
+    // Called from SDL's event filter as the app goes to the background or is being ended,
+    // where a phone still gives it time: write what must be saved before returning.
+    virtual void OnSaveRequested() {}
+};
+
+class SdlWindow {
+public:
+    static constexpr int kDefaultWidth = 450, kDefaultHeight = 800;
+    static std::unique_ptr<SdlWindow> Create(const std::string& title, int w = kDefaultWidth, int h = kDefaultHeight);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    // The renderer whose letterbox maps window points to design units.
+    void SetRenderer(SdlRenderer* r) { renderer_ = r; }
+    void SetListener(AppListener* l) { listener_ = l; }
+
+    // Hands every pending event to the engine, waiting up to timeoutMs for the first one
+    // (0: do not wait). Returns false once the window was asked to close.
+    bool Pump(Engine& eng, int timeoutMs);
+    // One event, as Pump handles it (tests feed events through here).
+    void Handle(Engine& eng, const SDL_Event& e);
+    bool quitRequested() const { return quit_; }
+
+    // Window points -> design units, through the letterbox of the renderer's output.
+    Vec2 ToDesign(float x, float y) const;
+    int pointersDown() const { return static_cast<int>(fingers_.size()) + (mouseDown_ ? 1 : 0); }
+
+    static constexpr int kMousePointer = 0;
+
+private:
+    SdlWindow() = default;
+    static int EventFilter(void* self, SDL_Event* e);
+    void ReleaseAll(Engine& eng);
+    int NewFingerId() const;
+    SDL_Window* window_ = nullptr;
+    SdlRenderer* renderer_ = nullptr;
+    AppListener* listener_ = nullptr;
+    bool quit_ = false;
+    bool mouseDown_ = false;
+    bool focused_ = true, visible_ = true;
+    std::map<std::pair<int64_t, int64_t>, int> fingers_;  // (touch device, finger) -> pointer id
+};
+
+}  // namespace engine::backends
