@@ -12,6 +12,7 @@ PKGS=(
   clang libclang-rt-14-dev
   fonts-noto-core fonts-wqy-microhei fonts-noto-cjk
   xvfb xdotool
+  python3
 )
 
 missing=()
