@@ -1,5 +1,6 @@
 #include "data/DataBase.h"
 
+#include "framework/GuiManager.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -27,6 +28,8 @@ void DataBase::SetTipPresenter(std::function<void(const std::string&)> presenter
 void DataBase::ShowTip(const std::string& tip) {
     if (auto& p = TipPresenter()) {
         p(tip);
+    } else if (GuiManager::Exists()) {
+        GuiManager::Instance()->ShowTip(tip);
     } else {
         Log::Info("[DataBase] tip: " + tip);
     }

@@ -58,7 +58,7 @@ public:
     // Set by the main screen during the first start-up of a run.
     bool IsLogin = false;
 
-    // Where player-facing tips go (the panel manager installs itself); logged when unset.
+    // Where player-facing tips go; without a presenter, the panel manager's ShowTip.
     static void SetTipPresenter(std::function<void(const std::string&)> presenter);
     static void ShowTip(const std::string& tip);
 

@@ -4,7 +4,9 @@
 
 #include "audio_fx/EffectManager.h"
 #include "audio_fx/SoundManager.h"
+#include "content/LevelDataManager.h"
 #include "engine/Engine.h"
+#include "framework/GuiManager.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 
@@ -50,7 +52,13 @@ Global& Global::Instance() {
 
 void Global::Reset() { InstanceSlot().reset(); }
 
-Global::Global() = default;
+Global::Global() {
+    // The catalogue reads the selection from here without depending on the store.
+    LevelDataManager::SetSelectionSource([] {
+        const Global& g = Global::Instance();
+        return LevelDataManager::Selection{g.m_selBundle, g.m_selPack, g.m_selLevel};
+    });
+}
 Global::~Global() = default;
 
 void Global::SetCatalogue(std::shared_ptr<IProgressCatalogue> catalogue) { CatalogueSlot() = std::move(catalogue); }
@@ -59,6 +67,12 @@ void Global::SetSceneSwitcher(std::function<void(const std::string&)> switcher) 
 
 IProgressCatalogue* Global::Catalogue() {
     if (auto& c = CatalogueSlot()) return c.get();
+    if (engine::Engine::Current())
+        if (LevelDataManager* m = LevelDataManager::Instance()) {
+            static std::unique_ptr<BundleListCatalogue> loaded;
+            loaded = std::make_unique<BundleListCatalogue>(m->BundleInfos());
+            return loaded.get();
+        }
     static EmptyCatalogue empty;
     static bool warned = false;
     if (!warned) Log::Warning("[Global] no level catalogue: the pack counters stay empty");
@@ -243,6 +257,8 @@ void Global::CheckToNextPackLevel() {
     }
     if (auto& s = SceneSwitcher()) {
         s(scene);
+    } else if (Tovrel::GuiManager::Exists()) {
+        Tovrel::GuiManager::Instance()->SwitchScene(scene);
     } else if (auto* e = engine::Engine::Current()) {
         e->LoadScene(scene);
     }

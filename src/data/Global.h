@@ -36,9 +36,9 @@ public:
     ~Global() override;
 
     // The catalogue the pack counters follow; read when the file is loaded. Without one the
-    // store uses the loaded level catalogue.
+    // store uses the level catalogue component (LevelDataManager).
     static void SetCatalogue(std::shared_ptr<IProgressCatalogue> catalogue);
-    // How scene switches are made (the panel manager installs itself; the engine otherwise).
+    // How scene switches are made; without one, the panel manager's SwitchScene, or the engine.
     static void SetSceneSwitcher(std::function<void(const std::string&)> switcher);
 
     int SelBundle() const { return m_selBundle; }
