@@ -14,7 +14,10 @@ std::string PanelValue::ToString() const {
 }
 
 void PanelBase::Awake() {
-    if (engine::Node* close = node()->Find("BtnClose"))
+    // A direct child first; a card inside a full-screen panel root may hold it one level down.
+    engine::Node* close = node()->Find("BtnClose");
+    if (!close) close = node()->FindDeep("BtnClose");
+    if (close)
         if (auto* btn = close->GetComponent<engine::Button>()) {
             engine::WeakRef<PanelBase> self(this);
             btn->onClick.AddListener([self] {

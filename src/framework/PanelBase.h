@@ -55,7 +55,7 @@ public:
 
 class PanelBase : public engine::ComponentT<PanelBase> {
 public:
-    // Creation: a child "BtnClose" calls OnBtnClose; the node is scaled to the screen.
+    // Creation: a node "BtnClose" in the panel calls OnBtnClose; the node is scaled to the screen.
     void Awake() override;
     void Start() override {}
 
