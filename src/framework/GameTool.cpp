@@ -1,6 +1,7 @@
 #include "framework/GameTool.h"
 
 #include "engine/Engine.h"
+#include "platform/analytics/Analytics.h"
 
 namespace Tovrel {
 
@@ -66,5 +67,13 @@ std::string GameTool::LanguageCode(platform::SystemLanguage lang) {
 }
 
 std::string GameTool::GetSystemLan() { return LanguageCode(platform::SystemInfo::Language()); }
+
+void GameTool::LogEvent(const std::string& key, const std::string& plat, const std::string& desc) {
+    platform::analytics::Analytics::LogAppEvent(key, std::nullopt, {{"Plat", plat}, {"Desc", desc}});
+}
+
+void GameTool::FinishLevel(const std::string& level) {
+    platform::analytics::Analytics::LogAppEvent("fb_mobile_level_achieved", std::nullopt, {{"fb_level", level}});
+}
 
 }  // namespace Tovrel

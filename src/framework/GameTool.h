@@ -1,5 +1,6 @@
 // Helpers many screens share: delayed calls, waiting for an animation's end, converting
-// a position between two rects, and the game's language code for the device language.
+// a position between two rects, the game's language code for the device language, and the
+// analytics reports.
 #pragma once
 #include <functional>
 #include <string>
@@ -25,6 +26,13 @@ public:
     static std::string GetSystemLan();
     static std::string LanguageCode(platform::SystemLanguage lang);
     static void AutoFixArea(engine::Node* tf) {}
+
+    // Analytics: the app event `key` with "Plat" and "Desc", in that order.
+    static void LogEvent(const std::string& key, const std::string& plat, const std::string& desc);
+    // The app event "fb_mobile_level_achieved" with "fb_level" = level.
+    static void FinishLevel(const std::string& level);
+    // Opening a level reports nothing; the game screen calls it with the level identifier.
+    static void StartLevel(const std::string& level) {}
 };
 
 }  // namespace Tovrel
