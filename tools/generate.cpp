@@ -104,7 +104,8 @@ int Generate(const Args& args, std::ostream& out) {
         ss << in.rdbuf();
         std::string error;
         auto parsed = platform::json::Parse(ss.str(), &error);
-        if (!parsed || !parsed->is_object()) throw std::runtime_error(*into + " is not a pack file: " + error);
+        if (!parsed || !parsed->is_object())
+            throw std::runtime_error(*into + " is not a pack file: " + (parsed ? "not a JSON object" : error));
         doc = std::move(*parsed);
     }
     doc[name] = std::move(texts);

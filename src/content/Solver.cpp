@@ -117,6 +117,9 @@ private:
     bool m_stop = false;
 };
 
+constexpr int32_t kMaxSolveCells = 10000;
+constexpr int64_t kMaxSolveCellsTimesPieces = 4'000'000;
+
 }  // namespace
 
 SolveResult SolveLevel(const LevelData& level, const SolveOptions& options) {
@@ -134,6 +137,12 @@ SolveResult SolveLevel(const LevelData& level, const SolveOptions& options) {
     for (int32_t y = 0; y < rows; ++y)
         for (int32_t x = 0; x < cols; ++x)
             if (grid[y][x] == LevelData::CellType::Normal) cellColumn[static_cast<size_t>(y) * cols + x] = columns++;
+    // The matrix grows with cells times pieces and the search of placements with cells squared:
+    // refuse what no real level comes near rather than hang on a malformed one.
+    const int64_t pieces = static_cast<int64_t>(shapes.size());
+    if (columns > kMaxSolveCells || int64_t{columns} * pieces > kMaxSolveCellsTimesPieces)
+        throw std::length_error("level too large to solve (" + std::to_string(columns) + " cells, " +
+                                std::to_string(pieces) + " pieces)");
     const int32_t pieceColumn0 = columns;
     columns += static_cast<int32_t>(shapes.size());
 
@@ -188,6 +197,10 @@ LevelCheck CheckLevel(const LevelData& level, const SolveOptions& options) {
         return check;
     }
     const int32_t cols = level.XCells();
+    if (int64_t{cols} * level.YCells() > 1'000'000) {
+        check.fault = "grid too large (" + std::to_string(cols) + " x " + std::to_string(level.YCells()) + ")";
+        return check;
+    }
     const auto neighbours = EdgeNeighbours(*geometry, cols, level.YCells());
     for (const LevelData::Shape& s : shapes) {
         // Flood the piece from its anchor over shared edges.
@@ -212,7 +225,12 @@ LevelCheck CheckLevel(const LevelData& level, const SolveOptions& options) {
             return check;
         }
     }
-    check.solve = SolveLevel(level, options);
+    try {
+        check.solve = SolveLevel(level, options);
+    } catch (const std::exception& e) {
+        check.fault = e.what();
+        return check;
+    }
     if (check.solve.solutions == 0)
         check.fault = check.solve.nodesExhausted ? "no solution found within the search budget" : "has no solution";
     return check;

@@ -30,8 +30,9 @@ struct SolveResult {
     std::optional<std::vector<SolvedPiece>> solution;  // the first solution found, by piece index
 };
 
-// Parses the level (throwing as the parser does) and throws std::invalid_argument for a level
-// type that has no geometry.
+// Parses the level (throwing as the parser does), throws std::invalid_argument for a level
+// type that has no geometry and std::length_error for a level far beyond any real board
+// (over 10000 cells, or cells times pieces over 4 million).
 SolveResult SolveLevel(const LevelData& level, const SolveOptions& options = {});
 
 // What the level tools check before a level ships: the text parses, the type is 0 to 4, the

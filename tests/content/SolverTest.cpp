@@ -72,6 +72,11 @@ TEST(SolverTest, FirstSolutionIsAnExactCoverAndTheLimitStopsCounting) {
 TEST(SolverTest, MalformedLevelsThrowAndHaveNoSolution) {
     EXPECT_THROW(SolveLevel(LevelData("t,0,False,2,2,2,2", "t", 0)), std::out_of_range);
     EXPECT_THROW(SolveLevel(LevelData("t,7,False,1,1,2", "t", 0)), std::invalid_argument);
+    // A row of 20000 monominoes: refused at once instead of building 400 million placements.
+    std::string huge = "t,0,False,1,20000";
+    for (int i = 0; i < 20000; ++i) huge += "," + std::to_string(i + 2);
+    EXPECT_THROW(SolveLevel(LevelData(huge, "t", 0)), std::length_error);
+    EXPECT_NE(CheckLevel(LevelData(huge, "t", 0)).fault.find("too large"), std::string::npos);
 }
 
 TEST(SolverTest, CheckLevelNamesEachFault) {
