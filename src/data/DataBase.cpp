@@ -18,7 +18,11 @@ std::function<void(const std::string&)>& TipPresenter() {
     return p;
 }
 bool Usable(const Json& v) { return json::IsValid(v) && !v.is_null(); }
+int g_writeBlocks = 0;
 }  // namespace
+
+DataBase::WriteBlock::WriteBlock() { ++g_writeBlocks; }
+DataBase::WriteBlock::~WriteBlock() { --g_writeBlocks; }
 
 std::string DataBase::SavePath() { return Files::PersistentDataPath() + "/dummy.json"; }
 std::string DataBase::BackupPath() { return SavePath() + ".bak"; }
@@ -99,6 +103,7 @@ void DataBase::LoadData() {
 
 bool DataBase::SaveData() {
     SyncValData();
+    if (g_writeBlocks > 0) return false;
     const std::string text = json::Dump(m_jsonNode, 2);
     const std::string path = SavePath(), bak = BackupPath();
     // The current file becomes the backup; the new one replaces it atomically. A crash in

@@ -62,6 +62,15 @@ public:
     static void SetTipPresenter(std::function<void(const std::string&)> presenter);
     static void ShowTip(const std::string& tip);
 
+    // While one lives, saves write nothing (a restart that plays a killed process).
+    class WriteBlock {
+    public:
+        WriteBlock();
+        ~WriteBlock();
+        WriteBlock(const WriteBlock&) = delete;
+        WriteBlock& operator=(const WriteBlock&) = delete;
+    };
+
     static std::string SavePath();
     static std::string BackupPath();
 
