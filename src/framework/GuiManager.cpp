@@ -158,7 +158,13 @@ void GuiManager::CheckTip() {
     // The label takes its text's measured width; the background is 40 units wider.
     float w = lab->RectSize().x;
     if (auto* text = lab->GetComponent<engine::Text>()) {
-        w = text->preferredWidth();
+        // Measured again only when the text changes: this runs every frame, idle ones too.
+        if (text->text() != m_tipText || text->fontSize != m_tipFontSize) {
+            m_tipText = text->text();
+            m_tipFontSize = text->fontSize;
+            m_tipWidth = text->preferredWidth();
+        }
+        w = m_tipWidth;
         if (lab->RectSize().x != w) lab->SetSizeWithCurrentAnchors(0, w);
     }
     if (w + kTipPadding != bg->RectSize().x) bg->SetSizeWithCurrentAnchors(0, w + kTipPadding);

@@ -87,6 +87,9 @@ private:
     engine::WeakRef<engine::Node> m_mask;
     engine::WeakRef<engine::Node> m_tipBg;
     engine::WeakRef<engine::Node> m_labTip;
+    std::string m_tipText;  // what the tip label's width was measured for
+    float m_tipFontSize = -1;
+    float m_tipWidth = 0;
     std::map<std::string, UiItem> m_dicUis;
     std::vector<UiItemShow> m_uiItemShows;
 };
