@@ -46,7 +46,8 @@ Arena::Arena(const Arena& o)
       shapeColors(o.shapeColors),
       hintMinAlpha(o.hintMinAlpha),
       hintMaxAlpha(o.hintMaxAlpha),
-      hintAnimDuration(o.hintAnimDuration) {
+      hintAnimDuration(o.hintAnimDuration),
+      hintAnimCurve(o.hintAnimCurve) {
     for (TileTemplates* t : TileSetsInClearOrder()) t->ClearPools();
 }
 

@@ -3,17 +3,26 @@
 // nodes, the pools and the layers.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/Geometry.h"
+#include "board/LevelSaveData.h"
 #include "board/Tile.h"
+#include "board/UIAnimation.h"
 #include "content/LevelData.h"
 #include "engine/Components.h"
+#include "engine/Input.h"
+#include "engine/Tween.h"
 #include "framework/ObjectPool.h"
 
-class Arena : public engine::Component {
+class Arena : public engine::Component,
+              public engine::IPointerDownHandler,
+              public engine::IDragHandler,
+              public engine::IPointerUpHandler {
 public:
     // One geometry's tile set: the templates and the pools that hand out their copies.
     class TileTemplates {
@@ -82,6 +91,7 @@ public:
     std::vector<engine::Color> shapeColors;
     float hintMinAlpha = 0.5f, hintMaxAlpha = 0.5f;
     float hintAnimDuration = 1;
+    AnimationCurve hintAnimCurve;
 
     // The four layers of the grid area, bottom to top.
     engine::Node* gridPlacedShapesContainer = nullptr;  // Block cells and placed pieces
@@ -99,6 +109,13 @@ public:
     int32_t activePointerId = 0;
     ShapeObject* activeShapeObject = nullptr;
     std::unique_ptr<ShapeObject> activeShapeObjectPlacement;
+    std::unique_ptr<LevelSaveData> m_levelSaveData;
+
+    // Set by the scene: the level to play instead of the catalogue's selection (a level text
+    // outside every pack, which is then played without touching the saved progress), and how
+    // the result is opened once the level is complete (else the panel manager's "ResultPanel").
+    const LevelData* levelOverride = nullptr;
+    std::function<void()> showResult;
 
     Arena() = default;
     // Copies (from a node template) take the editor values only.
@@ -107,6 +124,9 @@ public:
     void RemapReferences(const engine::CloneMap& m) override;
 
     void Awake() override;
+    // Sets up the selected level; a level the board cannot show is logged, a tip is shown and
+    // the player goes back to the menu.
+    void Start() override;
 
     engine::Node* RectT() const { return node(); }
 
@@ -160,6 +180,44 @@ public:
     // The tray cell size the last SetupShapesContainer chose.
     engine::Vec2 TrayCellSize() const;
 
+    // Dragging, snapping and placement (ArenaDrag.cpp). One pointer is served at a time.
+    void OnPointerDown(const engine::PointerEvent& e) override;
+    void OnDrag(const engine::PointerEvent& e) override;
+    void OnPointerUp(const engine::PointerEvent& e) override;
+    bool TryStartDraggingShapeOnGrid(engine::Vec2 screenPosition);
+    bool TryStartDraggingShapeInContainer(engine::Vec2 screenPosition);
+    void SetShapeObjectAsActive(ShapeObject& shapeObject, engine::Vec2 initialScreenPosition);
+    void UpdateActiveShapeObjectPosition(engine::Vec2 screenPosition, bool rapid);
+    GridTile* GetClosestGridTile(engine::Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped);
+    std::vector<GridTile*> GetClosestGridTiles(engine::Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped);
+    std::optional<CellPos> TryGetValidGridCellPos();
+    bool CanPlaceActiveShapeOnGridAt(CellPos gridCellPos);
+    // None when a cell would fall off the board (or, for isosceles, on a cell of another
+    // orientation); entries are null for Blank cells.
+    std::optional<std::vector<GridTile*>> GetShapeGridTiles(const ShapeObject& shapeObject, CellPos anchorPos,
+                                                            CellPos gridCellPos);
+    bool TryPlaceActiveShapeOnGrid(CellPos& cellPos);
+    void MoveShapeToGrid(ShapeObject& shapeObject, CellPos gridCellPos);
+    void ShapePlacedOnGrid(ShapeObject& shapeObject, CellPos gridCellPos);
+    bool RemoveShapeFromGrid(ShapeObject& shapeObject, GridTile& targetGridTile);
+    // The board cell at (x, y); null for a Blank cell or a position off the board.
+    GridTile* GetGridTileAt(CellPos pos) const;
+    // A cell's reference point for the nearest-cell searches, in the grid area's coordinates.
+    engine::Vec2 GridTileReferencePoint(const GridTile& gridTile) const;
+    // Whether the piece fits with its anchor on that cell, given the pieces on the board now.
+    bool CanPlaceShapeOnGridAt(const ShapeObject& shapeObject, CellPos gridCellPos) const;
+
+    // Level set-up, hints and completion (ArenaLevel.cpp).
+    void SetupLevel(const LevelData& levelData);
+    void Clear();
+    void UseHint();
+    void DisplayHint(int32_t shapeIndex);
+    void CheckLevelCompleted();
+    void BreakShapes();
+    void ClearLevelSaveData();
+    // From the last drop of a level on: the board takes no more input and sells no hints.
+    bool IsLevelCompleted() const { return m_levelCompleted; }
+
     static constexpr const char* kTypeName = "Arena";
 
 private:
@@ -167,4 +225,17 @@ private:
     void BuildShapeTiles(const Geometry& geometry, const LevelData::Shape& shape, ShapeObject& shapeObject);
 
     engine::Node* m_poolContainer = nullptr;
+
+    // The drag (ArenaDrag.cpp).
+    void DisposePlacementPreview();
+    void EndPickupAnimation();
+    // The release's entry in the level save: the anchor's cell, or none when it went back.
+    void RecordPlacement(int32_t index, std::optional<CellPos> cell);
+    engine::TweenPtr m_pickupTween;
+    engine::Vec2 m_activeTargetPosition;  // where the held piece is asked to be
+
+    // The level (ArenaLevel.cpp).
+    bool SaveProgress() const { return levelOverride == nullptr; }
+    void ShowResult();
+    bool m_levelCompleted = false;
 };

@@ -8,5 +8,8 @@ public:
     engine::WeakRef<engine::Graphic> tileBkg;
 
     engine::Node* RectT() const { return node(); }
+    // The break-apart animation of a completed level: the tile flies off along a curve to one
+    // side and down, turning, in 1.5 s.
+    void Break();
     void RemapReferences(const engine::CloneMap& m) override { m.Remap(tileBkg); }
 };

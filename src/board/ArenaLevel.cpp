@@ -1,0 +1,224 @@
+// The life of one level on the board: set-up with the restore of the level in progress,
+// hints bought with coins, completion with the tiles breaking apart, and the hand-over to the
+// result panel. A saved entry that no longer fits the level (the level files changed since)
+// is skipped and dropped from the save with a log line; a level the board cannot show ends
+// the visit with a tip and the menu, never with a crash.
+#include <stdexcept>
+
+#include "audio_fx/SoundManager.h"
+#include "board/Arena.h"
+#include "board/Placement.h"
+#include "content/LevelDataManager.h"
+#include "data/Global.h"
+#include "engine/Engine.h"
+#include "framework/GameTool.h"
+#include "framework/GuiManager.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+using engine::Node;
+
+namespace {
+
+constexpr float kResultDelay = 1;
+constexpr float kBreakSeconds = 1.5f;
+const char* const kNoMoreHints = "已经没有提示了";
+// Shown when a level cannot be set up; the player is sent back to the menu.
+const char* const kLevelUnavailable = "关卡加载失败";
+
+void PlayEffect(const char* name) {
+    if (Tovrel::SoundManager::Exists()) Tovrel::SoundManager::Instance()->PlayEffect(name);
+}
+
+void SwitchScene(const std::string& name) {
+    if (Tovrel::GuiManager::Exists()) {
+        Tovrel::GuiManager::Instance()->SwitchScene(name);
+        return;
+    }
+    engine::Engine* eng = engine::Engine::Current();
+    if (eng && eng->HasScene(name)) eng->LoadScene(name);
+    else platform::Log::Warning("[Arena] there is no scene " + name + " to go back to");
+}
+
+}  // namespace
+
+// ---- the tile's break-apart ----
+
+void Tile::Break() {
+    Node* n = node();
+    if (!n) return;
+    const engine::Vec3 p = n->localPosition();
+    float a = platform::Random::Range(100.0f, 300.0f);
+    const float b = platform::Random::Range(400.0f, 700.0f);
+    if (platform::Random::Value() > 0.5f) a = -a;  // to the left
+    float s = n->parent() ? n->parent()->localScale().x : 1;
+    if (s == 0) s = 1;
+    // Every tile of a piece ends at the same height below the piece's origin.
+    std::vector<engine::Vec3> points = {p + engine::Vec3{a, b, 0}, p + engine::Vec3{2 * a, 0, 0}, {3 * a, -1300 / s, 0}};
+    engine::tween::LocalPath(n, std::move(points), kBreakSeconds)->SetEase(engine::Ease::Linear);
+    const float z = platform::Random::Range(600.0f, 800.0f);
+    engine::tween::LocalRotate(n, {0, 0, z}, kBreakSeconds, true);
+}
+
+// ---- set-up ----
+
+void Arena::Start() {
+    try {
+        const LevelData* level = levelOverride;
+        if (!level) {
+            LevelDataManager* catalogue = LevelDataManager::Instance();
+            if (!catalogue) throw std::runtime_error("there is no level catalogue");
+            level = &catalogue->GetSelLevelInfo();
+        }
+        SetupLevel(*level);
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("[Arena] the level cannot be set up: ") + e.what());
+        Clear();
+        activeLevelData = nullptr;
+        m_levelSaveData.reset();
+        Tovrel::DataBase::ShowTip(kLevelUnavailable);
+        SwitchScene("Main");
+    }
+}
+
+void Arena::SetupLevel(const LevelData& levelData) {
+    activeLevelData = &levelData;
+    m_levelCompleted = false;
+    m_levelSaveData.reset();
+    Clear();
+    CreateGrid(levelData);
+    const auto& shapes = levelData.Shapes();
+    SetupShapesContainer(static_cast<int32_t>(shapes.size()));
+    CreateShapes(levelData);
+
+    auto save = std::make_unique<LevelSaveData>();
+    if (!SaveProgress()) {
+        // A level outside the packs has no progress of its own; the player's is left alone.
+        save->placedCellPositions.clear();
+        save->hintsPlaced.clear();
+        save->Bundle = save->Pack = save->Level = -1;
+    }
+
+    const Geometry* g = GeometryFor(levelData);
+    for (auto it = save->placedCellPositions.begin(); it != save->placedCellPositions.end();) {
+        const auto [k, cell] = *it;
+        const bool known = k >= 0 && static_cast<size_t>(k) < shapeObjects.size();
+        // Only a place the board would accept now: the level may have changed since the save.
+        if (known && GetGridTileAt(cell) && placement::AnchorMayLandOn(*g, *shapeObjects[size_t(k)]->shape, cell) &&
+            CanPlaceShapeOnGridAt(*shapeObjects[size_t(k)], cell)) {
+            MoveShapeToGrid(*shapeObjects[size_t(k)], cell);
+            ++it;
+            continue;
+        }
+        platform::Log::Warning("[Arena] level " + levelData.Id() + ": the saved place " + cell.ToString() + " of piece " +
+                               std::to_string(k) + (known ? " no longer fits" : " names no piece of the level") +
+                               "; it is skipped");
+        it = save->placedCellPositions.erase(it);
+    }
+    for (auto it = save->hintsPlaced.begin(); it != save->hintsPlaced.end();) {
+        const int32_t h = *it;
+        if (h >= 0 && static_cast<size_t>(h) < shapes.size()) {
+            DisplayHint(h);
+            ++it;
+            continue;
+        }
+        platform::Log::Warning("[Arena] level " + levelData.Id() + ": the saved hint of piece " + std::to_string(h) +
+                               " names no piece of the level; it is skipped");
+        it = save->hintsPlaced.erase(it);
+    }
+
+    m_levelSaveData = std::move(save);
+    // Opening a level makes it the level in progress, even before a piece is moved.
+    if (SaveProgress()) m_levelSaveData->SaveData();
+}
+
+void Arena::Clear() {
+    // A piece still held goes with the rest.
+    DisposePlacementPreview();
+    m_pickupTween.reset();
+    activeShapeObject = nullptr;
+    isPointerActive = false;
+    for (TileTemplates* t : TileSetsInClearOrder()) ReturnAllTilesToPool(*t);
+    for (auto& piece : shapeObjects) {
+        if (piece->tileContainer) Node::Destroy(piece->tileContainer);
+        if (piece->shapeContainerMarker) Node::Destroy(piece->shapeContainerMarker);
+    }
+    for (auto& hint : hintShapeObjects)
+        if (hint->tileContainer) Node::Destroy(hint->tileContainer);
+    shapeObjects.clear();
+    hintShapeObjects.clear();
+    gridTiles.clear();
+}
+
+// ---- hints ----
+
+void Arena::UseHint() {
+    // A finished level sells nothing: the hint would write it back as a level in progress.
+    if (!activeLevelData || !m_levelSaveData || m_levelCompleted) return;
+    const LevelData::Shape* next = nullptr;
+    for (const LevelData::Shape& s : activeLevelData->Shapes())
+        if (!m_levelSaveData->hintsPlaced.count(s.index)) {
+            next = &s;
+            break;
+        }
+    if (!next) {
+        Tovrel::DataBase::ShowTip(kNoMoreHints);
+        return;
+    }
+    Global& store = Global::Instance();
+    if (!store.UseCoin(store.HintCoin)) return;
+    if (SaveProgress()) m_levelSaveData->AddHint(next->index);
+    else m_levelSaveData->hintsPlaced.insert(next->index);
+    DisplayHint(next->index);
+}
+
+void Arena::DisplayHint(int32_t shapeIndex) {
+    if (!activeLevelData) return;
+    const auto& shapes = activeLevelData->Shapes();
+    if (shapeIndex < 0 || static_cast<size_t>(shapeIndex) >= shapes.size()) {
+        platform::Log::Warning("[Arena] no piece " + std::to_string(shapeIndex) + " to show a hint for");
+        return;
+    }
+    const LevelData::Shape& shape = shapes[static_cast<size_t>(shapeIndex)];
+    auto& hint = hintShapeObjects.emplace_back(CreateShape(*activeLevelData, shape, false));
+    hint->tileContainer->SetName("hint_" + std::to_string(shape.index));
+    auto* group = hint->tileContainer->AddComponent<engine::AlphaGroup>();
+    UIAnimation* pulse = UIAnimation::Alpha(group, hintMinAlpha, hintMaxAlpha, hintAnimDuration);
+    pulse->style = UIAnimation::Style::Custom;
+    pulse->animationCurve = hintAnimCurve;
+    pulse->loopType = UIAnimation::LoopType::Reverse;
+    pulse->startOnFirstFrame = true;
+    pulse->Play();
+    MoveShapeToGrid(*hint, shape.Anchor());
+}
+
+// ---- completion ----
+
+void Arena::CheckLevelCompleted() {
+    if (!activeLevelData || !m_levelSaveData || m_levelCompleted) return;
+    if (static_cast<size_t>(m_levelSaveData->PlacedPosCnt()) < activeLevelData->Shapes().size()) return;
+    m_levelCompleted = true;
+    if (SaveProgress()) m_levelSaveData->ClearSave();
+    PlayEffect("success");
+    BreakShapes();
+    Tovrel::GameTool::Delay(this, kResultDelay, [this] { ShowResult(); });
+}
+
+void Arena::BreakShapes() {
+    for (auto& piece : shapeObjects)
+        for (Tile* t : piece->tiles)
+            if (t) t->Break();
+}
+
+void Arena::ClearLevelSaveData() {
+    if (m_levelSaveData && SaveProgress()) m_levelSaveData->ClearSave();
+}
+
+void Arena::ShowResult() {
+    if (showResult) {
+        showResult();
+        return;
+    }
+    if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->ShowUi("ResultPanel");
+    else platform::Log::Warning("[Arena] the level is complete but there is no panel manager to show the result");
+}
