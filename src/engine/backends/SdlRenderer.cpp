@@ -111,13 +111,17 @@ void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
     UpdateOutputSize();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, ToByte(barColor.r), ToByte(barColor.g), ToByte(barColor.b), 255);
-    SDL_RenderClear(renderer_);
     Rect vp = lb_.Viewport();
     SDL_Rect clip{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
                   static_cast<int>(std::lround(vp.width)), static_cast<int>(std::lround(vp.height))};
+    bool bars = clip.x > 0 || clip.y > 0 || clip.w < outW_ || clip.h < outH_;
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, ToByte(barColor.r), ToByte(barColor.g), ToByte(barColor.b), 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
-    SDL_RenderFillRect(renderer_, &clip);
+    if (bars) SDL_RenderFillRect(renderer_, &clip);
+    else SDL_RenderClear(renderer_);
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
@@ -143,8 +147,107 @@ void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx,
         auto it = textures_.find(tex);
         if (it != textures_.end()) t = it->second;
     }
+    if (surface_ && !t) {
+        FillSpans(sv);
+        return;
+    }
+    // Opaque colour needs no blending; the software rasteriser is several times faster then.
+    bool opaque = !t && std::all_of(sv.begin(), sv.end(), [](const SDL_Vertex& x) { return x.color.a == 255; });
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, t, sv.data(), static_cast<int>(nv), idxScratch_.data(),
                        static_cast<int>(idxScratch_.size()));
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// SDL's software rasteriser tests every pixel of a triangle's bounding box, blending one
+// at a time: a full-screen gradient costs tens of milliseconds. Plain-colour triangles, and
+// those whose colour changes only from row to row (vertical gradients), are the same picture
+// as rows of filled rectangles, which SDL fills at memory speed. Pixel centres decide
+// coverage, half-open on the right and bottom, so triangles sharing an edge never overlap.
+void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
+    std::vector<int> slow;
+    for (size_t k = 0; k + 2 < idxScratch_.size(); k += 3) {
+        const SDL_Vertex* p[3] = {&sv[static_cast<size_t>(idxScratch_[k])], &sv[static_cast<size_t>(idxScratch_[k + 1])],
+                                  &sv[static_cast<size_t>(idxScratch_[k + 2])]};
+        float x0 = p[0]->position.x, y0 = p[0]->position.y, x1 = p[1]->position.x, y1 = p[1]->position.y;
+        float x2 = p[2]->position.x, y2 = p[2]->position.y;
+        float area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
+        if (std::fabs(area) < 1e-6f) continue;
+        // Colour as a plane over the triangle: c = c0 + gx * (x - x0) + gy * (y - y0).
+        float c[3][4];
+        for (int v = 0; v < 3; ++v) {
+            c[v][0] = p[v]->color.r;
+            c[v][1] = p[v]->color.g;
+            c[v][2] = p[v]->color.b;
+            c[v][3] = p[v]->color.a;
+        }
+        float gx[4], gy[4];
+        bool rowUniform = true;
+        float width = std::max({x0, x1, x2}) - std::min({x0, x1, x2});
+        for (int ch = 0; ch < 4; ++ch) {
+            float d1 = c[1][ch] - c[0][ch], d2 = c[2][ch] - c[0][ch];
+            gx[ch] = (d1 * (y2 - y0) - d2 * (y1 - y0)) / area;
+            gy[ch] = (d2 * (x1 - x0) - d1 * (x2 - x0)) / area;
+            if (std::fabs(gx[ch]) * width > 0.5f) rowUniform = false;
+        }
+        if (!rowUniform) {
+            slow.insert(slow.end(), {idxScratch_[k], idxScratch_[k + 1], idxScratch_[k + 2]});
+            continue;
+        }
+        bool uniform = true;
+        for (int ch = 0; ch < 4; ++ch) uniform &= c[0][ch] == c[1][ch] && c[0][ch] == c[2][ch];
+        float ymin = std::min({y0, y1, y2}), ymax = std::max({y0, y1, y2});
+        int r0 = static_cast<int>(std::ceil(ymin - 0.5f)), r1 = static_cast<int>(std::ceil(ymax - 0.5f));
+        r0 = std::max(r0, 0);
+        r1 = std::min(r1, outH_);
+        const float ex[3][4] = {{x0, y0, x1, y1}, {x1, y1, x2, y2}, {x2, y2, x0, y0}};
+        Uint8 lastA = 0;
+        bool haveColour = false;
+        for (int r = r0; r < r1; ++r) {
+            float yc = static_cast<float>(r) + 0.5f;
+            float xl = 1e30f, xr = -1e30f;
+            for (auto& e : ex) {
+                float ya = e[1], yb = e[3];
+                if ((yc < ya) == (yc < yb)) continue;  // the row's centre does not cross this edge
+                float x = e[0] + (yc - ya) * (e[2] - e[0]) / (yb - ya);
+                xl = std::min(xl, x);
+                xr = std::max(xr, x);
+            }
+            if (xl > xr) continue;
+            int a = static_cast<int>(std::ceil(xl - 0.5f)), b = static_cast<int>(std::ceil(xr - 0.5f));
+            if (b <= a) continue;
+            if (!uniform || !haveColour) {
+                float xm = (xl + xr) * 0.5f;
+                Uint8 col[4];
+                for (int ch = 0; ch < 4; ++ch) {
+                    float v = c[0][ch] + gx[ch] * (xm - x0) + gy[ch] * (yc - y0);
+                    col[ch] = static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+                }
+                SDL_SetRenderDrawColor(renderer_, col[0], col[1], col[2], col[3]);
+                if (!haveColour || col[3] != lastA)
+                    SDL_SetRenderDrawBlendMode(renderer_, col[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                lastA = col[3];
+                haveColour = true;
+            }
+            SDL_Rect rr{a, r, b - a, 1};
+            SDL_RenderFillRect(renderer_, &rr);
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!slow.empty())
+        SDL_RenderGeometry(renderer_, nullptr, sv.data(), static_cast<int>(sv.size()), slow.data(), static_cast<int>(slow.size()));
+}
+
+bool SdlRenderer::ReadPixel(int x, int y, uint8_t rgba[4]) {
+    if (x < 0 || y < 0 || x >= outW_ || y >= outH_) return false;
+    Uint32 px = 0;
+    SDL_Rect r{x, y, 1, 1};
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0) return false;
+    rgba[0] = static_cast<uint8_t>(px >> 16);
+    rgba[1] = static_cast<uint8_t>(px >> 8);
+    rgba[2] = static_cast<uint8_t>(px);
+    rgba[3] = static_cast<uint8_t>(px >> 24);
+    return true;
 }
 
 void SdlRenderer::EndFrame() {

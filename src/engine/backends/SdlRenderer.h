@@ -18,6 +18,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Vertex;
 
 namespace engine::backends {
 
@@ -51,6 +52,8 @@ public:
     void UpdateOutputSize();
     Color barColor{0, 0, 0, 1};
 
+    // One output pixel as last drawn (tests check letterboxing and draw order with it).
+    bool ReadPixel(int x, int y, uint8_t rgba[4]);
     size_t textCacheSize() const { return cache_.size(); }
     uint64_t frames() const { return frame_; }
 
@@ -77,6 +80,7 @@ private:
     float MeasureLinePx(const StyledLine& line, int px, bool bold);
     std::vector<StyledLine> Wrap(std::vector<StyledLine> lines, int px, bool bold, float widthPx);
     void DropCache();
+    void FillSpans(const std::vector<SDL_Vertex>& sv);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target

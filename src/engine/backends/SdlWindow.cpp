@@ -71,21 +71,12 @@ Vec2 SdlWindow::ToDesign(float x, float y) const {
     return lb.ToDesign(PointsToPixels({x, y}, ww, wh, pw, ph));
 }
 
-int SdlWindow::NewFingerId() const {
-    // The lowest free id above the mouse's, so ids stay small and are reused.
-    for (int id = kMousePointer + 1;; ++id) {
-        bool used = false;
-        for (auto& [k, v] : fingers_)
-            if (v == id) used = true;
-        if (!used) return id;
+PointerRouter& SdlWindow::Router(Engine& eng) {
+    if (!router_ || routerEngine_ != &eng) {
+        router_ = std::make_unique<PointerRouter>(eng);
+        routerEngine_ = &eng;
     }
-}
-
-void SdlWindow::ReleaseAll(Engine& eng) {
-    if (mouseDown_) eng.PointerCancel(kMousePointer);
-    for (auto& [k, id] : fingers_) eng.PointerCancel(id);
-    mouseDown_ = false;
-    fingers_.clear();
+    return *router_;
 }
 
 void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
@@ -94,7 +85,7 @@ void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    ReleaseAll(eng);
+                    Router(eng).ReleaseAll();
                     if (focused_ && listener_) listener_->OnFocusChanged(false);
                     focused_ = false;
                     break;
@@ -104,7 +95,7 @@ void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_HIDDEN:
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    ReleaseAll(eng);
+                    Router(eng).ReleaseAll();
                     if (visible_ && listener_) listener_->OnVisibilityChanged(false);
                     visible_ = false;
                     break;
@@ -124,7 +115,7 @@ void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
             }
             break;
         case SDL_APP_DIDENTERBACKGROUND:
-            ReleaseAll(eng);
+            Router(eng).ReleaseAll();
             if (visible_ && listener_) listener_->OnVisibilityChanged(false);
             visible_ = false;
             break;
@@ -133,20 +124,18 @@ void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
             visible_ = true;
             eng.MarkDirty();
             break;
+        // Touches also arrive as mouse events marked SDL_TOUCH_MOUSEID: those are skipped.
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (mouseDown_) eng.PointerCancel(kMousePointer);  // a lost release: end the old press first
-            mouseDown_ = true;
-            eng.PointerDown(kMousePointer, ToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                Router(eng).MouseDown(ToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            eng.PointerMove(kMousePointer, ToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Router(eng).MouseMove(ToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-            mouseDown_ = false;
-            eng.PointerUp(kMousePointer, ToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                Router(eng).MouseUp(ToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -154,20 +143,11 @@ void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
             int ww = 0, wh = 0;
             SDL_GetWindowSize(window_, &ww, &wh);
             Vec2 pos = ToDesign(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
-            auto key = std::make_pair(static_cast<int64_t>(e.tfinger.touchId), static_cast<int64_t>(e.tfinger.fingerId));
-            auto it = fingers_.find(key);
-            if (e.type == SDL_FINGERDOWN) {
-                if (it != fingers_.end()) eng.PointerCancel(it->second);
-                int id = it != fingers_.end() ? it->second : NewFingerId();
-                fingers_[key] = id;
-                eng.PointerDown(id, pos);
-            } else if (it != fingers_.end()) {
-                if (e.type == SDL_FINGERMOTION) eng.PointerMove(it->second, pos);
-                else {
-                    eng.PointerUp(it->second, pos);
-                    fingers_.erase(it);
-                }
-            }
+            auto dev = static_cast<int64_t>(e.tfinger.touchId);
+            auto finger = static_cast<int64_t>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) Router(eng).FingerDown(dev, finger, pos);
+            else if (e.type == SDL_FINGERMOTION) Router(eng).FingerMove(dev, finger, pos);
+            else Router(eng).FingerUp(dev, finger, pos);
             break;
         }
         default: break;

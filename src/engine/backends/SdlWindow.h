@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/Math.h"
+#include "engine/backends/PointerRouter.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -59,22 +60,19 @@ public:
 
     // Window points -> design units, through the letterbox of the renderer's output.
     Vec2 ToDesign(float x, float y) const;
-    int pointersDown() const { return static_cast<int>(fingers_.size()) + (mouseDown_ ? 1 : 0); }
-
-    static constexpr int kMousePointer = 0;
+    int pointersDown() const { return router_ ? router_->down() : 0; }
 
 private:
     SdlWindow() = default;
     static int EventFilter(void* self, SDL_Event* e);
-    void ReleaseAll(Engine& eng);
-    int NewFingerId() const;
+    PointerRouter& Router(Engine& eng);
     SDL_Window* window_ = nullptr;
     SdlRenderer* renderer_ = nullptr;
     AppListener* listener_ = nullptr;
     bool quit_ = false;
-    bool mouseDown_ = false;
     bool focused_ = true, visible_ = true;
-    std::map<std::pair<int64_t, int64_t>, int> fingers_;  // (touch device, finger) -> pointer id
+    std::unique_ptr<PointerRouter> router_;
+    Engine* routerEngine_ = nullptr;
 };
 
 }  // namespace engine::backends

@@ -1,0 +1,226 @@
+#include "app/App.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "app/AppInfo.h"
+#include "app/Demo.h"
+#include "app/Harness.h"
+#include "engine/AppEvents.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+#if TESSERA_HAVE_BACKENDS
+#include "engine/backends/SdlAudio.h"
+#include "engine/backends/SdlRenderer.h"
+#include "engine/backends/SdlWindow.h"
+#endif
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Options g_options;
+
+#if TESSERA_HAVE_BACKENDS
+using engine::backends::SdlRenderer;
+using engine::backends::SdlWindow;
+
+// Hands the window's app events to whoever in the game listens.
+class AppEventsBridge : public engine::backends::AppListener {
+public:
+    void OnFocusChanged(bool f) override { engine::AppEvents::FocusChanged().Invoke(f); }
+    void OnVisibilityChanged(bool v) override { engine::AppEvents::VisibilityChanged().Invoke(v); }
+    void OnSaveRequested() override { engine::AppEvents::SaveRequested().Invoke(); }
+};
+#else
+class SdlRenderer;
+class SdlWindow;
+#endif
+
+class AppHost : public HarnessHost {
+public:
+    AppHost(engine::Engine& e, SdlRenderer* r, engine::NullAudio* a, SdlWindow* w) : eng_(e), sdl_(r), audio_(a), win_(w) {}
+    engine::Engine& engine() override { return eng_; }
+    void StepFrame() override {
+#if TESSERA_HAVE_BACKENDS
+        if (win_) win_->Pump(eng_, 0);
+#endif
+        eng_.Step(Harness::kFrame);
+    }
+    bool Screenshot(const std::string& file, std::string& error) override {
+#if TESSERA_HAVE_BACKENDS
+        if (sdl_) {
+            sdl_->RequestScreenshot(file);
+            eng_.Render(true);
+            if (sdl_->lastScreenshotOk()) return true;
+            error = "cannot write " + file;
+            return false;
+        }
+#endif
+        error = "no renderer that can take screenshots";
+        return false;
+    }
+    engine::NullAudio* audio() override { return audio_; }
+
+private:
+    engine::Engine& eng_;
+    [[maybe_unused]] SdlRenderer* sdl_;
+    engine::NullAudio* audio_;
+    [[maybe_unused]] SdlWindow* win_;
+};
+
+void LoadFirstScene(engine::Engine& eng) {
+    RegisterDemoScene(eng);
+    std::string first = eng.HasScene("Main") ? "Main" : kDemoScene;
+    eng.LoadScene(first);
+    if (first == kDemoScene) StartDemo(eng);
+}
+
+#if TESSERA_HAVE_BACKENDS
+// Draws only when a frame changed something; otherwise sleeps in the event wait until
+// input arrives or a timed task is due, so an idle screen costs next to no CPU.
+void WindowLoop(engine::Engine& eng, SdlWindow& win) {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    constexpr double kFrameSeconds = 1.0 / 60;
+    constexpr double kMaxIdleSeconds = 0.5;  // a slow heartbeat for logic that polls in Update
+    while (true) {
+        bool busy = eng.NeedsRedraw() || eng.IsAnimating();
+        int timeoutMs = 0;
+        if (!busy) {
+            double wake = eng.tasks().SecondsUntilNextWake(eng.time(), eng.unscaledTime(), eng.timeScale());
+            timeoutMs = static_cast<int>(std::ceil(std::clamp(wake, 0.0, kMaxIdleSeconds) * 1000));
+        }
+        if (!win.Pump(eng, timeoutMs)) break;
+        auto frameStart = clock::now();
+        double dt = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        bool drew = eng.Step(static_cast<float>(std::min(dt, 0.1)));
+        // With vsync the present already waits; without it (a virtual display) keep to 60 Hz.
+        double spent = std::chrono::duration<double>(clock::now() - frameStart).count();
+        if (drew && spent < kFrameSeconds * 0.5)
+            std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds - spent));
+    }
+}
+#endif
+
+}  // namespace
+
+const Options& CurrentOptions() { return g_options; }
+
+bool EmptyDirectory(const std::string& dir, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) {
+        error = dir + " is not a folder";
+        return false;
+    }
+    for (auto& entry : fs::directory_iterator(dir, ec)) {
+        fs::remove_all(entry.path(), ec);
+        if (ec) {
+            error = "cannot remove " + entry.path().string() + ": " + ec.message();
+            return false;
+        }
+    }
+    if (ec) {
+        error = "cannot read " + dir + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+int RunApp(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = ParseOptions(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "tessera: %s\n%s", error.c_str(), Usage());
+        return 2;
+    }
+    if (parsed->help) {
+        std::printf("%s %s\n%s", kAppName, kAppVersion, Usage());
+        return 0;
+    }
+    g_options = *parsed;
+    const Options& o = g_options;
+
+    if (!o.dataDir.empty()) {
+        if (o.freshData && !EmptyDirectory(o.dataDir, error)) {
+            std::fprintf(stderr, "tessera: --fresh-data: %s\n", error.c_str());
+            return 2;
+        }
+        platform::Files::SetPersistentDataPath(o.dataDir);
+    }
+    engine::Resources::SetRoot(engine::Resources::Locate(argc > 0 ? argv[0] : "tessera"));
+    if (o.seed) platform::Random::Seed(*o.seed);
+    if (!o.clock.empty()) platform::Clock::SetFixed(o.clock);
+
+    engine::Engine eng;
+    engine::NullRenderer nullRenderer;
+    engine::NullAudio nullAudio;
+    engine::NullAudio* recorder = &nullAudio;
+    SdlRenderer* sdl = nullptr;
+    SdlWindow* window = nullptr;
+#if TESSERA_HAVE_BACKENDS
+    std::unique_ptr<SdlWindow> win;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<engine::backends::SdlAudio> sdlAudio;
+    AppEventsBridge bridge;
+    if (o.headless) {
+        engine::backends::InitSdlVideo(true);
+        renderer = SdlRenderer::Offscreen(static_cast<int>(engine::Engine::kDesignWidth),
+                                          static_cast<int>(engine::Engine::kDesignHeight));
+    } else {
+        win = SdlWindow::Create(kAppName);
+        if (!win) {
+            std::fprintf(stderr, "tessera: no window could be opened (try --headless)\n");
+            return 1;
+        }
+        renderer = SdlRenderer::ForWindow(win->handle(), true);
+        if (!renderer) return 1;
+        win->SetRenderer(renderer.get());
+        win->SetListener(&bridge);
+        sdlAudio = std::make_unique<engine::backends::SdlAudio>();
+        recorder = sdlAudio.get();
+        window = win.get();
+    }
+    sdl = renderer.get();
+    if (sdl) eng.SetRenderer(sdl);
+    else eng.SetRenderer(&nullRenderer);
+#else
+    eng.SetRenderer(&nullRenderer);
+    if (!o.headless) platform::Log::Warning("built without the SDL backends: running headless");
+#endif
+    eng.SetAudio(recorder);
+    LoadFirstScene(eng);
+
+    int status = 0;
+    if (!o.script.empty()) {
+        AppHost host(eng, sdl, recorder, window);
+        Harness harness(host, o.screenshotDir);
+        status = harness.RunFile(o.script);
+    } else if (o.headless || !window) {
+        for (int f = 0; f < 120; ++f) eng.Step(Harness::kFrame);
+    } else {
+#if TESSERA_HAVE_BACKENDS
+        WindowLoop(eng, *window);
+#endif
+    }
+    // Leaving the program is the last chance to write what must survive.
+    engine::AppEvents::SaveRequested().Invoke();
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+// The command line of the game binary:
+//   tessera [--headless] [--data-dir DIR] [--fresh-data] [--seed N] [--clock ISO]
+//           [--play B/P/L | --play-text T] [--script FILE] [--screenshot-dir DIR]
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;
+    bool freshData = false;
+    std::optional<uint64_t> seed;
+    std::string clock;
+    std::string play;       // "BUNDLE/PACK/LEVEL"
+    std::string playText;   // a level text
+    std::string script;
+    std::string screenshotDir;
+    bool help = false;
+};
+
+// Parses argv; on a bad command line returns nothing and puts the reason in error.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace app
