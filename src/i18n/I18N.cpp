@@ -38,7 +38,7 @@ std::string FormatStrict(std::string_view p, const std::vector<std::string>& arg
         size_t close = p.find('}', i + 1);
         if (close == std::string_view::npos) fail("lone '{'");
         std::string_view inner = p.substr(i + 1, close - i - 1);
-        std::string_view format;  // a format spec means nothing to a text argument
+        std::string_view format;  // what follows the colon means nothing to a text argument
         if (auto colon = inner.find(':'); colon != std::string_view::npos) {
             format = inner.substr(colon + 1);
             inner = inner.substr(0, colon);
