@@ -59,9 +59,10 @@ TEST_F(SoundManagerTest, AButtonWithSoundEffectClicksItsSound) {
     coinButton->Click();
     EXPECT_EQ(Played(effects), (std::vector<std::string>{"Sounds/button", "Sounds/claimcoin"}));
 
+    const size_t before = audio.played.size();
     engine::Node::DestroyImmediate(sm->node());  // no sound manager: a click plays nothing
     button->Click();
-    EXPECT_EQ(Played(effects).size(), 2u);
+    EXPECT_EQ(audio.played.size(), before);
 }
 
 }  // namespace
