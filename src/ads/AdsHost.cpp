@@ -4,11 +4,13 @@
 
 #include "ads/AdsSetting.h"
 #include "console/VConsole.h"
+#include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/ads/SimulatedNetworks.h"
+#include "platform/analytics/Analytics.h"
 
 namespace Tovrel {
 namespace {
@@ -77,6 +79,15 @@ void ConfigureNetworks() {
     platform::ads::Simulation::SetPlacement(platform::ads::AdKind::Interstitial, ids.interstitialId);
     platform::ads::Simulation::SetPlacement(platform::ads::AdKind::Video, ids.videoId);
 }
+
+// The analytics SDK follows the window's visibility, as the window reports it.
+void ConnectAnalyticsToWindow() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    engine::AppEvents::VisibilityChanged().AddListener(
+        [](bool shown) { platform::analytics::Analytics::OnWindowVisibilityChanged(shown); });
+}
 }  // namespace
 
 AdsHost* AdsHost::Find() {
@@ -89,6 +100,7 @@ AdsHost* AdsHost::Ensure() {
     if (!eng) return nullptr;
     if (auto* h = Find()) return h;
     ConfigureNetworks();
+    ConnectAnalyticsToWindow();
     WireAdTestScreen();
     auto root = std::make_unique<Node>(kNodeName);
     root->StretchToParent();
@@ -140,7 +152,7 @@ void AdsHost::Build() {
     Node* cta = Child(banner, "AdPlay", {375 - 110, 0}, {160, 64});
     Panel(cta, kAccent, 32)->raycastTarget = false;
     Label(cta, "Label", "PLAY", 28, kInk, {0, 0}, {160, 64}, true);
-    bannerTag_ = Label(banner, "AdTag", "Ad", 18, kMuted, {-375 + 560, 36}, {200, 24}, false,
+    bannerTag_ = Label(banner, "AdTag", "Ad", 18, kMuted, {65, 36}, {200, 24}, false,
                        engine::TextAnchor::MiddleRight)->node();
     banner->SetActive(false);
     banner_ = banner;

@@ -18,7 +18,8 @@ public:
     static constexpr int kSortingOrder = 30000;
 
     // The host of the current engine, made on first use (null without an engine). A new host
-    // also applies the ad settings' simulated fill and tells the networks the placements.
+    // also applies the ad settings' simulated fill, tells the networks the placements, and
+    // (once per process) lets the analytics SDK follow the window's visibility.
     static AdsHost* Ensure();
     static AdsHost* Find();
 
