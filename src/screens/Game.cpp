@@ -1,0 +1,91 @@
+#include "screens/Game.h"
+
+#include "ads/AdsManager.h"
+#include "content/LevelDataManager.h"
+#include "data/Global.h"
+#include "engine/Engine.h"
+#include "framework/GameTool.h"
+#include "framework/GuiManager.h"
+#include "platform/Format.h"
+#include "platform/Log.h"
+#include "screens/ScreenUtil.h"
+
+namespace {
+
+void SwitchScene(const std::string& name) {
+    if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->SwitchScene(name);
+    else if (engine::Engine* e = engine::Engine::Current()) e->LoadScene(name);
+}
+
+}  // namespace
+
+void Game::Awake() {
+    Tovrel::GameTool::StartLevel(Global::Instance().GetCurLevelStr());
+    Tovrel::GameTool::AutoFixArea(ajustNode.get());
+    screens::WireButton(this, "BtnBack", [this] { OnBtnBack(); });
+    screens::WireButton(this, "BtnHome", [this] { OnBtnHome(); });
+    screens::WireButton(this, "BtnReplay", [this] { OnBtnReplay(); });
+    screens::WireButton(this, "BtnHint", [this] { OnBtnHint(); });
+    screens::WireButton(this, "BtnNextLv", [this] { OnBtnNextLv(); });
+    // The coin counter opens its own panel; the game screen's coins-for-an-advert button is
+    // the optional "BtnReward".
+    if (node()->FindDeep("BtnReward")) screens::WireButton(this, "BtnReward", [this] { OnBtnReward(); });
+}
+
+void Game::Start() { UpdateView(); }
+
+void Game::UpdateView() {
+    const Global& g = Global::Instance();
+    if (engine::Text* t = textLevel.get()) {
+        const bool outsidePacks = arena && arena->levelOverride;
+        t->SetText(outsidePacks ? "-" : platform::Format("{0}-{1}", g.SelPack() + 1, g.SelLevel() + 1));
+    }
+    if (engine::Text* t = textCoin.get()) t->SetText(std::to_string(g.Coin()));
+}
+
+void Game::OnBtnBack() {
+    Global::Instance().IsGameBack = true;
+    SwitchScene("Main");
+}
+
+void Game::OnBtnHome() { SwitchScene("Main"); }
+
+void Game::OnBtnReplay() {
+    if (Arena* a = arena.get()) a->ClearLevelSaveData();
+    SwitchScene("Game");
+}
+
+void Game::OnBtnHint() {
+    if (Arena* a = arena.get()) a->UseHint();
+    UpdateView();
+}
+
+void Game::OnBtnNextLv() {
+    Global& g = Global::Instance();
+    if (arena && arena->levelOverride) {
+        SwitchScene("Main");
+        return;
+    }
+    size_t levels = 0;
+    try {
+        if (LevelDataManager* m = LevelDataManager::Instance()) levels = m->GetSelLevelInfos().size();
+    } catch (const std::exception& e) {
+        platform::Log::Warning(std::string("[Game] the selected pack cannot be read: ") + e.what());
+    }
+    if (static_cast<size_t>(g.SelLevel() + 1) >= levels) {
+        g.CheckToNextPackLevel();
+        return;
+    }
+    g.m_selLevel = g.SelLevel() + 1;
+    g.SaveData();
+    SwitchScene("Game");
+}
+
+void Game::OnBtnReward() {
+    Tovrel::AdsManager::ShowRewardAd(
+        [] {
+            if (Tovrel::GuiManager::Exists())
+                Tovrel::GuiManager::Instance()->ShowUi("CoinCollectPanel", Tovrel::PanelParams{{"coin", Global::Instance().CoinAdd}});
+        },
+        "GameGetCoin");
+}

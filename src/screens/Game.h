@@ -1,0 +1,34 @@
+// The game screen around the board: the level name and the coins, and the buttons back,
+// home, replay, hint, next level and coins for an advert. Its labels refresh before the
+// first frame and after a hint, not on every change.
+#pragma once
+#include "board/Arena.h"
+#include "engine/Components.h"
+
+class Game : public engine::ComponentT<Game> {
+public:
+    engine::WeakRef<Arena> arena;
+    engine::WeakRef<engine::Text> textLevel;
+    engine::WeakRef<engine::Text> textCoin;
+    engine::WeakRef<engine::Node> ajustNode;
+
+    void Awake() override;
+    void Start() override;
+    void UpdateView();
+
+    void OnBtnBack();
+    void OnBtnHome();
+    void OnBtnReplay();
+    void OnBtnHint();
+    // On a pack's last level this moves on to the next pack (or the menu after the bundle's
+    // last pack) instead of selecting a level past the end.
+    void OnBtnNextLv();
+    void OnBtnReward();
+
+    void RemapReferences(const engine::CloneMap& m) override {
+        m.Remap(arena);
+        m.Remap(textLevel);
+        m.Remap(textCoin);
+        m.Remap(ajustNode);
+    }
+};

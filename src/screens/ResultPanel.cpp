@@ -1,0 +1,224 @@
+#include "screens/ResultPanel.h"
+
+#include "ads/AdsManager.h"
+#include "audio_fx/SoundManager.h"
+#include "console/VConsole.h"
+#include "content/LevelDataManager.h"
+#include "data/Global.h"
+#include "engine/Tween.h"
+#include "framework/GameTool.h"
+#include "framework/GuiManager.h"
+#include "platform/Clock.h"
+#include "platform/Format.h"
+#include "platform/Json.h"
+#include "screens/ScreenUtil.h"
+
+using Tovrel::GameTool;
+using Tovrel::GuiManager;
+
+namespace {
+
+GuiManager* Gui() { return GuiManager::Instance(); }
+
+// Levels of the selected pack, or 0 when the selection names none (logged).
+int SelPackLevelCnt() {
+    LevelDataManager* m = LevelDataManager::Instance();
+    if (!m) return 0;
+    try {
+        return static_cast<int>(m->GetSelLevelInfos().size());
+    } catch (const std::exception& e) {
+        Tovrel::VConsole::Error("[ResultPanel] no levels for the selection: {0}", e.what());
+        return 0;
+    }
+}
+
+}  // namespace
+
+// ---- ResultPanel ----
+
+void ResultPanel::Awake() {
+    PanelBase::Awake();
+    engine::WeakRef<ResultPanel> self(this);
+    // The next group and the reward group's "no thanks" both go on to the next level.
+    std::vector<engine::Button*> buttons;
+    node()->GetComponentsInChildren<engine::Button>(buttons, true);
+    for (engine::Button* b : buttons) {
+        const std::string& n = b->node()->name();
+        if (n == "BtnNext" || n == "BtnSkip") screens::WireButton(this, b->node(), [self] { self->OnBtnNextLv(); });
+    }
+    screens::WireButton(this, "BtnReward", [self] { self->OnBtnReward(); });
+    screens::WireButton(this, "BtnHome", [self] { self->OnBtnHome(); });
+}
+
+void ResultPanel::UpdateView() {
+    Global& g = Global::Instance();
+    if (g.GetCompleteLevelsCnt() > 3) Tovrel::AdsManager::ShowInterstitialAd();
+    if (Tovrel::SoundManager::Exists()) Tovrel::SoundManager::Instance()->PlayEffect("result");
+    m_nextLvActive = false;
+    m_isLevelUnlocked = !g.UnlockNextLevel();
+    if (auto* box = animatorBox.get()) box->SetBool("OpenBox", false);
+    if (auto* status = statusNode.get()) {
+        engine::tween::Kill(status);
+        status->SetAlpha(0);
+        // Buttons fade in with the group; until then none of them takes a tap.
+        status->interactable = false;
+    }
+    const int levels = SelPackLevelCnt();
+    const double q = levels > 0 ? static_cast<double>(g.GetPackUnlockLevelCnt(g.SelBundle(), g.SelPack())) / levels * 100.0 : 0.0;
+    if (auto* medal = textMedal.get()) medal->SetLangParams({platform::Format("<color=#F8E512>{0:F}%</color>", q)});
+    engine::WeakRef<ResultPanel> self(this);
+    GameTool::Delay(this, 1.0f, [self] {
+        if (ResultPanel* p = self.get()) p->AddExperience();
+    });
+    GameTool::FinishLevel(g.GetCurLevelStr());
+}
+
+void ResultPanel::AddExperience() {
+    Global& g = Global::Instance();
+    UserLevelInfo before = g.GetUserLevelInfo();
+    engine::Image* bar = imageExperience.get();
+    if (bar) bar->SetFillAmount(static_cast<float>(before.Experience) / static_cast<float>(before.NextLevelExp));
+    g.SetExperience(g.Experience() + 1);
+    UserLevelInfo after = g.GetUserLevelInfo();
+    float f = static_cast<float>(after.Experience) / static_cast<float>(after.NextLevelExp);
+    if (f <= 0) f = 1;
+    engine::WeakRef<ResultPanel> self(this);
+    auto done = [self, f] {
+        ResultPanel* p = self.get();
+        if (!p) return;
+        if (f != 1) {
+            p->ShowStatusNode();
+            return;
+        }
+        if (auto* b = p->imageExperience.get()) b->SetFillAmount(0);
+        engine::Animator* box = p->animatorBox.get();
+        if (!box) {
+            p->OnBoxOpen();
+            return;
+        }
+        box->SetBool("OpenBox", true);
+        p->StartCoroutine(GameTool::AnimFinish(p, box, "Open", [self] {
+            if (ResultPanel* q = self.get()) q->OnBoxOpen();
+        }));
+    };
+    if (!bar) {
+        done();
+        return;
+    }
+    engine::WeakRef<engine::Image> barRef(bar);
+    engine::tween::Float(bar, bar->fillAmount(), f, 1.0f, [barRef](float v) {
+        if (auto* b = barRef.get()) b->SetFillAmount(v);
+    })->OnComplete(done);
+}
+
+void ResultPanel::OnBoxOpen() {
+    ShowStatusNode();
+    Global& g = Global::Instance();
+    g.SetCoin(g.Coin() + g.CoinAdd);
+}
+
+void ResultPanel::ShowStatusNode() {
+    if (auto* status = statusNode.get()) {
+        status->interactable = true;
+        engine::tween::Fade(status, 1, 1.0f);
+    }
+    ShowComment();
+    m_nextLvActive = true;
+    if (auto* n = rewardNode.get()) n->SetActive(false);
+    if (auto* n = nextNode.get()) n->SetActive(false);
+    const int64_t now = platform::Clock::NowTicks();
+    if (m_lastRewardTick <= 0) m_lastRewardTick = now;
+    Tovrel::VConsole::Warn("Show reward node, passTime: {0}", (now - m_lastRewardTick) / platform::kTicksPerSecond);
+    if (now - m_lastRewardTick >= kRewardSpacingTicks && Tovrel::AdsManager::HasVideo()) {
+        if (auto* n = rewardNode.get()) n->SetActive(true);
+        m_lastRewardTick = now;
+    } else if (auto* n = nextNode.get()) {
+        n->SetActive(true);
+    }
+}
+
+void ResultPanel::ShowComment() {
+    Global& g = Global::Instance();
+    if (!g.Review() && g.GetCompleteLevelsCnt() <= 3)
+        if (GuiManager* gm = Gui()) gm->ShowUi("CommentPanel");
+}
+
+void ResultPanel::OnBtnNextLv() {
+    if (!m_nextLvActive) return;
+    // One press per result: a second tap must not skip a level.
+    m_nextLvActive = false;
+    Global& g = Global::Instance();
+    g.SetSelLevel(g.SelLevel() + 1);
+    if (g.SelLevel() < SelPackLevelCnt()) {
+        if (GuiManager* gm = Gui()) gm->SwitchScene("Game");
+    } else if (m_isLevelUnlocked) {
+        g.CheckToNextPackLevel();
+    } else if (GuiManager* gm = Gui()) {
+        gm->ShowUi("LevelClearPanel");
+    }
+}
+
+void ResultPanel::OnBtnReward() {
+    Tovrel::AdsManager::ShowRewardAd(
+        [] {
+            if (GuiManager* gm = Gui()) gm->ShowUi("CoinCollectPanel", Tovrel::PanelParams{{"coin", Global::Instance().CoinAdd}});
+        },
+        "GameGetCoin");
+}
+
+void ResultPanel::OnBtnHome() {
+    if (GuiManager* gm = Gui()) gm->SwitchScene("Main");
+}
+
+// ---- LevelClearPanel ----
+
+void LevelClearPanel::Awake() {
+    PanelBase::Awake();
+    engine::WeakRef<LevelClearPanel> self(this);
+    screens::WireButton(this, "BtnClear", [self] { self->OnBtnClear(); });
+}
+
+void LevelClearPanel::OnBtnClear() {
+    if (m_left) return;
+    m_left = true;
+    OnBtnClose();
+    Global::Instance().CheckToNextPackLevel();
+}
+
+// ---- ContinuePanel ----
+
+void ContinuePanel::Awake() {
+    PanelBase::Awake();
+    engine::WeakRef<ContinuePanel> self(this);
+    screens::WireButton(this, "BtnOK", [self] { self->OnBtnOK(); });
+    screens::WireButton(this, "BtnClear", [self] { self->OnBtnClear(); });
+}
+
+void ContinuePanel::UpdateView() {
+    Global& g = Global::Instance();
+    auto data = g.GetLastLevelSaveData();
+    if (!data) return;
+    const int b = platform::json::ToInt(platform::json::Get(*data, "bundle")).value_or(-1);
+    if (b >= 0 && b < static_cast<int>(g.BundleTypes.size())) screens::ShowSprite(imageBundle.get(), g.BundleTypes[static_cast<size_t>(b)]);
+}
+
+void ContinuePanel::OnBtnOK() {
+    Global& g = Global::Instance();
+    auto data = g.GetLastLevelSaveData();
+    if (!data) {
+        Tovrel::VConsole::Warn("[ContinuePanel] no level in progress any more");
+        OnBtnClose();
+        return;
+    }
+    using platform::json::Get;
+    using platform::json::ToInt;
+    g.SetSelBundle(ToInt(Get(*data, "bundle")).value_or(-1));
+    g.SetSelPack(ToInt(Get(*data, "pack")).value_or(-1));
+    g.SetSelLevel(ToInt(Get(*data, "level")).value_or(-1));
+    if (GuiManager* gm = Gui()) gm->SwitchScene("Game");
+}
+
+void ContinuePanel::OnBtnClear() {
+    Global::Instance().ClearLastLevelData();
+    OnBtnClose();
+}

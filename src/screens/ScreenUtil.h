@@ -1,0 +1,32 @@
+// Small helpers the screens share: wiring a named button of a panel to a handler (node
+// templates carry no listeners, so every copy wires its own), and showing a "sprite" — our
+// pictures are drawn in code, so a sprite names a look that the art code registered.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/Components.h"
+
+namespace screens {
+
+// Finds the descendant named `name` (breadth first, hidden ones included) and adds fn to
+// its button's clicks. The handler is dropped quietly once `owner` is gone. False (and a
+// log line) when there is no such button.
+bool WireButton(engine::Component* owner, const std::string& name, std::function<void()> fn);
+// The same for a node already in hand.
+bool WireButton(engine::Component* owner, engine::Node* buttonNode, std::function<void()> fn);
+
+// How a named sprite is drawn on an image (colours, an icon polygon on the image's node...).
+using SpriteLook = std::function<void(engine::Image&)>;
+void RegisterSpriteLook(const std::string& path, SpriteLook look);
+void ClearSpriteLooks();
+// A sprite with a path and no texture: a code-drawn picture.
+engine::SpritePtr NamedSprite(const std::string& path);
+// Puts the sprite on the image and applies its look, if one is registered.
+void ShowSprite(engine::Image* image, const engine::SpritePtr& sprite);
+
+// The text label on a node, or under it.
+engine::Text* LabelOf(engine::Node* n);
+void SetLabel(engine::Node* n, const std::string& text);
+
+}  // namespace screens

@@ -1,0 +1,166 @@
+// The shipped translation table: it reads, every key the game's code and scenes use is there
+// in every language, and no translation asks for other placeholders than the English one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "framework/GameTool.h"
+#include "i18n/CSVReader.h"
+#include "i18n/I18N.h"
+#include "platform/Json.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kRoot = TESSERA_SOURCE_DIR;
+const std::vector<std::string> kLanguages{"EN", "CN", "TW", "FR", "DE", "ID", "IT", "JA", "KO",
+                                          "PL", "PT", "RU", "ES", "TH", "TR", "UK", "VI", "AR"};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Splits the text after an opening parenthesis into its top-level arguments.
+std::vector<std::string> CallArgs(const std::string& s, size_t open) {
+    std::vector<std::string> args(1);
+    int depth = 0;
+    bool quoted = false;
+    for (size_t i = open + 1; i < s.size(); ++i) {
+        char ch = s[i];
+        if (quoted) {
+            args.back() += ch;
+            if (ch == '\\' && i + 1 < s.size()) args.back() += s[++i];
+            else if (ch == '"') quoted = false;
+            continue;
+        }
+        if (ch == '"') quoted = true;
+        if (ch == '(' || ch == '{' || ch == '[') ++depth;
+        if (ch == ')' || ch == '}' || ch == ']') {
+            if (depth == 0) return args;
+            --depth;
+        }
+        if (ch == ',' && depth == 0) {
+            args.emplace_back();
+            continue;
+        }
+        args.back() += ch;
+    }
+    return args;
+}
+
+std::optional<std::string> Literal(std::string a) {
+    static const std::regex lit(R"re(^\s*"([^"\\]+)"\s*$)re");
+    std::smatch m;
+    if (std::regex_match(a, m, lit)) return m[1].str();
+    return std::nullopt;
+}
+
+// Every key the sources hand to a translated label.
+std::map<std::string, std::string> KeysInSources() {
+    std::map<std::string, std::string> keys;  // key -> where
+    static const std::regex direct(R"re((?:SetLangKey|\bK)\(\s*"([^"\\]+)"\s*\)|(?:langKey|\bk\w*Key)\s*=\s*"([^"\\]+)")re");
+    // Builders whose key is a positional argument.
+    static const std::vector<std::pair<std::string, size_t>> builders{
+        {"AddPillButton(", 6}, {"AddLabel(", 7}, {"AddText(", 7}, {"AddPill(", 2}, {"BuildPanelCard(", 1}, {"MakePanelCard(", 1}};
+    for (auto& e : fs::recursive_directory_iterator(kRoot / "src")) {
+        if (!e.is_regular_file()) continue;
+        auto ext = e.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        const std::string text = ReadFile(e.path());
+        const std::string where = fs::relative(e.path(), kRoot).string();
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), direct); it != std::sregex_iterator(); ++it)
+            keys.emplace((*it)[1].matched ? (*it)[1].str() : (*it)[2].str(), where);
+        for (auto& [name, index] : builders)
+            for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+                if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
+                auto args = CallArgs(text, at + name.size() - 1);
+                if (args.size() > index)
+                    if (auto k = Literal(args[index])) keys.emplace(*k, where);
+            }
+    }
+    return keys;
+}
+
+// Bundle and pack names of the shipped catalogue.
+std::map<std::string, std::string> CatalogueKeys() {
+    std::map<std::string, std::string> keys;
+    auto bundles = platform::json::Parse(ReadFile(kRoot / "assets/settings/LevelBundles.json"));
+    EXPECT_TRUE(bundles.has_value());
+    if (!bundles) return keys;
+    for (auto& b : platform::json::Get(*bundles, "bundles")) {
+        keys.emplace(platform::json::ToString(platform::json::Get(b, "bundleName")).value_or(""), "LevelBundles");
+        std::string file = platform::json::ToString(platform::json::Get(b, "packFile")).value_or("");
+        // "Levels/square" -> assets/levels/square.json
+        std::string rel = file;
+        if (auto slash = rel.find('/'); slash != std::string::npos)
+            for (size_t i = 0; i < slash; ++i) rel[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(rel[i])));
+        auto packs = platform::json::Parse(ReadFile(kRoot / "assets" / (rel + ".json")));
+        EXPECT_TRUE(packs.has_value()) << file;
+        if (!packs) continue;
+        for (auto& [name, levels] : packs->items()) keys.emplace(name, file);
+    }
+    return keys;
+}
+
+std::set<std::string> Placeholders(const std::string& s) {
+    std::set<std::string> out;
+    static const std::regex ph(R"(\{(\d+)[^}]*\})");
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), ph); it != std::sregex_iterator(); ++it) out.insert((*it)[1]);
+    return out;
+}
+
+class TranslationTableTest : public ::testing::Test {
+protected:
+    void SetUp() override { table = Tovrel::CSVReader::Read(ReadFile(kRoot / "assets/i18n/Language.csv")); }
+    Tovrel::CSVObject table;
+};
+
+TEST_F(TranslationTableTest, HasAColumnForEveryLanguageTheGameCanChoose) {
+    for (const auto& lang : kLanguages) EXPECT_TRUE(table.HasColumn(lang)) << lang;
+    using L = platform::SystemLanguage;
+    for (int v = 0; v <= static_cast<int>(L::Other); ++v)
+        EXPECT_TRUE(table.HasColumn(Tovrel::GameTool::LanguageCode(static_cast<L>(v)))) << v;
+}
+
+TEST_F(TranslationTableTest, EveryUsedKeyIsTranslatedInEveryLanguage) {
+    auto keys = KeysInSources();
+    // The scanner must see the screens' keys, or this test checks nothing.
+    ASSERT_TRUE(keys.count("DailyReward") && keys.count("Review") && keys.count("PackProgress") &&
+                keys.count("MsgBoxTitle"));
+    for (auto& [k, where] : CatalogueKeys()) keys.emplace(k, where);
+    for (const auto& [key, where] : keys)
+        for (const auto& lang : kLanguages) {
+            const auto& col = table.Dic().at(lang);
+            auto it = col.find(key);
+            ASSERT_NE(it, col.end()) << "\"" << key << "\" (" << where << ") has no " << lang;
+            EXPECT_FALSE(Tovrel::CSVValueToString(it->second).empty()) << key << " " << lang;
+        }
+}
+
+TEST_F(TranslationTableTest, EveryRowFormatsWithTheEnglishPlaceholders) {
+    const auto& en = table.Dic().at("EN");
+    for (const auto& [key, value] : en) {
+        const std::string english = Tovrel::CSVValueToString(value);
+        const auto want = Placeholders(english);
+        std::vector<std::string> args;
+        for (size_t i = 0; i < want.size(); ++i) args.push_back("x" + std::to_string(i));
+        for (const auto& lang : kLanguages) {
+            const auto& col = table.Dic().at(lang);
+            auto it = col.find(key);
+            ASSERT_NE(it, col.end()) << key << " has no " << lang;
+            const std::string text = Tovrel::CSVValueToString(it->second);
+            EXPECT_EQ(Placeholders(text), want) << key << " " << lang << ": " << text;
+            EXPECT_NO_THROW(Tovrel::FormatStrict(text, args)) << key << " " << lang << ": " << text;
+        }
+    }
+}
+
+}  // namespace
