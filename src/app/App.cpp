@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "app/AppInfo.h"
 #include "app/Demo.h"
 #include "app/Harness.h"
+#include "app/SaveCommands.h"
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -91,6 +94,21 @@ void LoadFirstScene(engine::Engine& eng) {
 #if TESSERA_HAVE_BACKENDS
 // Draws only when a frame changed something; otherwise sleeps in the event wait until
 // input arrives or a timed task is due, so an idle screen costs next to no CPU.
+// For the start-up benchmark: the wall-clock time of the first presented frame, written once
+// to the file named by TESSERA_FIRST_FRAME_FILE (nothing happens without it).
+void NoteFirstFrame() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const char* path = std::getenv("TESSERA_FIRST_FRAME_FILE");
+    if (!path || !*path) return;
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    if (FILE* f = std::fopen(path, "w")) {
+        std::fprintf(f, "%lld\n", static_cast<long long>(ms));
+        std::fclose(f);
+    }
+}
+
 void WindowLoop(engine::Engine& eng, SdlWindow& win) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
@@ -108,6 +126,7 @@ void WindowLoop(engine::Engine& eng, SdlWindow& win) {
         double dt = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
         bool drew = eng.Step(static_cast<float>(std::min(dt, 0.1)));
+        if (drew) NoteFirstFrame();
         // With vsync the present already waits; without it (a virtual display) keep to 60 Hz.
         double spent = std::chrono::duration<double>(clock::now() - frameStart).count();
         if (drew && spent < kFrameSeconds * 0.5)
@@ -208,6 +227,7 @@ int RunApp(int argc, char** argv) {
 
     int status = 0;
     if (!o.script.empty()) {
+        RegisterSaveCommands();
         AppHost host(eng, sdl, recorder, window);
         Harness harness(host, o.screenshotDir);
         status = harness.RunFile(o.script);

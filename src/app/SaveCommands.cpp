@@ -1,0 +1,38 @@
+#include "app/SaveCommands.h"
+
+#include "app/Demo.h"
+#include "app/Harness.h"
+#include "data/SaveProbe.h"
+
+namespace app {
+
+void RegisterSaveCommands() {
+    Harness::Register(
+        "expect-save",
+        [](Harness&, const Harness::Call& c, std::string& err) {
+            if (c.args.size() < 2) {
+                err = "usage: expect-save POINTER JSON";
+                return false;
+            }
+            // The JSON is the rest of the line after the pointer, spaces and all.
+            const std::string& rest = c.rest;
+            size_t at = rest.find(c.args[0]);
+            std::string json = at == std::string::npos ? c.args[1] : rest.substr(at + c.args[0].size());
+            return SaveProbe::ExpectSave(c.args[0], json, err);
+        },
+        true);
+    Harness::Register("restart", [](Harness& h, const Harness::Call& c, std::string& err) {
+        if (!c.args.empty()) {
+            err = "usage: restart";
+            return false;
+        }
+        engine::Engine& eng = h.engine();
+        const bool demo = !eng.HasScene("Main");
+        if (!SaveProbe::RestartFromSave(eng, demo ? kDemoScene : "Main", err)) return false;
+        if (demo) StartDemo(eng);
+        h.Step(Harness::kFrame);
+        return true;
+    });
+}
+
+}  // namespace app
