@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +11,7 @@
 
 #include "app/AppInfo.h"
 #include "app/Demo.h"
+#include "app/MainScene.h"
 #include "app/Harness.h"
 #include "app/SaveCommands.h"
 #include "engine/AppEvents.h"
@@ -86,6 +86,7 @@ private:
 
 void LoadFirstScene(engine::Engine& eng) {
     RegisterDemoScene(eng);
+    RegisterMainScene(eng);
     std::string first = eng.HasScene("Main") ? "Main" : kDemoScene;
     eng.LoadScene(first);
     if (first == kDemoScene) StartDemo(eng);

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Whole-program measurements of Tessera beside two peer games from Debian, under Xvfb with
+# SDL's software renderer: start to window shown (and, for us, to the first frame presented),
+# resident memory 3 s after start, CPU over 10 s of idle, CPU while a pointer drags for ~5 s.
+# The game writes the wall-clock time (ms since 1970) of its first presented frame to the file
+# named by TESSERA_FIRST_FRAME_FILE.
+# Usage: bench/peers.sh [RUNS]   (default 5). Prints min/median/max and our ratio to each peer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RUNS=${1:-5}
+export LC_ALL=C
+
+need=()
+for p in sgt-puzzles pentobi xvfb xdotool x11-utils; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
+done
+if [ ${#need[@]} -gt 0 ]; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+fi
+make -s build >/dev/null
+
+TESSERA="$PWD/build/bin/tessera"
+FILLING=/usr/games/sgt-filling
+PENTOBI=/usr/games/pentobi
+[ -x "$FILLING" ] || FILLING=$(command -v sgt-filling)
+[ -x "$PENTOBI" ] || PENTOBI=$(command -v pentobi)
+
+DISPLAY_NUM=:97
+Xvfb $DISPLAY_NUM -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
+XVFB_PID=$!
+trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
+export DISPLAY=$DISPLAY_NUM
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+export SDL_RENDER_DRIVER=software
+DATA=$(mktemp -d)
+
+now_ms() { date +%s%3N; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+clk=$(getconf CLK_TCK)
+
+# Starts a program and polls every 5 ms for a mapped window of that process.
+start_and_wait() {
+  local t0 pid wid
+  t0=$(now_ms)
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  while :; do
+    wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1 || true)
+    [ -n "$wid" ] && break
+    kill -0 "$pid" 2>/dev/null || { echo "start failed: $*" >&2; echo "$pid -1 0 $t0"; return; }
+    sleep 0.005
+  done
+  echo "$pid $(( $(now_ms) - t0 )) $wid $t0"
+}
+
+measure() {  # name, command...
+  local name=$1; shift
+  for r in $(seq "$RUNS"); do
+    rm -f "${TESSERA_FIRST_FRAME_FILE:-/nonexistent}"
+    read -r pid ms wid t_start < <(start_and_wait "$@")
+    [ "$ms" -lt 0 ] && continue
+    sleep 3
+    rss=$(awk '/VmRSS/{print $2}' "/proc/$pid/status"); hwm=$(awk '/VmHWM/{print $2}' "/proc/$pid/status")
+    c0=$(cpu_ticks "$pid"); sleep 10; c1=$(cpu_ticks "$pid")
+    idle=$(awk -v a="$c0" -v b="$c1" -v h="$clk" 'BEGIN{printf "%.2f", (b-a)/h/10*100}')
+    # Drag: press in the middle of the window and move ~100 times a second for 5 s.
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    cx=$((X + WIDTH / 2)); cy=$((Y + HEIGHT / 2))
+    xdotool mousemove "$cx" "$cy" mousedown 1
+    c0=$(cpu_ticks "$pid"); t0=$(now_ms)
+    for i in $(seq 500); do
+      dx=$(( (i % 100) - 50 )); xdotool mousemove "$((cx + dx))" "$((cy + dx / 2))"; sleep 0.01
+    done
+    t1=$(now_ms); c1=$(cpu_ticks "$pid")
+    xdotool mouseup 1
+    drag=$(awk -v a="$c0" -v b="$c1" -v h="$clk" -v ms=$((t1 - t0)) 'BEGIN{printf "%.2f", (b-a)/h/(ms/1000)*100}')
+    first=""
+    [ -n "${TESSERA_FIRST_FRAME_FILE:-}" ] && [ -f "$TESSERA_FIRST_FRAME_FILE" ] && first=$(( $(cat "$TESSERA_FIRST_FRAME_FILE") - t_start ))
+    echo "$name $ms $((rss / 1024)) $((hwm / 1024)) $idle $drag $first"
+    kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
+  done
+}
+
+RESULTS=$(mktemp)
+measure filling "$FILLING" >>"$RESULTS"
+measure pentobi "$PENTOBI" >>"$RESULTS"
+export TESSERA_FIRST_FRAME_FILE="$DATA/first-frame-ms"
+measure tessera "$TESSERA" --data-dir "$DATA" >>"$RESULTS"
+
+awk '
+  { n[$1]++; for (k = 2; k <= 6; k++) v[$1, k, n[$1]] = $k; if (NF >= 7) { f[$1, ++nf[$1]] = $7 } }
+  function med(name, k,   i, j, t, a, m) {
+    m = n[name]; for (i = 1; i <= m; i++) a[i] = v[name, k, i]
+    for (i = 1; i <= m; i++) for (j = i + 1; j <= m; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+    lo[name, k] = a[1]; hi[name, k] = a[m]
+    return (m % 2) ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
+  }
+  END {
+    split("start_ms rss_MB hwm_MB idle_cpu% drag_cpu%", label, " ")
+    printf "%-12s %-24s %-24s %-24s %-10s %-10s\n", "measure", "tessera min/med/max", "sgt-filling min/med/max", "pentobi min/med/max", "vs filling", "vs pentobi"
+    for (k = 2; k <= 6; k++) {
+      t = med("tessera", k); fl = med("filling", k); p = med("pentobi", k)
+      printf "%-12s %-24s %-24s %-24s %-10s %-10s\n", label[k - 1],
+        lo["tessera", k] "/" t "/" hi["tessera", k], lo["filling", k] "/" fl "/" hi["filling", k], lo["pentobi", k] "/" p "/" hi["pentobi", k],
+        (fl > 0 ? sprintf("%.2f", t / fl) : "-"), (p > 0 ? sprintf("%.2f", t / p) : "-")
+    }
+    if (nf["tessera"] > 0) { printf "tessera start to first frame presented (ms): "; for (i = 1; i <= nf["tessera"]; i++) printf "%s ", f["tessera", i]; print "" }
+  }' "$RESULTS"
