@@ -58,8 +58,10 @@ pack isosceles isosceles-6 4106 isosceles 16 8 9-12 --outline mixed --blocks 2 -
 pack diamond diamond-1 5101 diamond 6 3 2-3
 pack diamond diamond-2 5102 diamond 8 4 3-5
 pack diamond diamond-3 5103 diamond 10 5 4-6 --outline mixed
-pack diamond diamond-4 5104 diamond 12 6 5-8 --outline mixed --blocks 1
-pack diamond diamond-5 5105 diamond 14 7 7-10 --outline mixed --blocks 2 --unique
-pack diamond diamond-6 5106 diamond 16 7 9-12 --outline mixed --blocks 2 --unique
+# Diamond boards stay under about twice as many columns as rows: wider ones fit the grid
+# area by their width, and the half-tile offset of the odd columns then runs past its edge.
+pack diamond diamond-4 5104 diamond 10 6 5-8 --outline mixed --blocks 1
+pack diamond diamond-5 5105 diamond 12 7 7-10 --outline mixed --blocks 2 --unique
+pack diamond diamond-6 5106 diamond 14 8 9-12 --outline mixed --blocks 2 --unique
 
 "$TOOL" validate "$OUT"/square.json "$OUT"/triangle.json "$OUT"/hexagon.json "$OUT"/isosceles.json "$OUT"/diamond.json | tail -n 1
