@@ -87,9 +87,12 @@ private:
 void LoadFirstScene(engine::Engine& eng) {
     RegisterDemoScene(eng);
     RegisterMainScene(eng);
-    std::string first = eng.HasScene("Main") ? "Main" : kDemoScene;
+    std::string first = !g_options.scene.empty() ? g_options.scene : eng.HasScene("Main") ? "Main" : kDemoScene;
+    if (!eng.HasScene(first)) {
+        platform::Log::Error("no scene " + first + "; starting the demo");
+        first = kDemoScene;
+    }
     eng.LoadScene(first);
-    if (first == kDemoScene) StartDemo(eng);
 }
 
 #if TESSERA_HAVE_BACKENDS

@@ -35,6 +35,27 @@ const char* const kDemoTable =
 
 namespace {
 
+engine::NodeTemplate DemoPanelTemplate();
+
+// Registers the demo's panel with whichever panel manager lives (the demo's own, or one a
+// scene before it left running), and brings the tile in with a back-out scale: the one
+// animation of the idle screen.
+class DemoIntro : public engine::ComponentT<DemoIntro> {
+public:
+    void Start() override {
+        if (Tovrel::GuiManager::Exists()) {
+            auto* gm = Tovrel::GuiManager::Instance();
+            bool known = false;
+            for (auto& r : gm->registrations()) known |= r.tmpl && r.tmpl->name() == "DemoPanel";
+            if (!known) gm->AddRegistration({DemoPanelTemplate(), true, ""});
+        }
+        if (Node* hex = node()->Find("Hexagon")) {
+            hex->SetLocalScale({0.2f, 0.2f, 1});
+            engine::tween::Scale(hex, engine::Vec3{1, 1, 1}, 0.5f)->SetEase(engine::Ease::OutBack);
+        }
+    }
+};
+
 Node* Label(Node* parent, const std::string& name, const std::string& text, float size, Vec2 pos, Vec2 box,
             Color color = Color::White()) {
     Node* n = parent->CreateChild(name);
@@ -108,8 +129,8 @@ std::unique_ptr<Node> GuiRoot() {
     auto root = std::make_unique<Node>("GuiManager");
     root->StretchToParent();
     root->AddComponent<engine::Canvas>()->sortingOrder = 10;
-    auto* gm = root->AddComponent<Tovrel::GuiManager>();
-    gm->AddRegistration({DemoPanelTemplate(), true, ""});
+    auto* gm = root->AddComponent<Tovrel::GuiManager>();  // the demo panel registers in DemoIntro
+    (void)gm;
     Node* mask = root->CreateChild("Mask");
     mask->StretchToParent();
     mask->AddComponent<engine::Image>()->SetColor(Color{0, 0, 0, 0.55f});
@@ -153,6 +174,7 @@ void BuildDemoScene(std::vector<std::unique_ptr<Node>>& roots) {
 
     auto canvas = std::make_unique<Node>("Canvas");
     canvas->StretchToParent();
+    canvas->AddComponent<DemoIntro>();
     Node* bg = canvas->CreateChild("Background");
     bg->StretchToParent();
     auto* bgImg = bg->AddComponent<engine::Image>();
@@ -211,14 +233,6 @@ void BuildDemoScene(std::vector<std::unique_ptr<Node>>& roots) {
 
 void RegisterDemoScene(engine::Engine& eng) {
     eng.RegisterScene(kDemoScene, [](std::vector<std::unique_ptr<Node>>& roots) { BuildDemoScene(roots); });
-}
-
-void StartDemo(engine::Engine& eng) {
-    // The tile arrives with a back-out scale, the one animation of the idle screen.
-    if (Node* hex = eng.FindNode("Hexagon")) {
-        hex->SetLocalScale({0.2f, 0.2f, 1});
-        engine::tween::Scale(hex, engine::Vec3{1, 1, 1}, 0.5f)->SetEase(engine::Ease::OutBack);
-    }
 }
 
 }  // namespace app

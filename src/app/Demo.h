@@ -14,7 +14,5 @@ extern const char* const kDemoTable;
 
 void BuildDemoScene(std::vector<std::unique_ptr<engine::Node>>& roots);
 void RegisterDemoScene(engine::Engine& eng);
-// Starts the entrance animation once the scene is loaded.
-void StartDemo(engine::Engine& eng);
 
 }  // namespace app

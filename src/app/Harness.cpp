@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Components.h"
+#include "framework/GuiManager.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
@@ -298,6 +299,19 @@ std::map<std::string, Harness::Entry> Harness::Builtins() {
                              return false;
                          },
                          true};
+    m["load-scene"] = {[](Harness& h, const Call& c, std::string& err) {
+                           if (!Arity(c, 1, 1, "load-scene NAME", err)) return false;
+                           if (!h.engine().HasScene(c.args[0])) {
+                               err = "no scene " + c.args[0];
+                               return false;
+                           }
+                           // As the game does: through the panel manager, which closes its panels first.
+                           if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->SwitchScene(c.args[0]);
+                           else h.engine().LoadScene(c.args[0]);
+                           h.Step(kFrame);
+                           return true;
+                       },
+                       false};
     m["set-clock"] = {[](Harness& h, const Call& c, std::string& err) {
                           if (!Arity(c, 1, 1, "set-clock ISO", err)) return false;
                           if (platform::Clock::SetFixed(c.args[0])) return true;

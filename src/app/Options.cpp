@@ -9,7 +9,7 @@ namespace app {
 const char* Usage() {
     return "usage: tessera [--headless] [--data-dir DIR] [--fresh-data] [--seed N] [--clock ISO]\n"
            "               [--play BUNDLE/PACK/LEVEL | --play-text \"LEVEL TEXT\"] [--script FILE]\n"
-           "               [--screenshot-dir DIR]\n";
+           "               [--screenshot-dir DIR] [--scene NAME]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -30,6 +30,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
         else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
         else if (a == "--screenshot-dir") { if (!value(o.screenshotDir)) return std::nullopt; }
+        else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
         else if (a == "--play") { if (!value(o.play)) return std::nullopt; }
         else if (a == "--play-text") { if (!value(o.playText)) return std::nullopt; }
         else if (a == "--clock") {

@@ -1,6 +1,6 @@
 // The command line of the game binary:
 //   tessera [--headless] [--data-dir DIR] [--fresh-data] [--seed N] [--clock ISO]
-//           [--play B/P/L | --play-text T] [--script FILE] [--screenshot-dir DIR]
+//           [--play B/P/L | --play-text T] [--script FILE] [--screenshot-dir DIR] [--scene NAME]
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -19,6 +19,7 @@ struct Options {
     std::string playText;   // a level text
     std::string script;
     std::string screenshotDir;
+    std::string scene;      // the first scene instead of "Main" (the demo: "Demo")
     bool help = false;
 };
 

@@ -192,32 +192,42 @@ LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts) {
     // Trailing white space takes the paragraph level (rule L1), so it never sits mid-line.
     for (size_t k = n; k-- > 0 && FRIBIDI_IS_EXPLICIT_OR_BN_OR_WS(types[k]);) levels[k] = out.rtl ? 1 : 0;
 
-    // Script per character: neutral ones join the text before them (or after, at the start).
-    std::vector<Script> scripts(n);
-    Script last = Script::Common;
-    for (size_t k = 0; k < n; ++k) {
-        Script s = ScriptOf(t[k]);
-        if (s == Script::Common || IsAttaching(t[k])) s = last;
-        scripts[k] = s;
-        last = s;
-    }
-    Script next = Script::Common;
-    for (size_t k = n; k-- > 0;) {
-        if (scripts[k] == Script::Common) scripts[k] = next;
-        else next = scripts[k];
-    }
-
     // Font per character: the first that has it; marks and neutral characters keep the
     // font of the character before them when that font has them.
     std::vector<int> fontOf(n);
     for (size_t k = 0; k < n; ++k) {
         char32_t c = t[k];
         int f = -1;
-        if (k > 0 && (IsAttaching(c) || (ScriptOf(c) == Script::Common && fonts.has(fontOf[k - 1], c))))
-            f = fontOf[k - 1];
+        bool neutral = ScriptOf(c) == Script::Common;
+        if (k > 0 && neutral && !IsAttaching(c) && levels[k] != levels[k - 1]) {
+            // A space between a number and right-to-left words belongs to the words after it.
+            size_t j = k + 1;
+            while (j < n && ScriptOf(t[j]) == Script::Common) ++j;
+            if (j < n && levels[j] == levels[k]) {
+                int g = fonts.Pick(t[j]);
+                if (g >= 0 && fonts.has(g, c)) f = g;
+            }
+        }
+        if (f < 0 && k > 0 && (IsAttaching(c) || (neutral && fonts.has(fontOf[k - 1], c)))) f = fontOf[k - 1];
         if (f < 0) f = fonts.Pick(c);
         fontOf[k] = f < 0 ? 0 : f;  // nobody has it: the first font draws its "missing" box
     }
+
+    // Script per character: neutral ones join the text of the same font and level before
+    // them, otherwise the text after them.
+    std::vector<Script> scripts(n, Script::Common);
+    for (size_t k = 0; k < n; ++k) {
+        Script own = ScriptOf(t[k]);
+        if (own != Script::Common && !IsAttaching(t[k])) scripts[k] = own;
+        else if (k > 0 && fontOf[k] == fontOf[k - 1] && levels[k] == levels[k - 1]) scripts[k] = scripts[k - 1];
+    }
+    Script next = Script::Common;
+    for (size_t k = n; k-- > 0;) {
+        if (scripts[k] == Script::Common) scripts[k] = next;
+        else next = scripts[k];
+    }
+    for (size_t k = 1; k < n; ++k)  // trailing neutrals: the text before them
+        if (scripts[k] == Script::Common) scripts[k] = scripts[k - 1];
 
     // Cut into runs.
     std::vector<TextRun> runs;
