@@ -1,5 +1,6 @@
 #include "app/SaveCommands.h"
 
+#include "app/App.h"
 #include "app/Demo.h"
 #include "app/Harness.h"
 #include "data/SaveProbe.h"
@@ -27,9 +28,10 @@ void RegisterSaveCommands() {
             return false;
         }
         engine::Engine& eng = h.engine();
-        const bool demo = !eng.HasScene("Main");
-        if (!SaveProbe::RestartFromSave(eng, demo ? kDemoScene : "Main", err)) return false;
-        if (demo) StartDemo(eng);
+        // The scene a plain start of the program opens.
+        const std::string& asked = CurrentOptions().scene;
+        const std::string first = !asked.empty() && eng.HasScene(asked) ? asked : eng.HasScene("Main") ? "Main" : kDemoScene;
+        if (!SaveProbe::RestartFromSave(eng, first, err)) return false;
         h.Step(Harness::kFrame);
         return true;
     });

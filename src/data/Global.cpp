@@ -65,10 +65,10 @@ void Global::SetCatalogue(std::shared_ptr<IProgressCatalogue> catalogue) { Catal
 
 void Global::SetSceneSwitcher(std::function<void(const std::string&)> switcher) { SceneSwitcher() = std::move(switcher); }
 
-IProgressCatalogue* Global::Catalogue() {
+IProgressCatalogue* Global::Catalogue() const {
     if (auto& c = CatalogueSlot()) return c.get();
-    if (engine::Engine::Current())
-        if (LevelDataManager* m = LevelDataManager::Instance()) {
+    if (engine::Engine* e = engine::Engine::Current())
+        if (LevelDataManager* m = LevelDataManager::Exists() ? LevelDataManager::Instance() : e->FindObjectOfType<LevelDataManager>()) {
             static std::unique_ptr<BundleListCatalogue> loaded;
             loaded = std::make_unique<BundleListCatalogue>(m->BundleInfos());
             return loaded.get();
@@ -112,12 +112,18 @@ void Global::SyncJsonData() {
     m_storedLvDatas = lv.is_array() ? lv : Json::array();
     if (Usable(lv) && !lv.is_array()) NoteBadValue("lvDatas");
     m_listLevelComplete.clear();
+    if (!ShapeCounters()) NoteBadValue("lvDatas");
+}
+
+bool Global::ShapeCounters() const {
+    bool clean = true;
+    m_listLevelComplete.clear();
     IProgressCatalogue* cat = Catalogue();
     const int bundles = cat->BundleCnt();
     for (int b = 0; b < bundles; ++b) {
         auto& counters = m_listLevelComplete.emplace_back();
-        const Json& stored = json::Get(lv, static_cast<size_t>(b));
-        if (Usable(stored) && !stored.is_array()) NoteBadValue("lvDatas");
+        const Json& stored = json::Get(m_storedLvDatas, static_cast<size_t>(b));
+        if (Usable(stored) && !stored.is_array()) clean = false;
         const int packs = cat->PackCnt(b);
         for (int p = 0; p < packs; ++p) {
             int c = 0;
@@ -126,16 +132,24 @@ void Global::SyncJsonData() {
                 if (auto i = json::ToInt(v)) {
                     c = *i;
                 } else {
-                    NoteBadValue("lvDatas");
+                    clean = false;
                 }
             }
             counters.push_back(c);
         }
     }
+    return clean;
+}
+
+void Global::EnsureShaped() const {
+    // Loaded before the catalogue was there (a level started from the command line): the
+    // counters take their shape as soon as it is, from the counters as they were loaded.
+    if (m_listLevelComplete.empty() && m_isInit && Catalogue()->BundleCnt() > 0) ShapeCounters();
 }
 
 void Global::SyncValData() {
     DataBase::SyncValData();
+    EnsureShaped();
     m_jsonNode["buddle"] = m_selBundle;
     m_jsonNode["pack"] = m_selPack;
     m_jsonNode["level"] = m_selLevel;
@@ -183,6 +197,7 @@ int* Global::Counter(int bundle, int pack) {
 }
 
 const int* Global::Counter(int bundle, int pack) const {
+    EnsureShaped();
     if (bundle < 0 || bundle >= static_cast<int>(m_listLevelComplete.size())) return nullptr;
     auto& packs = m_listLevelComplete[static_cast<size_t>(bundle)];
     if (pack < 0 || pack >= static_cast<int>(packs.size())) return nullptr;
@@ -217,6 +232,7 @@ int Global::GetPackUnlockLevelCnt(int bundle, int pack) const {
 }
 
 int Global::GetBundleUnlockLevelCnt(int bundle) const {
+    EnsureShaped();
     if (bundle < 0 || bundle >= static_cast<int>(m_listLevelComplete.size())) return 0;
     int sum = 0;
     for (int c : m_listLevelComplete[static_cast<size_t>(bundle)]) sum += c;
@@ -224,6 +240,7 @@ int Global::GetBundleUnlockLevelCnt(int bundle) const {
 }
 
 int Global::GetBundleFinishPackCnt(int bundle) {
+    EnsureShaped();
     if (bundle < 0 || bundle >= static_cast<int>(m_listLevelComplete.size())) return 0;
     IProgressCatalogue* cat = Catalogue();
     auto& packs = m_listLevelComplete[static_cast<size_t>(bundle)];
@@ -234,6 +251,7 @@ int Global::GetBundleFinishPackCnt(int bundle) {
 }
 
 int Global::GetCompleteLevelsCnt() const {
+    EnsureShaped();
     int sum = 0;
     for (size_t b = 0; b < m_listLevelComplete.size(); ++b) sum += GetBundleUnlockLevelCnt(static_cast<int>(b));
     return sum;

@@ -76,7 +76,10 @@ public:
     void SaveLastLevelData(const platform::Json& data);
     void ClearLastLevelData();
 
-    const std::vector<std::vector<int>>& listLevelComplete() const { return m_listLevelComplete; }
+    const std::vector<std::vector<int>>& listLevelComplete() const {
+        EnsureShaped();
+        return m_listLevelComplete;
+    }
 
     // Price of one hint.
     const int HintCoin = 50;
@@ -95,11 +98,15 @@ protected:
     void SyncValData() override;
 
 private:
-    IProgressCatalogue* Catalogue();
+    IProgressCatalogue* Catalogue() const;
+    // Builds the counters from the catalogue and the loaded "lvDatas"; false when some
+    // stored counter was unusable.
+    bool ShapeCounters() const;
+    void EnsureShaped() const;
     int* Counter(int bundle, int pack);
     const int* Counter(int bundle, int pack) const;
 
-    std::vector<std::vector<int>> m_listLevelComplete;
+    mutable std::vector<std::vector<int>> m_listLevelComplete;
     // "lvDatas" as loaded: counters of bundles or packs the catalogue lacks are written back
     // unchanged, so a pack file that failed to load costs no progress.
     platform::Json m_storedLvDatas;

@@ -30,6 +30,16 @@ TEST_F(GlobalTest, CountersFollowTheCatalogueAndKeepWhatItLacks) {
     EXPECT_EQ(Save()["lvDatas"], Json::parse("[[4, 3, 0], [1, 9], [7]]"));
 }
 
+TEST_F(GlobalTest, CountersLoadedBeforeTheCatalogueTakeShapeWhenItArrives) {
+    WriteSave(R"({"lvDatas": [[4, 3, 2]]})");
+    Global::SetCatalogue(nullptr);
+    Global& g = Restart();
+    EXPECT_TRUE(g.listLevelComplete().empty());
+    Global::SetCatalogue(std::make_shared<BundleListCatalogue>(bundles));
+    EXPECT_EQ(g.GetPackUnlockLevelCnt(0, 1), 3);
+    EXPECT_EQ(g.listLevelComplete(), (std::vector<std::vector<int>>{{4, 3, 2}, {0}}));
+}
+
 TEST_F(GlobalTest, UnlockNextLevelCountsOnlyFirstPasses) {
     struct Case {
         int counter, level;
