@@ -70,6 +70,9 @@ std::unique_ptr<Node> MakeGuiManagerRoot(std::vector<Tovrel::GuiManager::UiItemS
     auto* img = tip->AddComponent<engine::Image>();
     img->SetColor(look.tipBg);
     img->cornerRadius = look.tipHeight / 2;
+    img->outlineWidth = 2;
+    img->outlineColor = look.tipEdge;
+    img->shadow = 8;
     img->raycastTarget = false;
     auto* group = tip->AddComponent<engine::AlphaGroup>();
     group->SetAlpha(0);

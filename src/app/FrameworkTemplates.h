@@ -25,7 +25,8 @@ struct Look {
     engine::Color accent = engine::Color::Hex(0x0072B2);
     engine::Color neutral = engine::Color::Hex(0x8A909C);
     engine::Color onButton = engine::Color::Hex(0xFFFFFF);
-    engine::Color tipBg{0.05f, 0.06f, 0.09f, 0.88f};
+    engine::Color tipBg = engine::Color::Hex(0x2B3342, 0.94f);
+    engine::Color tipEdge{1, 1, 1, 0.3f};  // keeps the tip apart from a dark board behind it
     engine::Color console{0.02f, 0.03f, 0.05f, 0.85f};
     float smallText = 28, mediumText = 36, largeText = 52;
     float tipSeconds = 2;

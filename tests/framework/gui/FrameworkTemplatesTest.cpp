@@ -70,3 +70,61 @@ TEST_F(FrameworkTemplatesTest, CornerRevealsTheConsoleAndItShowsLines) {
 }
 
 }  // namespace
+
+// The same trees drawn by the real renderer off screen: in every language of the table each
+// label fits its box with the shipped fonts. With TESSERA_SHOT_DIR set the frames are
+// written as pictures to look at.
+#if TESSERA_HAVE_BACKENDS
+#include <cstdlib>
+
+#include "engine/backends/SdlRenderer.h"
+#include "engine/backends/SdlWindow.h"
+
+namespace {
+
+std::vector<std::string> Overflowing(engine::Node* n) {
+    std::vector<std::string> out;
+    if (!n->activeSelf()) return out;
+    if (auto* t = n->GetComponent<engine::Text>(); t && !t->text().empty() && t->preferredWidth() > n->RectSize().x + 0.5f)
+        out.push_back(n->name() + " \"" + t->text() + "\"");
+    for (auto& c : n->children())
+        for (auto& s : Overflowing(c.get())) out.push_back(s);
+    return out;
+}
+
+TEST(FrameworkTemplatesDrawn, LabelsFitTheirBoxesInEveryLanguage) {
+    platform::Log::SetEchoToStderr(false);
+    ASSERT_TRUE(engine::backends::InitSdlVideo(true));
+    auto renderer = engine::backends::SdlRenderer::Offscreen(static_cast<int>(engine::Engine::kDesignWidth),
+                                                             static_cast<int>(engine::Engine::kDesignHeight));
+    ASSERT_TRUE(renderer);
+    if (!renderer->Metrics()) GTEST_SKIP() << "no fonts in this build";
+    {
+        engine::Engine eng;
+        eng.SetRenderer(renderer.get());
+        eng.AddRoot(ui::MakeI18NRoot());
+        eng.AddRoot(ui::MakeGuiManagerRoot({{ui::MakePanelCard("SettingPanel", "Console"), true, ""}}));
+        engine::Node* console = eng.AddRoot(ui::MakeVConsoleRoot());
+        for (int i = 0; i < 30; ++i) eng.Step(1.0f / 60);
+        auto* gm = Tovrel::GuiManager::Instance();
+        gm->ShowUi("SettingPanel");
+        console->Find("Bar")->SetActive(true);
+        for (const char* lang : {"EN", "CN", "TW", "AR", "TH"}) {
+            Tovrel::I18N::Instance()->SetLang(lang);
+            gm->ShowTip(Tovrel::I18N::Instance()->GetValue("Shape1"));
+            for (int i = 0; i < 40; ++i) eng.Step(1.0f / 60);
+            EXPECT_EQ(Overflowing(gm->node()), std::vector<std::string>{}) << lang;
+            EXPECT_EQ(Overflowing(console), std::vector<std::string>{}) << lang;
+            if (const char* d = std::getenv("TESSERA_SHOT_DIR"); d && *d) {
+                renderer->RequestScreenshot(std::string(d) + "/framework-" + lang + ".png");
+                eng.Render(true);
+                EXPECT_TRUE(renderer->lastScreenshotOk());
+            }
+        }
+        eng.SetRenderer(nullptr);
+    }
+    platform::Log::SetEchoToStderr(true);
+}
+
+}  // namespace
+#endif
