@@ -58,7 +58,13 @@ public:
     engine::Engine& engine() override { return eng_; }
     void StepFrame() override {
 #if TESSERA_HAVE_BACKENDS
-        if (win_) win_->Pump(eng_, 0);
+        if (win_) {
+            // In a window a script plays in real time, so one can watch it and drive it from outside.
+            win_->Pump(eng_, 0);
+            next_ = std::max(next_, std::chrono::steady_clock::now());
+            next_ += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next_);
+        }
 #endif
         eng_.Step(Harness::kFrame);
     }
@@ -82,6 +88,7 @@ private:
     [[maybe_unused]] SdlRenderer* sdl_;
     engine::NullAudio* audio_;
     [[maybe_unused]] SdlWindow* win_;
+    std::chrono::steady_clock::time_point next_{};
 };
 
 void LoadFirstScene(engine::Engine& eng) {

@@ -17,7 +17,7 @@ namespace {
 // Layout of the 750 x 1334 screen, top to bottom.
 constexpr float kTopBarHeight = 150;
 constexpr float kViewTop = 1334 - kTopBarHeight - 110;  // below the bar and the row of buttons
-constexpr float kViewBottom = 40;
+constexpr float kViewBottom = 130;  // clear of the banner advert
 
 Node* Stretch(Node* n, float l, float b, float r, float t) {
     n->StretchToParent(l, b, r, t);
@@ -196,7 +196,7 @@ void BuildMainScene(std::vector<std::unique_ptr<Node>>& roots) {
     barImg->shadow = 8;
     Node* levelBox = bar->CreateChild("PlayerLevel");
     levelBox->SetAnchors({0, 0.5f}, {0, 0.5f});
-    levelBox->SetAnchoredPosition({210, -4});
+    levelBox->SetAnchoredPosition({205, -4});
     levelBox->SetSizeDelta({200, 110});
     // The toggle cycles the level badge and the solved-levels summary.
     auto* toggle = levelBox->AddComponent<engine::Toggle>();
@@ -239,9 +239,9 @@ void BuildMainScene(std::vector<std::unique_ptr<Node>>& roots) {
     main->textLevel = lvl->GetComponent<engine::Text>();
     main->sliderExperience = slider;
 
-    Node* title = AddText(bar, "Title", "Tessera", c.large, {0, -4}, {260, 80}, c.onDark, K("GameTitle"));
+    Node* title = AddText(bar, "Title", "Tessera", c.medium, {0, -4}, {150, 60}, c.onDark, K("GameTitle"));
     title->GetComponent<engine::Text>()->bold = true;
-    title->SetAnchoredPosition({40, -4});
+    title->SetAnchoredPosition({20, -4});
     AddCoinCounter(root.get(), kCoinCounterPos);
 
     // The row of buttons under the bar.
@@ -257,7 +257,6 @@ void BuildMainScene(std::vector<std::unique_ptr<Node>>& roots) {
     Node* settings = AddPill(row, "BtnSetting", K("Settings"), {140, 0}, {260, 80}, c.accent, c.small);
     Node* info = AddPill(row, "BtnTest", "", {318, 0}, {80, 80}, c.neutral.Darken(0.2f), c.medium);
     info->Find("Label")->GetComponent<engine::Text>()->SetText("i");
-    info->Find("Label")->GetComponent<Tovrel::I18NText>()->langKey.clear();
     WireButton(daily, call(&Main::OnBtnSign));
     WireButton(settings, call(&Main::OnBtnSetting));
     WireButton(info, call(&Main::OnBtnTest));

@@ -144,11 +144,11 @@ NodeTemplate Finish(std::unique_ptr<Node> n, P* panel) {
 
 NodeTemplate SignInTemplate() {
     const Palette& c = Colors();
-    auto card = Card("SignInPanel", K("DailyReward"), {690, 1000});
+    auto card = Card("SignInPanel", K("DailyReward"), {690, 840});
     Node* root = card.get();
     Node* days = root->CreateChild("DayList");
-    days->SetAnchoredPosition({0, 90});
-    days->SetSizeDelta({630, 560});
+    days->SetAnchoredPosition({0, 60});
+    days->SetSizeDelta({630, 380});
     auto* grid = days->AddComponent<engine::GridLayoutGroup>();
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 4;
@@ -184,8 +184,8 @@ NodeTemplate SignInTemplate() {
         shade->raycastTarget = false;
         AddPolygon(mask, "Check", {0, 0}, {80, 80}, CheckIcon(c.onDark));
     }
-    AddPill(root, "BtnCollect", K("Collect"), {-150, -330}, {270, 96}, c.accent);
-    Node* sign = AddPill(root, "BtnSign", K("CollectDouble"), {150, -330}, {290, 96}, c.go, c.small);
+    AddPill(root, "BtnCollect", K("Collect"), {-150, -210}, {270, 96}, c.accent);
+    Node* sign = AddPill(root, "BtnSign", K("CollectDouble"), {150, -210}, {290, 96}, c.go, c.small);
     AddPolygon(sign, "Play", {-118, 0}, {30, 30}, {P({{0.1f, 0.0f}, {0.1f, 1.0f}, {0.95f, 0.5f}}, c.onDark)});
     auto* panel = root->AddComponent<SignInPanel>();
     panel->dayList = days;
@@ -581,7 +581,7 @@ Node* AddCoinCounter(Node* parent, Vec2 pos) {
     pill->SetAnchors({0, 0}, {0, 0});
     pill->AddComponent<engine::Button>()->targetGraphic = pill->GetComponent<engine::Image>();
     AddCoinIcon(pill, "Icon", {-70, 0}, 58);
-    Node* txt = AddText(pill, "TextCoin", "0", c.medium, {10, 0}, {110, 60}, c.onDark, "", engine::TextAnchor::MiddleLeft);
+    Node* txt = AddText(pill, "TextCoin", "0", c.medium, {18, 0}, {100, 60}, c.onDark, "", engine::TextAnchor::MiddleLeft);
     txt->GetComponent<engine::Text>()->bold = true;
     AddText(pill, "Plus", "+", c.medium, {80, 2}, {40, 60}, c.gold);
     auto* btn = pill->AddComponent<BtnCoin>();

@@ -40,7 +40,7 @@ const Palette& Colors();
 // The coins of the seven steps of the daily sign-in.
 extern const std::vector<int> kSignRewards;
 // Where the coin counter sits on both screens; the coin effect flies there.
-constexpr engine::Vec2 kCoinCounterPos{610, 1270};
+constexpr engine::Vec2 kCoinCounterPos{628, 1262};
 
 // The key of a translated text. Every key the trees use goes through here, so the
 // translation table's test finds them in the sources.

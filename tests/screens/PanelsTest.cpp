@@ -1,0 +1,243 @@
+// The screens' panels on the real panel manager and templates: the sign-in cycle, paying a
+// reward once, the result's experience, gift box and next step, and the rating stars.
+#include <gtest/gtest.h>
+
+#include "../data/DataFixture.h"
+#include "app/FrameworkTemplates.h"
+#include "app/ScreenTemplates.h"
+#include "content/LevelDataManager.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "framework/GuiManager.h"
+#include "platform/Log.h"
+#include "platform/SystemInfo.h"
+#include "screens/ResultPanel.h"
+#include "screens/SettingPanel.h"
+#include "screens/SignInPanel.h"
+
+using Tovrel::GuiManager;
+
+namespace {
+
+class PanelsTest : public datatest::DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        platform::Log::SetEchoToStderr(false);
+        engine::Resources::SetRoot(std::string(TESSERA_SOURCE_DIR) + "/assets");
+        eng.SetRenderer(&renderer);
+        Global::Instance().Init();
+        Global::Instance().SetSelBundle(0);
+        Global::Instance().SetSelPack(1);  // three levels
+        Global::Instance().SetSelLevel(0);
+        eng.AddRoot(app::framework_ui::MakeI18NRoot(app::framework_ui::kFrameworkTable));
+        auto cat = std::make_unique<engine::Node>("LevelDataManager");
+        cat->AddComponent<LevelDataManager>()->bundleInfos = bundles;
+        eng.AddRoot(std::move(cat));
+        eng.AddRoot(app::framework_ui::MakeGuiManagerRoot(app::screens_ui::PanelRegistrations()));
+        Frames(1);
+        gm = GuiManager::Instance();
+    }
+    void TearDown() override {
+        platform::Log::SetEchoToStderr(true);
+        DataFixture::TearDown();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) eng.Step(1.0f / 60);
+    }
+    template <class P>
+    P* Open(const std::string& name, std::optional<Tovrel::PanelParams> params = std::nullopt) {
+        gm->ShowUi(name, std::move(params));
+        Frames(40);
+        return gm->GetPanel<P>(name);
+    }
+    bool Shown(const std::string& name) {
+        engine::Node* n = gm->GetPanelNode(name);
+        return n && n->activeSelf();
+    }
+
+    engine::Engine eng;
+    engine::NullRenderer renderer;
+    GuiManager* gm = nullptr;
+};
+
+TEST_F(PanelsTest, SignInMarksTheCycleAndPaysTheNextStep) {
+    struct Case {
+        int signCnt;
+        bool signedToday;
+        int coin;          // signCoin after UpdateView
+        int nextAlone;     // the entry with "NextDay" and no "Mask", or -1
+        int masked;        // entries 0..masked-1 carry both markers
+    };
+    const Case cases[] = {{0, false, 20, 0, 0}, {3, false, 40, 3, 3}, {3, true, 40, -1, 3}, {6, false, 100, 6, 6}};
+    Global& g = Global::Instance();
+    for (const Case& c : cases) {
+        g.SetSignCnt(c.signCnt);
+        g.SetLastSignTime(c.signedToday ? platform::Clock::NowTicks() : 0);
+        auto* p = Open<SignInPanel>("SignInPanel");
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->signCoin, c.coin) << c.signCnt;
+        for (int i = 0; i < 7; ++i) {
+            engine::Node* day = p->dayList->GetChild(static_cast<size_t>(i));
+            const bool mask = day->Find("Mask")->activeSelf(), next = day->Find("NextDay")->activeSelf();
+            EXPECT_EQ(mask, i < c.masked) << "cnt " << c.signCnt << " day " << i;
+            EXPECT_EQ(next && !mask, i == c.nextAlone) << "cnt " << c.signCnt << " day " << i;
+        }
+        gm->HideUi("SignInPanel");
+        Frames(40);
+    }
+}
+
+TEST_F(PanelsTest, SigningInRecordsTheDayWrapsAfterTheSeventhAndRefusesTheSameDay) {
+    Global& g = Global::Instance();
+    g.SetSignCnt(6);
+    auto* p = Open<SignInPanel>("SignInPanel");
+    p->OnBtnCollect();
+    Frames(40);
+    EXPECT_EQ(g.SignCnt(), 0);
+    EXPECT_TRUE(g.HasSignIn());
+    EXPECT_FALSE(Shown("SignInPanel"));
+    ASSERT_TRUE(Shown("CoinCollectPanel"));
+    EXPECT_EQ(gm->GetPanel<CoinCollectPanel>("CoinCollectPanel")->m_coinAdd, 100);
+    EXPECT_EQ(g.Coin(), 0) << "coins arrive only when collected";
+
+    p = Open<SignInPanel>("SignInPanel");
+    p->OnBtnCollect();
+    p->OnBtnSign();
+    EXPECT_EQ(g.SignCnt(), 0);
+    EXPECT_EQ(gm->node()->Find("TipBg/LabTip")->GetComponent<engine::Text>()->text(), SignInPanel::kAlreadySignedTip);
+    // A day later the cycle goes on from the first step.
+    platform::Clock::Advance(24 * 3600);
+    p->UpdateView();
+    EXPECT_EQ(p->signCoin, 20);
+}
+
+TEST_F(PanelsTest, CollectingPaysOncePerOpening) {
+    auto* p = Open<CoinCollectPanel>("CoinCollectPanel", Tovrel::PanelParams{{"coin", 30}});
+    EXPECT_EQ(p->textCoin->text(), "+30");
+    p->OnBtnCollect();
+    p->OnBtnCollect();  // a second tap while the panel closes
+    Frames(90);
+    EXPECT_EQ(Global::Instance().Coin(), 30);
+    EXPECT_EQ(Save()["coin"], 30);
+}
+
+TEST_F(PanelsTest, MsgBoxWithoutParametersShowsItsDefaults) {
+    auto* p = Open<MsgBox>("MsgBox", Tovrel::PanelParams{{"title", "Hi"}});
+    EXPECT_EQ(p->textTitle->text(), "Hi");
+    p = Open<MsgBox>("MsgBox");
+    EXPECT_EQ(p->textTitle->node()->GetComponent<Tovrel::I18NText>()->langKey, MsgBox::kDefaultTitleKey);
+    EXPECT_EQ(p->textContent->node()->GetComponent<Tovrel::I18NText>()->langKey, MsgBox::kDefaultContentKey);
+}
+
+TEST_F(PanelsTest, ResultAddsExperienceOpensTheBoxOnTheFifthAndGoesOn) {
+    Global& g = Global::Instance();
+    g.SetReview(true);
+    g.SetExperience(4);
+    auto* p = Open<ResultPanel>("ResultPanel");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(g.GetPackUnlockLevelCnt(0, 1), 1);
+    EXPECT_EQ(p->textMedal->langParams, std::vector<std::string>{"<color=#F8E512>33.33%</color>"});
+    p->OnBtnNextLv();  // before the status step: ignored
+    EXPECT_EQ(g.SelLevel(), 0);
+    Frames(60 * 5);
+    EXPECT_EQ(g.Experience(), 5);
+    EXPECT_EQ(g.Coin(), 25) << "the gift box of the fifth point";
+    EXPECT_FLOAT_EQ(p->imageExperience->fillAmount(), 0);
+    EXPECT_TRUE(p->m_nextLvActive);
+    EXPECT_TRUE(p->nextNode->activeSelf());
+    EXPECT_FALSE(p->rewardNode->activeSelf());
+    p->OnBtnNextLv();
+    p->OnBtnNextLv();  // a second tap does not skip a level
+    EXPECT_EQ(g.SelLevel(), 1);
+}
+
+TEST_F(PanelsTest, NextAfterAPacksLastLevelClearsThePackOnceOrMovesOnAfterAReplay) {
+    Global& g = Global::Instance();
+    g.SetReview(true);
+    g.SetSelLevel(2);
+    g.SetExperience(1);
+    for (int l = 0; l < 2; ++l) {
+        g.SetSelLevel(l);
+        g.UnlockNextLevel();
+    }
+    g.SetSelLevel(2);
+    auto* p = Open<ResultPanel>("ResultPanel");
+    Frames(60 * 3);
+    EXPECT_EQ(g.Experience(), 2);
+    p->OnBtnNextLv();
+    Frames(40);
+    ASSERT_TRUE(Shown("LevelClearPanel"));
+    auto* clear = gm->GetPanel<LevelClearPanel>("LevelClearPanel");
+    clear->OnBtnClear();
+    clear->OnBtnClear();
+    EXPECT_EQ(g.SelPack(), 2) << "one pack on, not two";
+    EXPECT_EQ(g.SelLevel(), 0);
+    EXPECT_EQ(scenes, std::vector<std::string>{"Game"});
+
+    // A replay of the last level moves on at once.
+    g.SetSelPack(1);
+    g.SetSelLevel(2);
+    gm->HideUi("ResultPanel");
+    Frames(40);
+    p = Open<ResultPanel>("ResultPanel");
+    Frames(60 * 3);
+    EXPECT_TRUE(p->m_isLevelUnlocked);
+    p->OnBtnNextLv();
+    Frames(40);
+    EXPECT_EQ(g.SelPack(), 2);
+    EXPECT_EQ(scenes.size(), 2u);
+}
+
+TEST_F(PanelsTest, StarsLightUpToTheOneClickedAndAllOnOpening) {
+    auto* p = Open<CommentPanel>("CommentPanel");
+    ASSERT_EQ(p->toggles.size(), 5u);
+    auto lit = [&] {
+        int n = 0;
+        for (auto& t : p->toggles) n += t->isOn() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(lit(), 5);
+    p->toggles[2]->SetIsOn(false);  // a click on the third star
+    EXPECT_EQ(lit(), 3);
+    EXPECT_TRUE(p->toggles[2]->isOn());
+    p->toggles[0]->SetIsOn(false);
+    EXPECT_EQ(lit(), 1);
+    gm->HideUi("CommentPanel");
+    Frames(40);
+    p = Open<CommentPanel>("CommentPanel");
+    EXPECT_EQ(lit(), 5);
+}
+
+TEST_F(PanelsTest, TheStoreLinkNamesThePackageAndAFailureOnlyLogs) {
+    std::string opened;
+    platform::SystemInfo::SetUrlOpener([&](const std::string& u) {
+        opened = u;
+        return false;
+    });
+    auto* p = Open<CommentPanel>("CommentPanel");
+    platform::LogCapture log;
+    p->OnBtnReview();
+    platform::SystemInfo::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened, "market://details?id=" + platform::SystemInfo::PackageIdentifier());
+    EXPECT_TRUE(Global::Instance().Review());
+    EXPECT_TRUE(Shown("CommentPanel"));
+    EXPECT_TRUE(log.Contains("could not open the store page"));
+}
+
+TEST_F(PanelsTest, SoundSwitchedTwiceIsBackWhereItWas) {
+    auto* p = Open<SettingPanel>("SettingPanel");
+    auto before = p->imageSound->sprite;
+    p->OnBtnSound();
+    EXPECT_TRUE(Global::Instance().Mutex());
+    EXPECT_NE(p->imageSound->sprite, before);
+    p->OnBtnSound();
+    EXPECT_FALSE(Global::Instance().Mutex());
+    EXPECT_EQ(p->imageSound->sprite, before);
+    Global::Instance().SetReview(true);
+    p->OnBtnComment();
+    Frames(40);
+    EXPECT_FALSE(Shown("CommentPanel"));
+}
+
+}  // namespace
