@@ -43,6 +43,22 @@ std::vector<Vec2> Offset(const std::vector<Vec2>& p, float d) {
     return out;
 }
 
+// Moved outwards by d with sharp corners cut off, so the rims of acute tiles show no spikes.
+std::vector<Vec2> Grow(const std::vector<Vec2>& p, float d) {
+    const size_t n = p.size();
+    std::vector<Vec2> mitred = Offset(p, d), out;
+    for (size_t i = 0; i < n; ++i) {
+        if ((mitred[i] - p[i]).Length() <= 1.5f * d) {
+            out.push_back(mitred[i]);
+            continue;
+        }
+        Vec2 e0 = p[i] - p[(i + n - 1) % n], e1 = p[(i + 1) % n] - p[i];
+        out.push_back(p[i] + Vec2(e0.y, -e0.x) / e0.Length() * d);
+        out.push_back(p[i] + Vec2(e1.y, -e1.x) / e1.Length() * d);
+    }
+    return out;
+}
+
 // Template units around the centre → the 0..1 rect units the polygon graphic stretches.
 std::vector<Vec2> ToRect(const std::vector<Vec2>& p, Vec2 size) {
     std::vector<Vec2> out;
@@ -130,7 +146,7 @@ engine::NodeTemplate BlockCell(TileSetId set, Vec2 size) {
 engine::NodeTemplate Outline(TileSetId set, Vec2 size) {
     const BoardPalette& pal = Palette();
     auto n = NewTemplateNode("Outline", set, size);
-    std::vector<PolygonGraphic::Poly> rim = {{ToRect(Offset(BaseShape(set, size), kOutlineRim), size), pal.outline}};
+    std::vector<PolygonGraphic::Poly> rim = {{ToRect(Grow(BaseShape(set, size), kOutlineRim), size), pal.outline}};
     bool triangle = set == TileSetId::Triangle || set == TileSetId::TriangleFlipped;
     AddPolys(triangle ? *StretchedChild(*n, "Image") : *n, std::move(rim));
     return engine::NodeTemplate(std::move(n));
@@ -143,7 +159,7 @@ const BoardPalette& Palette() {
         Color::Hex(0x1E2636), Color::Hex(0x111621),
         Color::Hex(0x2A3345), Color::Hex(0x3E4A60),
         Color::Hex(0x0B0E14), Color::Hex(0x1A1F2A),
-        Color::Hex(0x8C9AB4, 0.9f),
+        Color::Hex(0x7D8AA3),  // opaque: neighbouring rims overlap
         Color(1, 1, 1, 0.5f), Color(0, 0, 0, 0.32f), Color(0, 0, 0, 0.4f),
         // Colour-blind-safe hues with different lightness, then a neutral grey.
         {Color::Hex(0xE69F00), Color::Hex(0x56B4E9), Color::Hex(0x009E73), Color::Hex(0xF0E442), Color::Hex(0x0072B2),
@@ -199,6 +215,10 @@ Arena* BuildStandaloneBoard(const StandaloneBoardOptions& o) {
     if (!eng) throw std::runtime_error("a stand-alone board needs a running engine");
     auto root = std::make_unique<Node>("Board");
     root->StretchToParent();
+    // A calm dark background with a soft vertical gradient; it also takes the board's pointer.
+    auto* bkg = root->AddComponent<engine::Image>();
+    bkg->SetColor(Palette().backgroundBottom);
+    bkg->topColor = Palette().backgroundTop;
     const float gap = 20;
     const float top = (engine::Engine::kDesignHeight - o.gridArea.y - o.tray.y - gap) * 0.5f;
     Node* grid = root->CreateChild("grid_container");
@@ -218,6 +238,7 @@ Arena* BuildStandaloneBoard(const StandaloneBoardOptions& o) {
     arena->shapesContainer = layout;
     arena->maxCellSize = o.maxCellSize;
     arena->shapesInRow = o.shapesInRow;
+    arena->levelOverride = o.level;
     eng->AddRoot(std::move(root));
     return arena;
 }

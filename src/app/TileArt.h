@@ -41,9 +41,13 @@ struct StandaloneBoardOptions {
     int32_t maxCellSize = 120;
     int32_t shapesInRow = 4;
     std::optional<engine::Vec2> templateSize;
+    // The level the board sets up before its first frame, outside every pack (no progress is
+    // read or written); none: the catalogue's selection, as in the game.
+    const LevelData* level = nullptr;
 };
 // A board under a new top-level node of the current engine, with the grid area above the
 // tray, both centred on the screen's width; the board has woken up (pools and layers made).
+// It sets up its level only when the engine runs a frame.
 Arena* BuildStandaloneBoard(const StandaloneBoardOptions& options);
 
 }  // namespace tile_art
