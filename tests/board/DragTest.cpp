@@ -1,0 +1,200 @@
+// Dragging through real pointer events: drops that record the cells and the save, snapping to
+// the nearest fitting place, returns to the tray, one pointer at a time, the pickup rules of
+// the board and the tray, the candidate search, and two animations of one piece that must not
+// fight each other.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DragFixture.h"
+#include "engine/Tween.h"
+
+namespace {
+
+using engine::Vec2;
+using platform::Json;
+using playtest::PlayFixture;
+
+// Three rows of two: pieces 0, 1, 2 from the top.
+const char* const kThreeRows = "t,0,False,3,2,2,2,3,3,4,4";
+
+class DragTest : public PlayFixture {};
+
+TEST_F(DragTest, DropRecordsTheCellsAndTheSaveAndSnapsToTheNearestFreePlace) {
+    Arena& a = Open({kThreeRows});
+    EXPECT_EQ(Saved(), (Json{{"hints", Json::array()}, {"positions", Json::object()}, {"bundle", 0}, {"pack", 0}, {"level", 0}}));
+
+    Place(0, 0, 0);
+    EXPECT_EQ(At(0, 0), &Piece(0));
+    EXPECT_EQ(At(1, 0), &Piece(0));
+    EXPECT_EQ(At(0, 1), nullptr);
+    EXPECT_TRUE(Piece(0).isOnGrid);
+    EXPECT_EQ(Piece(0).tileContainer->parent(), a.gridPlacedShapesContainer);
+    EXPECT_EQ(Piece(0).tileContainer->localScale(), a.GetGridTileAt({0, 0})->tile->localScale());
+    EXPECT_EQ(Saved()["positions"], (Json{{"0", Pos(0, 0)}}));
+    EXPECT_EQ(Played(effects).back(), "Sounds/shape-placed");
+    // The preview went with the release: its tiles are back in their pools.
+    Step();
+    EXPECT_EQ(a.activeShapeObjectPlacement, nullptr);
+    EXPECT_EQ(eng.FindNode("placement_preview", false), nullptr);
+    EXPECT_FALSE(Piece(0).tileContainerBorder->activeSelf());
+
+    // Aimed at the taken top row, piece 2 lands on the nearest place where it fits. (0,1) is
+    // exactly as far as (1,0), which comes first in row order, so it is no candidate; (1,1)
+    // would push the piece off the board; (0,2) remains.
+    Place(2, 0, 0);
+    EXPECT_EQ(At(0, 2), &Piece(2));
+    EXPECT_EQ(Saved()["positions"], (Json{{"0", Pos(0, 0)}, {"2", Pos(0, 2)}}));
+}
+
+TEST_F(DragTest, AReleaseWithoutLandingReturnsThePieceAndRewritesTheSave) {
+    Arena& a = Open({kThreeRows});
+    // From the tray, let go over the tray: the anchor tile is outside the grid area.
+    Press(Slot(0));
+    for (int i = 0; i < 10; ++i) Step();
+    MoveTo(Slot(2));
+    EXPECT_FALSE(a.activeShapeObjectPlacement->tileContainer->activeSelf());  // no landing cell, no preview
+    std::filesystem::remove(SavePath());
+    Release(Slot(2));
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));  // written although nothing changed
+    EXPECT_EQ(Played(effects).back(), "Sounds/shape-placed");
+    for (int i = 0; i < 20; ++i) Step();
+    Arena::ShapeObject& p = Piece(0);
+    EXPECT_EQ(p.tileContainer->parent(), p.shapeContainerMarker);
+    EXPECT_EQ(p.tileContainer->anchoredPosition(), Vec2(0, 0));
+    EXPECT_FLOAT_EQ(p.tileContainer->localScale().x, a.shapeScale);
+    EXPECT_FALSE(p.isOnGrid);
+
+    // From the board: the cells are freed and the entry leaves the save.
+    Place(0, 0, 0);
+    Return(0);
+    EXPECT_EQ(At(0, 0), nullptr);
+    EXPECT_FALSE(Piece(0).isOnGrid);
+    EXPECT_EQ(Saved()["positions"], Json::object());
+}
+
+TEST_F(DragTest, ASecondFingerIsIgnoredWhileAPieceIsHeld) {
+    Arena& a = Open({kThreeRows});
+    Vec2 finger = Slot(0);
+    Press(finger, 0);
+    for (int i = 0; i < 10; ++i) Step();
+    const Vec2 held = Piece(0).tileContainer->anchoredPosition();
+
+    Press(Slot(1), 1);
+    MoveTo(Cell(0, 0), 1);
+    MoveTo(Cell(0, 1), 1);
+    Release(Cell(0, 1), 1);
+    EXPECT_EQ(a.activeShapeObject, &Piece(0));
+    EXPECT_EQ(Piece(0).tileContainer->anchoredPosition(), held);
+    EXPECT_FALSE(Piece(1).isOnGrid);
+    EXPECT_EQ(Saved()["positions"], Json::object());
+
+    // The first finger still drops its piece.
+    finger = finger + Vec2{0, 40};
+    MoveTo(finger, 0);
+    const Vec2 drop = app::play::FingerPointToDrop(a, Piece(0), finger, {0, 2});
+    MoveTo(drop, 0);
+    Release(drop, 0);
+    EXPECT_EQ(At(0, 2), &Piece(0));
+    EXPECT_FALSE(a.isPointerActive);
+}
+
+TEST_F(DragTest, TheTrayGivesTheNearestSlotsPieceAndNeverTheNextOne) {
+    Arena& a = Open({kThreeRows});
+    // The tray's far right end is nearest to the last slot, however far away it is.
+    engine::Node* tray = a.shapesContainer->node();
+    const Vec2 farRight = tray->TransformPoint({tray->rect().width * 0.5f - 2, 0});
+    Press(farRight);
+    EXPECT_EQ(a.activeShapeObject, &Piece(2));
+    Release(farRight);
+
+    Place(1, 0, 1);
+    // Nearer to slot 1 (its piece on the board) than to slot 0: nothing is picked up.
+    const Vec2 nearSlot1 = Vec2::Lerp(Slot(1), Slot(0), 0.45f);
+    Press(nearSlot1);
+    EXPECT_TRUE(a.isPointerActive);
+    EXPECT_EQ(a.activeShapeObject, nullptr);
+    Release(nearSlot1);
+    EXPECT_FALSE(a.isPointerActive);
+    EXPECT_EQ(At(0, 1), &Piece(1));
+}
+
+TEST_F(DragTest, OnTheBoardThePressTakesThePieceOfTheNearestCell) {
+    // One row: piece 0 covers (0,0) and (1,0), piece 1 covers (2,0).
+    Arena& a = Open({"t,0,False,1,3,2,2,3"});
+    Place(1, 2, 0);
+    Press(Cell(1, 0));  // an empty cell right next to the placed piece
+    EXPECT_EQ(a.activeShapeObject, nullptr);
+    Release(Cell(1, 0));
+
+    Press(Cell(2, 0));
+    EXPECT_EQ(a.activeShapeObject, &Piece(1));
+    EXPECT_EQ(At(2, 0), nullptr);      // freed at pickup
+    EXPECT_TRUE(Piece(1).isOnGrid);    // until the release decides
+    EXPECT_EQ(Saved()["positions"], (Json{{"1", Pos(2, 0)}}));
+    Release(Cell(2, 0));
+
+    // Dropped back on its own place.
+    Place(1, 2, 0);
+    EXPECT_EQ(At(2, 0), &Piece(1));
+    EXPECT_EQ(Saved()["positions"], (Json{{"1", Pos(2, 0)}}));
+}
+
+TEST_F(DragTest, CandidateCellsKeepTheTriangleOrientationAndTheFirstOfEqualDistances) {
+    struct Case {
+        const char* level;
+        CellPos near;       // the point is this cell's reference point...
+        CellPos toward;     // ...moved half-way towards this one
+        bool check, onlyFlipped;
+        CellPos first;
+        size_t count;
+    } cases[] = {
+        // A flipped anchor only sees flipped cells, even on top of an unflipped one.
+        {"t,1,False,1,3,2,2,2", {0, 0}, {0, 0}, true, true, {1, 0}, 1},
+        {"t,1,False,1,3,2,2,2", {1, 0}, {1, 0}, true, false, {0, 0}, 1},  // (2,0) is as far as (0,0)
+        {"t,1,False,1,3,2,2,2", {0, 0}, {0, 0}, false, false, {0, 0}, 3},
+        // Half-way between two squares: only the first in row order is a candidate.
+        {"t,0,False,1,2,2,2", {0, 0}, {1, 0}, false, false, {0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        Arena& a = Open({c.level});
+        Vec2 p = a.GridTileReferencePoint(*a.GetGridTileAt(c.near));
+        p = Vec2::Lerp(p, a.GridTileReferencePoint(*a.GetGridTileAt(c.toward)), 0.5f);
+        auto got = a.GetClosestGridTiles(p, c.check, c.onlyFlipped);
+        ASSERT_FALSE(got.empty()) << c.level;
+        EXPECT_EQ(got.front()->cellPos, c.first) << c.level;
+        EXPECT_EQ(got.size(), c.count) << c.level;
+        engine::Node::DestroyImmediate(a.RectT());
+    }
+}
+
+TEST_F(DragTest, AnimationsOfOnePieceNeverMoveItAfterItsRelease) {
+    Arena& a = Open({kThreeRows});
+    // Learn where the finger must be for piece 0 to land on (0,1), then let it go over the tray.
+    Press(Slot(0));
+    for (int i = 0; i < 10; ++i) Step();
+    const Vec2 drop = app::play::FingerPointToDrop(a, Piece(0), Slot(0), {0, 1});
+    Release(Slot(0));
+    for (int i = 0; i < 20; ++i) Step();
+
+    // Released two frames after the press, inside the 0.1 s pickup animation.
+    Press(Slot(0));
+    MoveTo(drop);
+    Release(drop);
+    ASSERT_EQ(At(0, 1), &Piece(0));
+    const Vec2 landed = Piece(0).tileContainer->anchoredPosition();
+    for (int i = 0; i < 20; ++i) Step();
+    EXPECT_EQ(Piece(0).tileContainer->anchoredPosition(), landed);
+
+    // Picked up again one frame into its 0.3 s return: the return stops and the drop holds.
+    Return(0);
+    Place(0, 0, 2);
+    ASSERT_EQ(At(0, 2), &Piece(0));
+    const Vec2 placed = Piece(0).tileContainer->anchoredPosition();
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_EQ(Piece(0).tileContainer->parent(), a.gridPlacedShapesContainer);
+    EXPECT_EQ(Piece(0).tileContainer->anchoredPosition(), placed);
+    EXPECT_EQ(Piece(0).tileContainer->localScale(), a.GetGridTileAt({0, 2})->tile->localScale());
+}
+
+}  // namespace
