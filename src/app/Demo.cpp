@@ -56,6 +56,23 @@ public:
     }
 };
 
+// The tile follows a dragging pointer; the drop is logged, so a script can tell that real
+// pointer events arrived.
+class DemoDrag : public engine::ComponentT<DemoDrag>, public engine::IBeginDragHandler, public engine::IDragHandler,
+                 public engine::IEndDragHandler {
+public:
+    void OnBeginDrag(const engine::PointerEvent& e) override { grab_ = node()->anchoredPosition() - e.position; }
+    void OnDrag(const engine::PointerEvent& e) override { node()->SetAnchoredPosition(e.position + grab_); }
+    void OnEndDrag(const engine::PointerEvent& e) override {
+        OnDrag(e);
+        platform::Log::Info("[Demo] hexagon dropped at " + std::to_string(static_cast<int>(e.position.x)) + " " +
+                            std::to_string(static_cast<int>(e.position.y)) + " by pointer " + std::to_string(e.pointerId));
+    }
+
+private:
+    Vec2 grab_;
+};
+
 Node* Label(Node* parent, const std::string& name, const std::string& text, float size, Vec2 pos, Vec2 box,
             Color color = Color::White()) {
     Node* n = parent->CreateChild(name);
@@ -188,6 +205,7 @@ void BuildDemoScene(std::vector<std::unique_ptr<Node>>& roots) {
     auto* poly = hex->AddComponent<engine::PolygonGraphic>();
     poly->scaleToRect = true;
     poly->SetPolys(Hexagon(demo::kTile));
+    hex->AddComponent<DemoDrag>();
 
     // The same sentence in four scripts, from the table: Latin, Han, Arabic (right to left,
     // with a number inside), Thai (marks above and below).
