@@ -13,7 +13,7 @@ namespace {
 // headers, the rest the ones of the matrix.
 class ExactCover {
 public:
-    explicit ExactCover(int32_t columns) : m_columns(columns) {
+    explicit ExactCover(int32_t columns) {
         const int32_t n = columns + 1;
         L.resize(n); R.resize(n); U.resize(n); D.resize(n); C.resize(n); rowOf.assign(n, -1);
         size.assign(n, 0);
@@ -108,7 +108,6 @@ private:
         Uncover(best);
     }
 
-    int32_t m_columns;
     std::vector<int32_t> L, R, U, D, C, rowOf, size;
     std::vector<int32_t> m_chosen;
     const SolveOptions* m_options = nullptr;
