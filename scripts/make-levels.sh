@@ -28,7 +28,7 @@ rm -f "$OUT"/square.json "$OUT"/triangle.json "$OUT"/hexagon.json "$OUT"/isoscel
 
 pack square square-1 1101 square 4 4 2-4
 pack square square-2 1102 square 5 5 3-5 --outline mixed
-pack square square-3 1103 square 6 6 4-6 --outline mixed
+pack square square-3 1103 square 6 6 4-6 --outline mixed --margin 1
 pack square square-4 1104 square 7 7 5-8 --outline mixed --blocks 1
 pack square square-5 1105 square 8 8 7-10 --outline mixed --blocks 2 --unique
 pack square square-6 1106 square 9 9 9-13 --outline mixed --blocks 2 --unique
@@ -43,7 +43,7 @@ pack triangle triangle-6 2106 triangle 14 8 8-12 --outline mixed --blocks 2 --un
 # Hexagons in both orientations, taking turns.
 pack hexagon hexagon-1 3101 hex-v 4 4 2-4
 pack hexagon hexagon-2 3102 hex-h 5 5 3-5 --outline mixed
-pack hexagon hexagon-3 3103 hex-v 6 6 4-6 --outline mixed
+pack hexagon hexagon-3 3103 hex-v 6 6 4-6 --outline mixed --margin 1
 pack hexagon hexagon-4 3104 hex-h 6 7 5-7 --outline mixed --blocks 1
 pack hexagon hexagon-5 3105 hex-v 7 8 6-9 --outline mixed --blocks 2 --unique
 pack hexagon hexagon-6 3106 hex-h 8 7 7-10 --outline mixed --blocks 2 --unique
