@@ -11,6 +11,7 @@
 
 #include "app/AppInfo.h"
 #include "app/Demo.h"
+#include "app/GameScene.h"
 #include "app/MainScene.h"
 #include "app/Harness.h"
 #include "app/SaveCommands.h"
@@ -94,6 +95,7 @@ private:
 void LoadFirstScene(engine::Engine& eng) {
     RegisterDemoScene(eng);
     RegisterMainScene(eng);
+    if (!eng.HasScene(kGameScene)) RegisterGameScene(eng);
     std::string first = !g_options.scene.empty() ? g_options.scene : eng.HasScene("Main") ? "Main" : kDemoScene;
     if (!eng.HasScene(first)) {
         platform::Log::Error("no scene " + first + "; starting the demo");
