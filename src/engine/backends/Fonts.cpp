@@ -64,19 +64,16 @@ bool FontSet::Load(const std::string& dir) {
         probes_.push_back(probe);
     }
     if (files_.empty()) platform::Log::Error("[Text] no font found; text will not be drawn");
+    coverage_.count = count();
+    coverage_.has = [this](int f, char32_t cp) { return Has(f, cp); };
+    for (int k = 0; k < count(); ++k)
+        if (files_[static_cast<size_t>(k)].find("NotoSansCJK") != std::string::npos) coverage_.japaneseFont = k;
     return !files_.empty();
 }
 
 bool FontSet::Has(int font, char32_t cp) const {
     if (font < 0 || font >= count()) return false;
     return TTF_GlyphIsProvided32(probes_[static_cast<size_t>(font)], static_cast<Uint32>(cp)) != 0;
-}
-
-FontCoverage FontSet::Coverage() const {
-    FontCoverage c;
-    c.count = count();
-    c.has = [this](int f, char32_t cp) { return Has(f, cp); };
-    return c;
 }
 
 TTF_Font* FontSet::Get(int font, int px, bool bold) {

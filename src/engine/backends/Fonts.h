@@ -30,13 +30,14 @@ public:
     int count() const { return static_cast<int>(files_.size()); }
     const std::string& file(int i) const { return files_[static_cast<size_t>(i)]; }
     bool Has(int font, char32_t cp) const;
-    FontCoverage Coverage() const;
+    const FontCoverage& Coverage() const { return coverage_; }
     // The font at a pixel size (cached); null when it cannot be opened.
     TTF_Font* Get(int font, int px, bool bold);
 
 private:
     std::vector<std::string> files_;
-    std::vector<TTF_Font*> probes_;  // one small instance per font for coverage questions
+    std::vector<TTF_Font*> probes_;
+    FontCoverage coverage_;  // one small instance per font for coverage questions
     std::map<std::tuple<int, int, bool>, TTF_Font*> sized_;
 };
 

@@ -194,12 +194,17 @@ LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts) {
 
     // Font per character: the first that has it; marks and neutral characters keep the
     // font of the character before them when that font has them.
+    bool japanese = false;
+    if (fonts.japaneseFont >= 0)
+        for (char32_t c : t) japanese |= ScriptOf(c) == Script::Hiragana || ScriptOf(c) == Script::Katakana;
     std::vector<int> fontOf(n);
     for (size_t k = 0; k < n; ++k) {
         char32_t c = t[k];
         int f = -1;
+        bool cjk = ScriptOf(c) == Script::Han || (c >= 0x3000 && c <= 0x30FF) || (c >= 0xFF00 && c <= 0xFFEF);
+        if (japanese && cjk && fonts.has(fonts.japaneseFont, c)) f = fonts.japaneseFont;
         bool neutral = ScriptOf(c) == Script::Common;
-        if (k > 0 && neutral && !IsAttaching(c) && levels[k] != levels[k - 1]) {
+        if (f < 0 && k > 0 && neutral && !IsAttaching(c) && levels[k] != levels[k - 1]) {
             // A space between a number and right-to-left words belongs to the words after it.
             size_t j = k + 1;
             while (j < n && ScriptOf(t[j]) == Script::Common) ++j;

@@ -49,6 +49,8 @@ struct LineRuns {
 struct FontCoverage {
     int count = 0;
     std::function<bool(int font, char32_t)> has;
+    // Han characters take Japanese forms from this font in a line that has kana (-1: none).
+    int japaneseFont = -1;
     // The first font of the list that has the character, or -1 when none does.
     int Pick(char32_t c) const {
         for (int f = 0; f < count; ++f)
