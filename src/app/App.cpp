@@ -96,6 +96,15 @@ void LoadFirstScene(engine::Engine& eng) {
     RegisterDemoScene(eng);
     RegisterMainScene(eng);
     if (!eng.HasScene(kGameScene)) RegisterGameScene(eng);
+    // A level named on the command line opens directly; one that cannot be opened is reported
+    // and the game starts as usual.
+    std::string error;
+    if (!g_options.play.empty() || !g_options.playText.empty()) {
+        bool ok = !g_options.play.empty() ? StartPlay(eng, g_options.play, error) : StartPlayText(eng, g_options.playText, error);
+        if (ok) return;
+        std::fprintf(stderr, "tessera: %s\n", error.c_str());
+        platform::Log::Error(error);
+    }
     std::string first = !g_options.scene.empty() ? g_options.scene : eng.HasScene("Main") ? "Main" : kDemoScene;
     if (!eng.HasScene(first)) {
         platform::Log::Error("no scene " + first + "; starting the demo");
@@ -241,6 +250,7 @@ int RunApp(int argc, char** argv) {
     int status = 0;
     if (!o.script.empty()) {
         RegisterSaveCommands();
+        play::RegisterPlayCommands();
         AppHost host(eng, sdl, recorder, window);
         Harness harness(host, o.screenshotDir);
         status = harness.RunFile(o.script);

@@ -170,8 +170,11 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     AddIconButton(bottom, "BtnHome", {-270, 0}, HomeSymbol(c.onDark));
     AddIconButton(bottom, "BtnReplay", {-90, 0}, ReplaySymbol(c.onDark));
     Node* hint = AddIconButton(bottom, "BtnHint", {90, 0}, HintSymbol(c.gold));
-    Node* price = screens_ui::AddText(hint, "TextPrice", std::to_string(Global::Instance().HintCoin), c.small, {0, -64},
-                                      {120, 34}, c.gold);
+    // The price on a small gold badge at the button's corner.
+    Node* badge = screens_ui::AddCard(hint, "Price", {40, 40}, {64, 36}, c.gold, 18, 0);
+    badge->GetComponent<engine::Image>()->raycastTarget = false;
+    Node* price = screens_ui::AddText(badge, "TextPrice", std::to_string(Global::Instance().HintCoin), 24, {0, 0},
+                                      {64, 36}, c.ink);
     price->GetComponent<engine::Text>()->bold = true;
     AddIconButton(bottom, "BtnNextLv", {270, 0}, NextSymbol(c.onDark));
 
@@ -225,37 +228,25 @@ bool StartPlay(engine::Engine& eng, const std::string& spec, std::string& error)
         }
         start = end + 1;
     }
-    // The catalogue lives in the scenes' service trees: build one to look the level up.
-    std::vector<std::unique_ptr<Node>> services;
-    screens_ui::AddServiceRoots(services);
-    BundleInfo* bundle = nullptr;
-    for (auto& n : services)
-        if (auto* m = n->GetComponentInChildren<LevelDataManager>(true)) {
-            auto& bundles = m->bundleInfos;
-            if (static_cast<size_t>(idx[0]) < bundles.size()) bundle = &bundles[static_cast<size_t>(idx[0])];
-            break;
-        }
+    // The scene brings the catalogue; the store loads once the catalogue is there, so the
+    // pack counters follow it.
+    SetPlayText("");
+    EnsureGameScene(eng);
+    eng.LoadScene(kGameScene);
+    Global& g = Global::Instance();
+    g.Init();
     try {
-        if (!bundle) throw std::out_of_range("there is no bundle " + std::to_string(idx[0]));
-        const auto& packs = bundle->PackInfos();
-        if (static_cast<size_t>(idx[1]) >= packs.size()) throw std::out_of_range("bundle " + std::to_string(idx[0]) + " has no pack " + std::to_string(idx[1]));
-        const auto& levels = packs[static_cast<size_t>(idx[1])].LevelDatas();
-        if (static_cast<size_t>(idx[2]) >= levels.size())
-            throw std::out_of_range("pack " + std::to_string(idx[1]) + " has " + std::to_string(levels.size()) + " levels");
-        levels[static_cast<size_t>(idx[2])].ParseLevelFile();
+        LevelDataManager* catalogue = LevelDataManager::Instance();
+        if (!catalogue) throw std::runtime_error("there is no level catalogue");
+        catalogue->GetLevelInfo(idx[0], idx[1], idx[2]).ParseLevelFile();
     } catch (const std::exception& e) {
         error = "--play " + spec + ": " + e.what();
         return false;
     }
-    SetPlayText("");
-    Global& g = Global::Instance();
-    g.Init();
     g.m_selBundle = idx[0];
     g.m_selPack = idx[1];
     g.m_selLevel = idx[2];
     g.SaveData();
-    EnsureGameScene(eng);
-    eng.LoadScene(kGameScene);
     return true;
 }
 
@@ -268,10 +259,10 @@ bool StartPlayText(engine::Engine& eng, const std::string& levelText, std::strin
         error = std::string("--play-text: ") + e.what();
         return false;
     }
-    Global::Instance().Init();
     SetPlayText(levelText);
     EnsureGameScene(eng);
     eng.LoadScene(kGameScene);
+    Global::Instance().Init();
     return true;
 }
 
@@ -433,6 +424,27 @@ bool Solve(engine::Engine& eng, Arena& arena, const StepFn& step, std::string& e
 }
 
 void RegisterPlayCommands() {
+    // The command line's --play and --play-text, for scripts that start elsewhere.
+    Harness::Register("play", [](Harness& h, const Harness::Call& c, std::string& err) {
+        if (c.args.size() != 1) {
+            err = "usage: play BUNDLE/PACK/LEVEL";
+            return false;
+        }
+        if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->CloseAllUi();
+        if (!StartPlay(h.engine(), c.args[0], err)) return false;
+        h.Step(Harness::kFrame);
+        return true;
+    });
+    Harness::Register("play-text", [](Harness& h, const Harness::Call& c, std::string& err) {
+        if (c.rest.empty()) {
+            err = "usage: play-text \"LEVEL TEXT\"";
+            return false;
+        }
+        if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->CloseAllUi();
+        if (!StartPlayText(h.engine(), c.rest, err)) return false;
+        h.Step(Harness::kFrame);
+        return true;
+    });
     Harness::Register("place-piece", [](Harness& h, const Harness::Call& c, std::string& err) {
         int v[3];
         if (c.args.size() != 3) {
@@ -451,6 +463,7 @@ void RegisterPlayCommands() {
             err = "there is no board";
             return false;
         }
+        if (!arena->activeLevelData) h.Step(Harness::kFrame);  // the board sets up before its first frame
         const CellPos target(v[1], v[2]);
         if (!PlacePiece(h.engine(), *arena, v[0], target, [&h] { h.Step(Harness::kFrame); }, err)) return false;
         const Arena::ShapeObject* piece = arena->shapeObjects.empty() ? nullptr : arena->shapeObjects[size_t(v[0])].get();
@@ -475,6 +488,7 @@ void RegisterPlayCommands() {
             err = "there is no board";
             return false;
         }
+        if (!arena->activeLevelData) h.Step(Harness::kFrame);
         return Solve(h.engine(), *arena, [&h] { h.Step(Harness::kFrame); }, err);
     });
 }

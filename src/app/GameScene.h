@@ -67,7 +67,8 @@ bool ReturnPiece(engine::Engine& eng, Arena& arena, int k, const StepFn& step, s
 // Puts every piece onto a solution of the level, taking misplaced pieces off first.
 bool Solve(engine::Engine& eng, Arena& arena, const StepFn& step, std::string& error);
 
-// Registers "place-piece K X Y" and "solve" with the harness.
+// Registers "place-piece K X Y" and "solve" with the harness, and "play B/P/L" and
+// "play-text TEXT", which open a level as the command line's --play and --play-text do.
 void RegisterPlayCommands();
 
 }  // namespace play
