@@ -82,8 +82,7 @@ void DataBase::LoadData() {
     if (Files::Exists(path) && TryLoad(path, doc)) {
         source = path;
     } else if (Files::Exists(bak)) {
-        // The save is missing (a crash between keeping the backup and writing the new file)
-        // or unreadable: the previous good file stands in.
+        // The save is missing or unreadable: the previous good file stands in.
         if (TryLoad(bak, doc)) {
             source = bak;
             Log::Warning("[DataBase] loaded the backup save file " + bak);
@@ -106,11 +105,10 @@ bool DataBase::SaveData() {
     if (g_writeBlocks > 0) return false;
     const std::string text = json::Dump(m_jsonNode, 2);
     const std::string path = SavePath(), bak = BackupPath();
-    // The current file becomes the backup; the new one replaces it atomically. A crash in
-    // between leaves the backup, which loading takes when the save is missing.
-    bool kept = Files::Exists(path) && Files::Rename(path, bak);
+    // The current file is kept as the backup (a hard link: the save itself never goes away),
+    // then the new one replaces it atomically. A crash at any point leaves a whole save file.
+    if (Files::Exists(path)) Files::KeepCopy(path, bak);
     if (Files::WriteAllTextAtomic(path, text)) return true;
-    if (kept) Files::Rename(bak, path);
     Log::Error("[DataBase] the save file could not be written; the game goes on and the next save tries again");
     return false;
 }

@@ -116,6 +116,17 @@ bool Files::Rename(const std::string& from, const std::string& to) {
     return !ec;
 }
 
+bool Files::KeepCopy(const std::string& from, const std::string& to) {
+    std::string tmp = to + ".tmp";
+    ::unlink(tmp.c_str());
+    if (::link(from.c_str(), tmp.c_str()) == 0) {
+        if (::rename(tmp.c_str(), to.c_str()) == 0) return true;
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return Copy(from, to);
+}
+
 bool Files::Copy(const std::string& from, const std::string& to) {
     auto text = ReadAllText(from);
     return text && WriteAllTextAtomic(to, *text);

@@ -18,6 +18,9 @@ public:
     // Returns false (and logs an error) on any failure; the old file is then untouched.
     static bool WriteAllTextAtomic(const std::string& path, const std::string& text);
     static bool Rename(const std::string& from, const std::string& to);
+    // Makes `to` a copy of `from` without ever removing `from`: a hard link when the file
+    // system has them (no data written), else a copied file; `to` is replaced atomically.
+    static bool KeepCopy(const std::string& from, const std::string& to);
     static bool Copy(const std::string& from, const std::string& to);
     static bool Remove(const std::string& path);
     static bool CreateDirectories(const std::string& dir);
