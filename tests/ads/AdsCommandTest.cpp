@@ -19,7 +19,14 @@ public:
     engine::Engine& eng;
 };
 
-class AdsCommandTest : public AdsFixture {};
+// The registry is shared by the whole test binary: the command leaves with the test.
+class AdsCommandTest : public AdsFixture {
+protected:
+    void TearDown() override {
+        app::Harness::Unregister("ads");
+        AdsFixture::TearDown();
+    }
+};
 
 TEST_F(AdsCommandTest, SetsTheFillAndRefusesBadLines) {
     app::RegisterAdsCommands();
