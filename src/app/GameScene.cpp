@@ -166,7 +166,8 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     Node* bottom = root->CreateChild("BottomBar");
     bottom->SetAnchors({0, 0}, {1, 0});
     bottom->SetPivot({0.5f, 0});
-    bottom->SetSizeDelta({0, 140});
+    bottom->SetSizeDelta({0, 110});
+    bottom->SetAnchoredPosition({0, L.buttonsBottom});
     AddIconButton(bottom, "BtnHome", {-270, 0}, HomeSymbol(c.onDark));
     AddIconButton(bottom, "BtnReplay", {-90, 0}, ReplaySymbol(c.onDark));
     Node* hint = AddIconButton(bottom, "BtnHint", {90, 0}, HintSymbol(c.gold));
@@ -178,6 +179,8 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     price->GetComponent<engine::Text>()->bold = true;
     AddIconButton(bottom, "BtnNextLv", {270, 0}, NextSymbol(c.onDark));
 
+    // A held piece draws above the bars around the board.
+    boardNode->SetAsLastSibling();
     Node* placeholder = AddResultPlaceholder(root.get());
     engine::WeakRef<Node> placeholderRef(placeholder);
     arena->showResult = [placeholderRef] {
@@ -423,6 +426,16 @@ bool Solve(engine::Engine& eng, Arena& arena, const StepFn& step, std::string& e
     return true;
 }
 
+namespace {
+// As a scene switch does, and until their hide effects have ended, so nothing covers the board.
+void CloseAllPanels(Harness& h) {
+    if (!Tovrel::GuiManager::Exists()) return;
+    Tovrel::GuiManager::Instance()->CloseAllUi();
+    for (int i = 0; i < 120 && Tovrel::GuiManager::Exists() && Tovrel::GuiManager::Instance()->GetActivePanelCnt() > 0; ++i)
+        h.Step(Harness::kFrame);
+}
+}  // namespace
+
 void RegisterPlayCommands() {
     // The command line's --play and --play-text, for scripts that start elsewhere.
     Harness::Register("play", [](Harness& h, const Harness::Call& c, std::string& err) {
@@ -430,7 +443,7 @@ void RegisterPlayCommands() {
             err = "usage: play BUNDLE/PACK/LEVEL";
             return false;
         }
-        if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->CloseAllUi();
+        CloseAllPanels(h);
         if (!StartPlay(h.engine(), c.args[0], err)) return false;
         h.Step(Harness::kFrame);
         return true;
@@ -440,7 +453,7 @@ void RegisterPlayCommands() {
             err = "usage: play-text \"LEVEL TEXT\"";
             return false;
         }
-        if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->CloseAllUi();
+        CloseAllPanels(h);
         if (!StartPlayText(h.engine(), c.rest, err)) return false;
         h.Step(Harness::kFrame);
         return true;

@@ -18,10 +18,11 @@ inline constexpr const char* kGameScene = "Game";
 
 // The editor values of the board in the scene.
 struct BoardLayout {
-    engine::Vec2 gridArea{700, 720};
-    engine::Vec2 tray{700, 300};
+    engine::Vec2 gridArea{700, 640};
+    engine::Vec2 tray{700, 270};
     float gridTop = 150;     // from the top of the screen to the grid area
-    float gap = 24;          // between the grid area and the tray
+    float gap = 20;          // between the grid area and the tray
+    float buttonsBottom = 130;  // the bottom buttons stand above the advert banner
     int32_t maxCellSize = 120;
     int32_t shapesInRow = 4;
     float shapePlacementAlpha = 0.5f;
