@@ -112,8 +112,8 @@ std::vector<Poly> CheckIcon(Color c) {
 }
 
 std::vector<Poly> GiftIcon(Color box, Color ribbon) {
-    return {P({{0.1f, 0.0f}, {0.9f, 0.0f}, {0.9f, 0.6f}, {0.1f, 0.6f}}, box),
-            P({{0.44f, 0.0f}, {0.56f, 0.0f}, {0.56f, 0.6f}, {0.44f, 0.6f}}, ribbon)};
+    return {P({{0.1f, 0.0f}, {0.9f, 0.0f}, {0.9f, 1.0f}, {0.1f, 1.0f}}, box),
+            P({{0.44f, 0.0f}, {0.56f, 0.0f}, {0.56f, 1.0f}, {0.44f, 1.0f}}, ribbon)};
 }
 std::vector<Poly> GiftLid(Color box, Color ribbon) {
     return {P({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}}, box),
@@ -274,16 +274,16 @@ NodeTemplate SettingTemplate() {
 
 NodeTemplate LanguageTemplate(const Tovrel::CSVObject& table) {
     const Palette& c = Colors();
-    auto card = Card("LanguagePanel", K("Language"), {680, 1220});
+    auto card = Card("LanguagePanel", K("Language"), {680, 1060});
     Node* root = card.get();
     Node* list = root->CreateChild("List");
-    list->SetAnchoredPosition({0, 20});
-    list->SetSizeDelta({620, 900});
+    list->SetAnchoredPosition({0, 10});
+    list->SetSizeDelta({620, 760});
     auto* grid = list->AddComponent<engine::GridLayoutGroup>();
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 2;
-    grid->cellSize = {296, 82};
-    grid->spacing = {18, 16};
+    grid->cellSize = {296, 72};
+    grid->spacing = {18, 12};
     grid->childAlignment = engine::TextAnchor::UpperCenter;
     // One button per column of the table, labelled in its own language.
     const char* const order[] = {"EN", "CN", "TW", "FR", "DE", "ID", "IT", "JA", "KO",
@@ -296,7 +296,7 @@ NodeTemplate LanguageTemplate(const Tovrel::CSVObject& table) {
         std::string own = code;
         if (auto it = table.Dic().at(code).find("LanguageName"); it != table.Dic().at(code).end())
             own = Tovrel::CSVValueToString(it->second);
-        Node* b = AddPill(list, std::string(LanguagePanel::kButtonPrefix) + code, "", {0, 0}, {296, 82}, c.accent, c.small);
+        Node* b = AddPill(list, std::string(LanguagePanel::kButtonPrefix) + code, "", {0, 0}, {296, 72}, c.accent, c.small);
         b->Find("Label")->GetComponent<engine::Text>()->SetText(own);
     }
     auto* panel = root->AddComponent<LanguagePanel>();
@@ -366,9 +366,9 @@ NodeTemplate ResultTemplate() {
     const Palette& c = Colors();
     auto card = Card("ResultPanel", K("ResultTitle"), {660, 900}, false);
     Node* root = card.get();
-    AddPolygon(root, "Stars", {0, 250}, {220, 70},
-               {P({{0.0f, 0.3f}, {0.1f, 0.0f}, {0.2f, 0.3f}}, c.gold), P({{0.4f, 0.6f}, {0.5f, 1.0f}, {0.6f, 0.6f}}, c.gold),
-                P({{0.8f, 0.3f}, {0.9f, 0.0f}, {1.0f, 0.3f}}, c.gold)});
+    AddPolygon(root, "StarLeft", {-90, 236}, {64, 64}, StarPolys(c.gold));
+    AddPolygon(root, "StarMiddle", {0, 252}, {92, 92}, StarPolys(c.gold));
+    AddPolygon(root, "StarRight", {90, 236}, {64, 64}, StarPolys(c.gold));
     // The experience bar, with the gift box at its end.
     Node* barBg = AddCard(root, "ExperienceBar", {-50, 140}, {460, 40}, c.well.Darken(0.08f), 20, 0);
     Node* fill = barBg->CreateChild("Fill");
@@ -381,7 +381,10 @@ NodeTemplate ResultTemplate() {
     engine::Animator* box = AddGiftBox(root, {230, 150});
     Node* gift = AddText(root, "TextGift", "", c.small, {0, 80}, {560, 40}, c.inkSoft, K("GiftBox"));
     (void)gift;
-    Node* medal = AddText(root, "TextMedal", "", c.medium, {0, 10}, {560, 60}, c.ink, K("PackProgress"));
+    // The percentage comes in the light yellow of its markup: it sits on a dark strip.
+    Node* strip = AddCard(root, "MedalBg", {0, 6}, {560, 72}, c.bar, 36, 0);
+    strip->GetComponent<engine::Image>()->raycastTarget = false;
+    Node* medal = AddText(root, "TextMedal", "", c.medium, {0, 6}, {540, 60}, c.onDark, K("PackProgress"));
     medal->GetComponent<Tovrel::I18NText>()->langParams = {"0.00%"};
     Node* status = root->CreateChild("Status");
     status->SetAnchoredPosition({0, -240});
