@@ -14,6 +14,7 @@
 #include "app/GameScene.h"
 #include "app/MainScene.h"
 #include "app/Harness.h"
+#include "app/AdsCommands.h"
 #include "app/SaveCommands.h"
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
@@ -245,11 +246,14 @@ int RunApp(int argc, char** argv) {
     if (!o.headless) platform::Log::Warning("built without the SDL backends: running headless");
 #endif
     eng.SetAudio(recorder);
+    // Headless, nobody sees a frame: draw only when a screenshot is taken.
+    if (o.headless) eng.drawOnStep = false;
     LoadFirstScene(eng);
 
     int status = 0;
     if (!o.script.empty()) {
         RegisterSaveCommands();
+        RegisterAdsCommands();
         play::RegisterPlayCommands();
         AppHost host(eng, sdl, recorder, window);
         Harness harness(host, o.screenshotDir);
