@@ -22,10 +22,16 @@ namespace app {
 
 namespace {
 
-std::unique_ptr<LevelData>& PlayTextSlot() {
-    static std::unique_ptr<LevelData> level;
+std::shared_ptr<LevelData>& PlayTextSlot() {
+    static std::shared_ptr<LevelData> level;
     return level;
 }
+
+// Keeps the level a scene plays from outside the packs alive as long as the scene.
+class LevelHolder : public engine::ComponentT<LevelHolder> {
+public:
+    std::shared_ptr<const LevelData> level;
+};
 
 Poly P(std::vector<Vec2> pts, Color c) { return Poly{std::move(pts), c, 0}; }
 
@@ -149,7 +155,10 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     arena->hintMaxAlpha = L.hintMaxAlpha;
     arena->hintAnimDuration = L.hintAnimDuration;
     arena->hintAnimCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    arena->levelOverride = PlayTextLevel();
+    if (auto level = PlayTextSlot()) {
+        root->AddComponent<LevelHolder>()->level = level;
+        arena->levelOverride = level.get();
+    }
 
     // The bar at the top: back, the level name, the coins.
     Node* top = root->CreateChild("TopBar");
@@ -183,11 +192,13 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     boardNode->SetAsLastSibling();
     Node* placeholder = AddResultPlaceholder(root.get());
     engine::WeakRef<Node> placeholderRef(placeholder);
-    arena->showResult = [placeholderRef] {
-        if (HasPanel("ResultPanel")) {
+    // A level from outside the packs has no place in the progress the result panel records.
+    const bool outsidePacks = arena->levelOverride != nullptr;
+    arena->showResult = [placeholderRef, outsidePacks] {
+        if (!outsidePacks && HasPanel("ResultPanel")) {
             Tovrel::GuiManager::Instance()->ShowUi("ResultPanel");
         } else if (Node* p = placeholderRef.get()) {
-            platform::Log::Info("[Game] no result panel is registered; showing the placeholder");
+            if (!outsidePacks) platform::Log::Info("[Game] no result panel is registered; showing the placeholder");
             p->SetActive(true);
         }
     };
@@ -197,6 +208,7 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     game->textLevel = level->GetComponent<engine::Text>();
     if (Node* t = coins->Find("TextCoin")) game->textCoin = t->GetComponent<engine::Text>();
     game->ajustNode = root.get();
+    game->onLeaveToMenu = [] { SetPlayText(""); };
     roots.push_back(std::move(root));
 }
 
@@ -204,7 +216,7 @@ void RegisterGameScene(engine::Engine& eng) { eng.RegisterScene(kGameScene, Buil
 
 void SetPlayText(const std::string& levelText) {
     if (levelText.empty()) PlayTextSlot().reset();
-    else PlayTextSlot() = std::make_unique<LevelData>(levelText, "play-text", 0);
+    else PlayTextSlot() = std::make_shared<LevelData>(levelText, "play-text", 0);
 }
 
 const LevelData* PlayTextLevel() { return PlayTextSlot().get(); }

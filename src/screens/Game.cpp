@@ -30,6 +30,11 @@ void Game::Awake() {
     // The coin counter opens its own panel; the game screen's coins-for-an-advert button is
     // the optional "BtnReward".
     if (node()->FindDeep("BtnReward")) screens::WireButton(this, "BtnReward", [this] { OnBtnReward(); });
+    // The stand-in result of a build without the result panel leads on like the real one.
+    if (engine::Node* card = node()->Find("ResultPanel/Card")) {
+        if (engine::Node* b = card->Find("BtnNextLv")) screens::WireButton(this, b, [this] { OnBtnNextLv(); });
+        if (engine::Node* b = card->Find("BtnHome")) screens::WireButton(this, b, [this] { OnBtnHome(); });
+    }
 }
 
 void Game::Start() { UpdateView(); }
@@ -45,10 +50,14 @@ void Game::UpdateView() {
 
 void Game::OnBtnBack() {
     Global::Instance().IsGameBack = true;
+    if (onLeaveToMenu) onLeaveToMenu();
     SwitchScene("Main");
 }
 
-void Game::OnBtnHome() { SwitchScene("Main"); }
+void Game::OnBtnHome() {
+    if (onLeaveToMenu) onLeaveToMenu();
+    SwitchScene("Main");
+}
 
 void Game::OnBtnReplay() {
     if (Arena* a = arena.get()) a->ClearLevelSaveData();
@@ -63,7 +72,7 @@ void Game::OnBtnHint() {
 void Game::OnBtnNextLv() {
     Global& g = Global::Instance();
     if (arena && arena->levelOverride) {
-        SwitchScene("Main");
+        OnBtnHome();
         return;
     }
     size_t levels = 0;

@@ -2,6 +2,8 @@
 // home, replay, hint, next level and coins for an advert. Its labels refresh before the
 // first frame and after a hint, not on every change.
 #pragma once
+#include <functional>
+
 #include "board/Arena.h"
 #include "engine/Components.h"
 
@@ -11,6 +13,9 @@ public:
     engine::WeakRef<engine::Text> textLevel;
     engine::WeakRef<engine::Text> textCoin;
     engine::WeakRef<engine::Node> ajustNode;
+    // Called when the player leaves the level for the menu (the scene drops a level it plays
+    // from outside the packs).
+    std::function<void()> onLeaveToMenu;
 
     void Awake() override;
     void Start() override;
