@@ -499,7 +499,7 @@ bool Engine::Step(float dt) {
     }
     inStep_ = false;
     RunLayout();
-    return Render();
+    return drawOnStep ? Render() : false;
 }
 
 bool Engine::IsAnimating() const {

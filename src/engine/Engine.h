@@ -87,6 +87,8 @@ public:
 
     // Runs one frame of dt seconds of unscaled time. Returns true when it drew.
     bool Step(float dt);
+    // Off: Step never draws (headless runs draw only when a screenshot asks, by Render(true)).
+    bool drawOnStep = true;
     // Draws now when something changed (or always with force).
     bool Render(bool force = false);
     bool NeedsRedraw() const;
