@@ -408,7 +408,8 @@ bool Harness::RunLine(const std::string& raw, const std::string& where) {
 }
 
 int Harness::RunText(const std::string& script, const std::string& name) {
-    std::istringstream in(script);
+    // Editors may save a byte order mark; it is not part of the first command.
+    std::istringstream in(script.rfind("\xEF\xBB\xBF", 0) == 0 ? script.substr(3) : script);
     std::string line;
     int n = 0;
     while (std::getline(in, line)) RunLine(line, name + ":" + std::to_string(++n));

@@ -91,6 +91,7 @@ TEST_F(BackendsHarness, WaitStepsWholeFramesOfGameTime) {
     double t0 = host.eng.time();
     EXPECT_EQ(Run("wait 1\nwait 0.25\n"), 0);
     EXPECT_EQ(host.frames, 75);
+    EXPECT_EQ(Run("\xEF\xBB\xBFwait 0\n"), 0);  // a byte order mark is not a command
     EXPECT_NEAR(host.eng.time() - t0, 1.25, 1e-6);
 }
 

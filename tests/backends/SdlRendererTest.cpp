@@ -154,6 +154,9 @@ TEST_F(BackendsRenderer, TextCacheReusesLinesWhileColourAnimates) {
         eng.Render(true);
     }
     EXPECT_EQ(r->textCacheSize(), after);
+    // A runaway line is cut, not drawn into a surface of unbounded width.
+    t->SetText(std::string(200000, 'W'));
+    eng.Render(true);
     // Many different texts stay within the cache's bound.
     for (int k = 0; k < 1000; ++k) {
         t->SetText("n" + std::to_string(k));
