@@ -132,6 +132,14 @@ void UIAnimation::Play() {
     }
 }
 
+void UIAnimation::Stop() {
+    isPlaying = false;
+    if (m_delayTask) {
+        StopCoroutine(m_delayTask);
+        m_delayTask = 0;
+    }
+}
+
 float UIAnimation::Eased(float time) const {
     float t = duration > 0 ? std::min(time, duration) / duration : 1;
     switch (style) {

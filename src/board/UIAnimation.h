@@ -70,7 +70,8 @@ public:
     void Update(float dt) override;
 
     void Play();
-    void Stop() { isPlaying = false; }
+    // The property keeps its value; a start still waiting for its delay is called off too.
+    void Stop();
     bool IsPlaying() const { return isPlaying; }
     const FinishedCallback& OnAnimationFinished() const { return m_onFinished; }
     void SetOnAnimationFinished(FinishedCallback cb) { m_onFinished = std::move(cb); }

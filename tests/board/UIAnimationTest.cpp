@@ -131,6 +131,12 @@ TEST_F(UIAnimationTest, DelayedStartAppliesTheFirstValueAtOnceAndRunsAfterTheDel
     EXPECT_GT(n->sizeDelta().x, 200);
     EXPECT_LT(n->sizeDelta().x, 300);
     EXPECT_EQ(n->sizeDelta().y, 100);  // the other component is kept
+    // A stop during the wait calls the start off.
+    a->Play();
+    a->Stop();
+    Run(1);
+    EXPECT_FALSE(a->IsPlaying());
+    EXPECT_EQ(n->sizeDelta().x, 200);
 }
 
 TEST_F(UIAnimationTest, SwapTextFadesOutChangesTheTextAndFadesIn) {
