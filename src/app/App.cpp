@@ -137,8 +137,11 @@ void WindowLoop(engine::Engine& eng, SdlWindow& win) {
     auto last = clock::now();
     constexpr double kFrameSeconds = 1.0 / 60;
     constexpr double kMaxIdleSeconds = 0.5;  // a slow heartbeat for logic that polls in Update
+    engine::IRenderer* renderer = eng.renderer();
     while (true) {
-        bool busy = eng.NeedsRedraw() || eng.IsAnimating();
+        // A hidden window draws nothing: the renderer is taken away until it shows again.
+        if (win.visible() != (eng.renderer() != nullptr)) eng.SetRenderer(win.visible() ? renderer : nullptr);
+        bool busy = win.visible() && (eng.NeedsRedraw() || eng.IsAnimating());
         int timeoutMs = 0;
         if (!busy) {
             double wake = eng.tasks().SecondsUntilNextWake(eng.time(), eng.unscaledTime(), eng.timeScale());

@@ -57,6 +57,8 @@ public:
     // One event, as Pump handles it (tests feed events through here).
     void Handle(Engine& eng, const SDL_Event& e);
     bool quitRequested() const { return quit_; }
+    bool visible() const { return visible_; }
+    bool focused() const { return focused_; }
 
     // Window points -> design units, through the letterbox of the renderer's output.
     Vec2 ToDesign(float x, float y) const;
