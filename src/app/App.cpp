@@ -251,7 +251,13 @@ int RunApp(int argc, char** argv) {
     eng.SetAudio(recorder);
     // Headless, nobody sees a frame: draw only when a screenshot is taken.
     if (o.headless) eng.drawOnStep = false;
+    // A script's expect-log also sees what was logged while the first scene loaded.
+    std::vector<std::string> early;
+    int earlyListener = o.script.empty() ? 0 : platform::Log::AddListener([&early](platform::LogLevel, const std::string& m) {
+        early.push_back(m);
+    });
     LoadFirstScene(eng);
+    if (earlyListener) platform::Log::RemoveListener(earlyListener);
 
     int status = 0;
     if (!o.script.empty()) {
@@ -260,6 +266,7 @@ int RunApp(int argc, char** argv) {
         play::RegisterPlayCommands();
         AppHost host(eng, sdl, recorder, window);
         Harness harness(host, o.screenshotDir);
+        harness.AddLogLines(early);
         status = harness.RunFile(o.script);
     } else if (o.headless || !window) {
         for (int f = 0; f < 120; ++f) eng.Step(Harness::kFrame);

@@ -65,6 +65,8 @@ public:
     // A file named in a script: relative ones go under the screenshot folder when there is one.
     std::string OutputPath(const std::string& file) const;
     const std::vector<std::string>& logLines() const { return log_; }
+    // Lines logged before the harness existed (while the first scene loaded).
+    void AddLogLines(const std::vector<std::string>& lines) { log_.insert(log_.begin(), lines.begin(), lines.end()); }
 
 private:
     struct Entry {
