@@ -168,13 +168,12 @@ NodeTemplate SignInTemplate() {
         coin->SetAnchoredPosition({0, -18});
         AddCoinIcon(coin, "Icon", {0, 14}, 56);
         AddText(coin, "TextCoin", "+0", c.small, {0, -34}, {140, 36}, c.ink);
+        // Today's step: a warm frame round the entry.
         Node* next = day->CreateChild("NextDay");
-        next->StretchToParent(-5, -5, -5, -5);
-        auto* ring = next->AddComponent<engine::Image>();
-        ring->SetColor(Color{0, 0, 0, 0});
-        ring->outlineWidth = 5;
-        ring->outlineColor = c.warm;
-        ring->cornerRadius = 22;
+        next->StretchToParent(-4, -4, -4, -4);
+        auto* ring = next->AddComponent<engine::PolygonGraphic>();
+        ring->scaleToRect = true;
+        ring->polys = {Poly{engine::RoundPolygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0.12f, 4), c.warm, 5}};
         ring->raycastTarget = false;
         Node* mask = day->CreateChild("Mask");
         mask->StretchToParent();
