@@ -41,6 +41,26 @@ bool WriteFully(int fd, const char* data, size_t size) {
     }
     return true;
 }
+
+// When TESSERA_WRITE_JOURNAL names a file, every atomic write is recorded there: "begin PATH
+// LENGTH", the text, then "done PATH" once the new file is in place or "failed PATH". A crash
+// test compares the file on disk with the last document done and the one begun after it.
+int JournalFd() {
+    static int fd = [] {
+        const char* p = std::getenv("TESSERA_WRITE_JOURNAL");
+        return p && *p ? ::open(p, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
+    }();
+    return fd;
+}
+
+void Journal(const char* what, const std::string& path, const std::string* text = nullptr) {
+    int fd = JournalFd();
+    if (fd < 0) return;
+    std::string rec = std::string(what) + " " + path;
+    if (text) rec += " " + std::to_string(text->size()) + "\n" + *text;
+    rec += "\n";
+    WriteFully(fd, rec.data(), rec.size());  // one write: a record is whole or absent
+}
 }  // namespace
 
 const std::string& Files::PersistentDataPath() {
@@ -76,12 +96,14 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text)
         Log::Error("[Files] write failed: " + path + " (simulated full disk)");
         return false;
     }
+    Journal("begin", path, &text);
     fs::path target(path);
     fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Error("[Files] cannot create " + tmp + ": " + std::strerror(errno));
+        Journal("failed", path);
         return false;
     }
     bool ok = WriteFully(fd, text.data(), text.size()) && ::fsync(fd) == 0;
@@ -93,11 +115,13 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text)
     if (!ok) {
         Log::Error("[Files] cannot write " + tmp + ": " + std::strerror(err));
         ::unlink(tmp.c_str());
+        Journal("failed", path);
         return false;
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         Log::Error("[Files] cannot replace " + path + ": " + std::strerror(errno));
         ::unlink(tmp.c_str());
+        Journal("failed", path);
         return false;
     }
     // The rename is durable only once the directory entry is on disk.
@@ -106,6 +130,7 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text)
         ::fsync(dfd);
         ::close(dfd);
     }
+    Journal("done", path);
     return true;
 }
 
