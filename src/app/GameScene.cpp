@@ -37,12 +37,10 @@ Poly P(std::vector<Vec2> pts, Color c) { return Poly{std::move(pts), c, 0}; }
 
 // A round icon button: a dark disc with a light code-drawn symbol, so it needs no translation.
 Node* AddIconButton(Node* parent, const std::string& name, Vec2 pos, std::vector<Poly> symbol) {
-    const auto& c = screens_ui::Colors();
     Node* b = screens_ui::AddCard(parent, name, pos, {104, 104}, Color{0, 0, 0, 0.35f}, 52, 0);
     b->AddComponent<engine::Button>()->targetGraphic = b->GetComponent<engine::Image>();
     Node* icon = screens_ui::AddPolygon(b, "Icon", {0, 0}, {56, 56}, std::move(symbol));
     icon->GetComponent<engine::PolygonGraphic>()->raycastTarget = false;
-    (void)c;
     return b;
 }
 

@@ -45,7 +45,8 @@ void Game::UpdateView() {
         const bool outsidePacks = arena && arena->levelOverride;
         t->SetText(outsidePacks ? "-" : platform::Format("{0}-{1}", g.SelPack() + 1, g.SelLevel() + 1));
     }
-    if (engine::Text* t = textCoin.get()) t->SetText(std::to_string(g.Coin()));
+    // The balance as the coin labels show it: it catches up when the coins of a change land.
+    if (engine::Text* t = textCoin.get()) t->SetText(std::to_string(g.CoinShown()));
 }
 
 void Game::OnBtnBack() {
