@@ -177,9 +177,10 @@ while [ "$kills" -lt "$KILLS" ]; do
     --seed "$runs" --script "$WORK/play.txt" >/dev/null 2>&1 &
   pid=$!
   sleep "$delay"
+  killed=0
   if kill -KILL "$pid" 2>/dev/null; then
     wait "$pid" 2>/dev/null || true
-    kills=$((kills + 1))
+    kills=$((kills + 1)) killed=1
   else
     wait "$pid" 2>/dev/null || true
     finished=$((finished + 1))
@@ -187,11 +188,12 @@ while [ "$kills" -lt "$KILLS" ]; do
   n=$(grep -ac '^done ' "$WORK/journal" 2>/dev/null) || n=0
   writes=$((writes + n))
   result=$(check "$DATA" "$WORK/journal" "$WORK/save0" "$WORK/bak0")
-  case "$result" in
-    "ok old") old=$((old + 1)) ;;
-    "ok new") new=$((new + 1)) ;;
-    "ok only") only=$((only + 1)) ;;
-    *) faults=$((faults + 1)); echo "run $runs (killed after ${delay}s): ${result#FAULT }" ;;
+  case "$killed $result" in
+    "1 ok old") old=$((old + 1)) ;;
+    "1 ok new") new=$((new + 1)) ;;
+    "1 ok only") only=$((only + 1)) ;;
+    "0 ok "*) ;;
+    *) faults=$((faults + 1)); echo "run $runs (kill after ${delay}s): ${result#FAULT }" ;;
   esac
   if ls "$DATA"/dummy.json.corrupt-* >/dev/null 2>&1; then
     faults=$((faults + 1)); echo "run $runs: a save file was set aside as unreadable"
@@ -200,9 +202,9 @@ while [ "$kills" -lt "$KILLS" ]; do
 done
 
 coin=$(python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(d.get("coin"), d.get("experience"))' "$DATA/dummy.json" 2>/dev/null || echo "unreadable")
-echo "crash-consistency: $kills kills and $finished whole runs, $writes save writes finished in all"
-echo "  after a kill the disk held: the document being written $new times, the one before it $old times" \
-     "(a write was under way), the last one written $only times (no write under way)"
+echo "crash-consistency: $kills kills (and $finished runs that ended before their kill), $writes save writes finished"
+echo "  a write was under way at $((new + old)) kills: the disk held the new document $new times, the one before $old times;"
+echo "  at the other $only kills it held the last document written"
 echo "  final coins and experience: $coin"
 echo "  torn or lost saves: $faults"
 [ "$faults" -eq 0 ]
