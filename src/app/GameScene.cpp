@@ -230,13 +230,13 @@ void EnsureGameScene(engine::Engine& eng) {
 }
 }  // namespace
 
-bool StartPlay(engine::Engine& eng, const std::string& spec, std::string& error) {
+bool StartPlay(engine::Engine& eng, const std::string& bundlePackLevel, std::string& error) {
     int32_t idx[3] = {0, 0, 0};
     size_t start = 0;
     for (int i = 0; i < 3; ++i) {
-        size_t end = i < 2 ? spec.find('/', start) : spec.size();
-        if (end == std::string::npos || !ParseIndex(std::string_view(spec).substr(start, end - start), idx[i])) {
-            error = "--play wants BUNDLE/PACK/LEVEL, three indices from 0, not \"" + spec + "\"";
+        size_t end = i < 2 ? bundlePackLevel.find('/', start) : bundlePackLevel.size();
+        if (end == std::string::npos || !ParseIndex(std::string_view(bundlePackLevel).substr(start, end - start), idx[i])) {
+            error = "--play wants BUNDLE/PACK/LEVEL, three indices from 0, not \"" + bundlePackLevel + "\"";
             return false;
         }
         start = end + 1;
@@ -253,7 +253,7 @@ bool StartPlay(engine::Engine& eng, const std::string& spec, std::string& error)
         if (!catalogue) throw std::runtime_error("there is no level catalogue");
         catalogue->GetLevelInfo(idx[0], idx[1], idx[2]).ParseLevelFile();
     } catch (const std::exception& e) {
-        error = "--play " + spec + ": " + e.what();
+        error = "--play " + bundlePackLevel + ": " + e.what();
         return false;
     }
     g.m_selBundle = idx[0];
