@@ -2,6 +2,7 @@
 // reward once, the result's experience, gift box and next step, and the rating stars.
 #include <gtest/gtest.h>
 
+#include "../ads/AdsFixture.h"
 #include "../data/DataFixture.h"
 #include "app/FrameworkTemplates.h"
 #include "app/ScreenTemplates.h"
@@ -50,6 +51,12 @@ protected:
         gm->ShowUi(name, std::move(params));
         Frames(40);
         return gm->GetPanel<P>(name);
+    }
+    static void ResetAds() {
+        Tovrel::AdsManager::ResetForTests();
+        platform::ads::Networks::Reset();
+        Tovrel::AdsSetting::ResetForTests();
+        platform::analytics::Analytics::ResetForTests();
     }
     bool Shown(const std::string& name) {
         engine::Node* n = gm->GetPanelNode(name);
@@ -187,6 +194,37 @@ TEST_F(PanelsTest, NextAfterAPacksLastLevelClearsThePackOnceOrMovesOnAfterARepla
     Frames(40);
     EXPECT_EQ(g.SelPack(), 2);
     EXPECT_EQ(scenes.size(), 2u);
+}
+
+TEST_F(PanelsTest, TheRewardOfferComesAtMostEveryThreeMinutesAndOnlyWithAVideo) {
+    engine::Resources::RegisterText("Settings/AdsSetting", adstest::kSettings);
+    ResetAds();
+    Tovrel::AdsManager::Init();
+    Frames(90);
+    ASSERT_TRUE(Tovrel::AdsManager::HasVideo());
+    Global& g = Global::Instance();
+    g.SetReview(true);
+    platform::LogCapture log;
+    struct Step {
+        double after;  // seconds of wall clock since the previous result
+        bool reward;
+    };
+    // The first result only starts the count; then 200 s later, then 100 s after that.
+    const Step steps[] = {{0, false}, {200, true}, {100, false}, {80, true}};
+    ResultPanel* p = nullptr;
+    for (const Step& st : steps) {
+        platform::Clock::Advance(st.after);
+        g.SetSelLevel(0);
+        p = Open<ResultPanel>("ResultPanel");
+        Frames(60 * 3);
+        EXPECT_EQ(p->rewardNode->activeSelf(), st.reward) << st.after;
+        EXPECT_EQ(p->nextNode->activeSelf(), !st.reward) << st.after;
+        gm->HideUi("ResultPanel");
+        Frames(40);
+    }
+    EXPECT_TRUE(log.Contains("Show reward node, passTime: 0"));
+    EXPECT_TRUE(log.Contains("Show reward node, passTime: 200"));
+    ResetAds();
 }
 
 TEST_F(PanelsTest, StarsLightUpToTheOneClickedAndAllOnOpening) {
