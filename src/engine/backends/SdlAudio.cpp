@@ -43,7 +43,12 @@ int SdlAudio::MixerChannel(int channel) {
 
 Mix_Chunk* SdlAudio::Chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    // We close the file ourselves: the mixer's own closing is skipped on some decode errors.
+    Mix_Chunk* c = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+        c = Mix_LoadWAV_RW(rw, 0);
+        SDL_RWclose(rw);
+    }
     if (!c) platform::Log::Warning("[Audio] cannot load " + file + ": " + Mix_GetError());
     chunks_[file] = c;  // a broken file is reported once
     return c;
