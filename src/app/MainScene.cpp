@@ -41,7 +41,8 @@ void AddHeader(Node* view, Main* main, const char* key, bool back, Tovrel::I18NT
     b->SetAnchors({0, 1}, {0, 1});
     b->SetAnchoredPosition({110, -44});
     AddPolygon(b, "Arrow", {-58, 0}, {22, 28}, {{{{0.9f, 0.0f}, {0.9f, 1.0f}, {0.0f, 0.5f}}, c.onDark, 0}});
-    b->Find("Label")->SetAnchoredPosition({12, 0});
+    b->Find("Label")->SetAnchoredPosition({14, 0});
+    b->Find("Label")->SetSizeDelta({120, 72});
     engine::WeakRef<Main> ref(main);
     b->GetComponent<engine::Button>()->onClick.AddListener([ref] {
         if (Main* m = ref.get()) m->OnBtnBack();
@@ -253,7 +254,8 @@ void BuildMainScene(std::vector<std::unique_ptr<Node>>& roots) {
     Node* daily = AddPill(row, "BtnSign", K("DailyReward"), {-170, 0}, {300, 80}, c.warm, c.small);
     AddPolygon(daily, "Gift", {-118, 2}, {40, 40}, {{{{0.1f, 0.0f}, {0.9f, 0.0f}, {0.9f, 0.6f}, {0.1f, 0.6f}}, c.onDark, 0},
                                                      {{{0.0f, 0.62f}, {1.0f, 0.62f}, {1.0f, 0.85f}, {0.0f, 0.85f}}, c.onDark, 0}});
-    daily->Find("Label")->SetAnchoredPosition({20, 0});
+    daily->Find("Label")->SetAnchoredPosition({24, 0});
+    daily->Find("Label")->SetSizeDelta({220, 80});
     Node* settings = AddPill(row, "BtnSetting", K("Settings"), {140, 0}, {260, 80}, c.accent, c.small);
     Node* info = AddPill(row, "BtnTest", "", {318, 0}, {80, 80}, c.neutral.Darken(0.2f), c.medium);
     info->Find("Label")->GetComponent<engine::Text>()->SetText("i");

@@ -129,6 +129,8 @@ std::unique_ptr<Node> Card(const std::string& name, const char* titleKey, Vec2 s
                            const char* closeKey = nullptr) {
     auto card = framework_ui::BuildPanelCard(name, titleKey, size);
     if (!closeButton) Remove(card.get(), "BtnClose");
+    if (Node* title = card->Find("LabTitle")) title->AddComponent<screens::FitText>();
+    if (Node* lab = card->Find("BtnClose/Label")) lab->AddComponent<screens::FitText>();
     if (closeButton && closeKey)
         if (Node* lab = card->Find("BtnClose/Label")) lab->GetComponent<Tovrel::I18NText>()->langKey = closeKey;
     return card;
@@ -186,6 +188,8 @@ NodeTemplate SignInTemplate() {
     AddPill(root, "BtnCollect", K("Collect"), {-150, -210}, {270, 96}, c.accent);
     Node* sign = AddPill(root, "BtnSign", K("CollectDouble"), {150, -210}, {290, 96}, c.go, c.small);
     AddPolygon(sign, "Play", {-118, 0}, {30, 30}, {P({{0.1f, 0.0f}, {0.1f, 1.0f}, {0.95f, 0.5f}}, c.onDark)});
+    sign->Find("Label")->SetAnchoredPosition({18, 0});
+    sign->Find("Label")->SetSizeDelta({222, 96});
     auto* panel = root->AddComponent<SignInPanel>();
     panel->dayList = days;
     panel->signReward = kSignRewards;
@@ -262,6 +266,7 @@ NodeTemplate SettingTemplate() {
     AddPill(root, "BtnLan", K("Language"), {0, -60}, {540, 96}, c.accent);
     Node* comment = AddPill(root, "BtnComment", K("Review"), {0, -180}, {540, 96}, c.warm);
     AddPolygon(comment, "Star", {-200, 0}, {44, 44}, StarPolys(c.onDark));
+    comment->Find("Label")->SetSizeDelta({360, 96});
     auto* panel = root->AddComponent<SettingPanel>();
     panel->imageSound = sound->GetComponent<engine::Image>();
     panel->imageNotice = notice->GetComponent<engine::Image>();
@@ -545,15 +550,20 @@ Node* AddText(Node* parent, const std::string& name, const std::string& text, fl
               const std::string& key, engine::TextAnchor align) {
     Node* n = framework_ui::AddLabel(parent, name, text, size, pos, box, color, key);
     n->GetComponent<engine::Text>()->alignment = align;
+    n->AddComponent<screens::FitText>();
     return n;
 }
 
 Node* AddPill(Node* parent, const std::string& name, const std::string& key, Vec2 pos, Vec2 size, Color color, float textSize) {
     Node* n = framework_ui::AddPillButton(parent, name, key, pos, size, color, key);
-    if (auto* t = n->Find("Label")->GetComponent<engine::Text>()) {
+    Node* label = n->Find("Label");
+    if (auto* t = label->GetComponent<engine::Text>()) {
         t->fontSize = textSize;
         t->bold = true;
     }
+    // A little air at the ends of the pill.
+    label->SetSizeDelta({size.x - 36, size.y});
+    label->AddComponent<screens::FitText>();
     n->GetComponent<engine::Button>()->targetGraphic = n->GetComponent<engine::Image>();
     return n;
 }

@@ -1,5 +1,6 @@
 #include "screens/ScreenUtil.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/Log.h"
@@ -46,6 +47,21 @@ void ShowSprite(engine::Image* image, const engine::SpritePtr& sprite) {
     if (sprite)
         if (auto it = Looks().find(sprite->path); it != Looks().end() && it->second) it->second(*image);
     engine::MarkDirty();
+}
+
+void FitText::OnLayout() {
+    auto* t = node()->GetComponent<engine::Text>();
+    if (!t || t->wrap) return;
+    const float avail = node()->RectSize().x;
+    if (t->text() == m_fitted && avail == m_width) return;
+    if (m_baseSize <= 0) m_baseSize = t->fontSize;
+    m_fitted = t->text();
+    m_width = avail;
+    const float before = t->fontSize;
+    t->fontSize = m_baseSize;
+    const float w = t->preferredWidth();
+    if (w > avail && w > 0) t->fontSize = std::max(m_baseSize * minScale, m_baseSize * avail / w);
+    if (t->fontSize != before) engine::MarkDirty();
 }
 
 engine::Text* LabelOf(engine::Node* n) {

@@ -25,6 +25,19 @@ engine::SpritePtr NamedSprite(const std::string& path);
 // Puts the sprite on the image and applies its look, if one is registered.
 void ShowSprite(engine::Image* image, const engine::SpritePtr& sprite);
 
+// Shrinks the label on its node until one line fits its rect (down to minScale of the
+// size it was given), so long translations stay inside their buttons.
+class FitText : public engine::ComponentT<FitText> {
+public:
+    float minScale = 0.55f;
+    void OnLayout() override;
+
+private:
+    float m_baseSize = 0;
+    std::string m_fitted;
+    float m_width = -1;
+};
+
 // The text label on a node, or under it.
 engine::Text* LabelOf(engine::Node* n);
 void SetLabel(engine::Node* n, const std::string& text);
