@@ -95,6 +95,20 @@ TEST(BackendsTextLayout, ArabicSentenceReadsRightToLeftWithNumberLeftToRight) {
     EXPECT_STREQ(ScriptTag(lr.runs[2].script), "Arab");
 }
 
+TEST(BackendsTextLayout, WrappedPieceKeepsItsParagraphDirection) {
+    // The second line of a wrapped Arabic paragraph may start with a Latin word; it is still
+    // laid out right to left, with the Arabic after it on the left.
+    StyledLine piece = Plain("Tessera مرحبا");
+    LineRuns own = SplitRuns(piece, FakeFonts());
+    EXPECT_FALSE(own.rtl);
+    EXPECT_EQ(RunText(piece, own.runs.front()), "Tessera ");
+    piece.direction = StyledLine::Direction::RightToLeft;
+    LineRuns kept = SplitRuns(piece, FakeFonts());
+    EXPECT_TRUE(kept.rtl);
+    EXPECT_EQ(RunText(piece, kept.runs.front()), " مرحبا");
+    EXPECT_EQ(RunText(piece, kept.runs.back()), "Tessera");
+}
+
 TEST(BackendsTextLayout, RunsSplitByFontScriptAndColourOnly) {
     struct Case {
         const char* in;

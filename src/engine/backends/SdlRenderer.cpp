@@ -36,6 +36,7 @@ void ConfigureRun(TTF_Font* font, const TextRun& run) {
 
 StyledLine Slice(const StyledLine& l, size_t from, size_t to) {
     StyledLine s;
+    s.direction = l.direction;
     s.text = l.text.substr(from, to - from);
     s.colors.assign(l.colors.begin() + static_cast<long>(from), l.colors.begin() + static_cast<long>(to));
     return s;
@@ -341,6 +342,9 @@ std::vector<StyledLine> SdlRenderer::Wrap(std::vector<StyledLine> lines, int px,
             out.push_back(std::move(line));
             continue;
         }
+        // Every piece keeps the direction of the whole paragraph.
+        line.direction = SplitRuns(line, fonts_.Coverage()).rtl ? StyledLine::Direction::RightToLeft
+                                                                : StyledLine::Direction::LeftToRight;
         // Break after spaces and around CJK characters, greedily.
         std::vector<size_t> breaks;
         for (size_t k = 1; k < t.size(); ++k)
@@ -358,7 +362,15 @@ std::vector<StyledLine> SdlRenderer::Wrap(std::vector<StyledLine> lines, int px,
                 good = b;
                 continue;
             }
-            size_t cut = good > start ? good : b;  // a single word wider than the line stays whole
+            size_t cut = good > start ? good : b;
+            if (good <= start) {
+                // One word wider than the line (Thai writes no spaces): break it between
+                // characters, never before a mark that belongs to the one before.
+                size_t best = start;
+                for (size_t k = start + 1; k < b; ++k)
+                    if (!IsAttaching(t[k]) && MeasureLinePx(Slice(line, start, k), px, bold) <= widthPx) best = k;
+                if (best > start) cut = best;
+            }
             size_t e = cut;
             while (e > start && t[e - 1] == ' ') --e;
             out.push_back(Slice(line, start, e));

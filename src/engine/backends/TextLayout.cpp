@@ -180,7 +180,9 @@ LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts) {
     std::vector<FriBidiCharType> types(n);
     std::vector<FriBidiBracketType> brackets(n);
     std::vector<FriBidiLevel> levels(n, 0);
-    FriBidiParType base = FRIBIDI_PAR_ON;
+    FriBidiParType base = line.direction == StyledLine::Direction::LeftToRight   ? FRIBIDI_PAR_LTR
+                          : line.direction == StyledLine::Direction::RightToLeft ? FRIBIDI_PAR_RTL
+                                                                                 : FRIBIDI_PAR_ON;
     const auto len = static_cast<FriBidiStrIndex>(n);
     fribidi_get_bidi_types(chars.data(), len, types.data());
     fribidi_get_bracket_types(chars.data(), len, types.data(), brackets.data());

@@ -14,8 +14,12 @@ namespace engine::backends {
 
 // One line of text with a colour per code point (markup resolved).
 struct StyledLine {
+    enum class Direction { Auto, LeftToRight, RightToLeft };
     std::u32string text;
     std::vector<Color> colors;  // same length as text
+    // Auto: from the first strong character. A wrapped piece of a paragraph keeps the
+    // paragraph's direction, whatever its own first word is.
+    Direction direction = Direction::Auto;
 };
 
 // Splits UTF-8 (bad bytes become U+FFFD) into lines at '\n'. With richText the colour
