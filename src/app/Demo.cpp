@@ -146,8 +146,7 @@ std::unique_ptr<Node> GuiRoot() {
     auto root = std::make_unique<Node>("GuiManager");
     root->StretchToParent();
     root->AddComponent<engine::Canvas>()->sortingOrder = 10;
-    auto* gm = root->AddComponent<Tovrel::GuiManager>();  // the demo panel registers in DemoIntro
-    (void)gm;
+    root->AddComponent<Tovrel::GuiManager>();  // the demo panel registers in DemoIntro
     Node* mask = root->CreateChild("Mask");
     mask->StretchToParent();
     mask->AddComponent<engine::Image>()->SetColor(Color{0, 0, 0, 0.55f});
@@ -176,8 +175,7 @@ std::unique_ptr<Node> GuiRoot() {
     // idle screen would never stop drawing. The clip ends transparent by itself.
     ani->states.push_back({"showTip", 2, false, fade});
     ani->defaultState = "idle";
-    Node* lab = Label(tip, "LabTip", "", demo::kSmall, {0, 0}, {160, 60});
-    (void)lab;
+    Label(tip, "LabTip", "", demo::kSmall, {0, 0}, {160, 60});
     return root;
 }
 
@@ -217,9 +215,8 @@ void BuildDemoScene(std::vector<std::unique_ptr<Node>>& roots) {
     }
     const char* langs[] = {"EN", "CN", "AR", "TH"};
     for (int k = 0; k < 4; ++k) {
-        Node* l = Label(canvas.get(), std::string("Lab") + langs[k], Translate(table, langs[k], "greeting", {"25"}),
-                        demo::kMedium, {0, 130.0f - 80.0f * static_cast<float>(k)}, {680, 70});
-        (void)l;
+        Label(canvas.get(), std::string("Lab") + langs[k], Translate(table, langs[k], "greeting", {"25"}), demo::kMedium,
+              {0, 130.0f - 80.0f * static_cast<float>(k)}, {680, 70});
     }
 
     Node* tapBtn = Pill(canvas.get(), "BtnTap", Translate(table, "EN", "taps", {"0"}), {0, -270}, {380, 96}, demo::kAccent);
