@@ -1,7 +1,6 @@
 #include "content/PackInfo.h"
 
-#include <nlohmann/json.hpp>
-
+#include "platform/Json.h"
 #include "platform/Log.h"
 
 void PackInfo::CreateLevelDatas(const std::vector<std::string>& datas) {
@@ -18,11 +17,13 @@ const std::vector<LevelData>& PackInfo::LevelDatas() const {
 
 void ReadPackFile(std::string_view text, std::vector<PackInfo>& packs) {
     // Members must come back in file order: the pack index is the position in the file.
-    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) {
-        platform::Log::Error("pack file is not JSON; the bundle has no packs");
+    std::string error;
+    std::optional<platform::Json> parsed = platform::json::Parse(text, &error);
+    if (!parsed) {
+        platform::Log::Error("pack file is not JSON (" + error + "); the bundle has no packs");
         return;
     }
+    const platform::Json& doc = *parsed;
     if (!doc.is_object()) throw FormatError("pack file is not a JSON object of packs");
     for (const auto& [name, value] : doc.items()) {
         if (!value.is_array()) throw FormatError("pack \"" + name + "\" is not an array of level texts");

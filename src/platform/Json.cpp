@@ -21,7 +21,33 @@ const Json& Get(const Json& j, size_t index) {
     return j[index];
 }
 
+namespace {
+// The deepest nesting of brackets outside strings, counting until it passes the limit.
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+}  // namespace
+
 std::optional<Json> Parse(std::string_view text, std::string* error) {
+    if (NestsTooDeep(text)) {
+        if (error) *error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) {

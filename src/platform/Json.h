@@ -20,7 +20,10 @@ inline bool IsValid(const Json& j) { return !j.is_discarded(); }
 const Json& Get(const Json& j, std::string_view key);
 const Json& Get(const Json& j, size_t index);
 
-// Parses a whole text; nullopt (with the reason in *error) when it is not JSON.
+// Parses a whole text; nullopt (with the reason in *error) when it is not JSON, or when it
+// nests arrays and objects deeper than kMaxDepth: copying and writing a value recurse once
+// per level, so a file nested a hundred thousand levels deep would overflow the stack.
+inline constexpr int kMaxDepth = 256;
 std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
 std::string Dump(const Json& j, int indent = 2);
 
