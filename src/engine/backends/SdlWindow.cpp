@@ -48,7 +48,8 @@ int SdlWindow::EventFilter(void* self, SDL_Event* e) {
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_TERMINATING:
         case SDL_APP_LOWMEMORY:
-            // The OS may freeze or kill the process right after this returns.
+            // The OS may freeze or kill the process right after this returns. On desktops the
+            // filter runs on the main thread; on Android SDL calls it from the activity's thread.
             if (w && w->listener_) w->listener_->OnSaveRequested();
             break;
         default: break;

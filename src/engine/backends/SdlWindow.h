@@ -34,7 +34,8 @@ public:
     virtual void OnFocusChanged(bool focused) {}
     virtual void OnVisibilityChanged(bool visible) {}
     // Called from SDL's event filter as the app goes to the background or is being ended,
-    // where a phone still gives it time: write what must be saved before returning.
+    // where a phone still gives it time: write what must be saved before returning. On
+    // Android this runs on the activity's thread, not the game's.
     virtual void OnSaveRequested() {}
 };
 
