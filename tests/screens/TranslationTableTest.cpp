@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -56,17 +55,29 @@ std::vector<std::string> CallArgs(const std::string& s, size_t open) {
     return args;
 }
 
+// The text of a plain string literal argument ("Key"), if that is all the argument is.
 std::optional<std::string> Literal(std::string a) {
-    static const std::regex lit(R"re(^\s*"([^"\\]+)"\s*$)re");
-    std::smatch m;
-    if (std::regex_match(a, m, lit)) return m[1].str();
-    return std::nullopt;
+    size_t b = a.find_first_not_of(" \t\n"), e = a.find_last_not_of(" \t\n");
+    if (b == std::string::npos || e <= b || a[b] != '"' || a[e] != '"') return std::nullopt;
+    std::string inner = a.substr(b + 1, e - b - 1);
+    if (inner.empty() || inner.find_first_of("\"\\") != std::string::npos) return std::nullopt;
+    return inner;
+}
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The literal that follows `at` after optional spaces, as in  SetLangKey("Key")  or  = "Key".
+std::optional<std::string> LiteralAt(const std::string& text, size_t at) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    if (at >= text.size() || text[at] != '"') return std::nullopt;
+    size_t end = text.find('"', at + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return Literal(text.substr(at, end - at + 1));
 }
 
 // Every key the sources hand to a translated label.
 std::map<std::string, std::string> KeysInSources() {
     std::map<std::string, std::string> keys;  // key -> where
-    static const std::regex direct(R"re((?:SetLangKey|\bK)\(\s*"([^"\\]+)"\s*\)|(?:langKey|\bk\w*Key)\s*=\s*"([^"\\]+)")re");
     // Builders whose key is a positional argument.
     static const std::vector<std::pair<std::string, size_t>> builders{
         {"AddPillButton(", 6}, {"AddLabel(", 7}, {"AddText(", 7}, {"AddPill(", 2}, {"BuildPanelCard(", 1}, {"MakePanelCard(", 1}};
@@ -76,8 +87,20 @@ std::map<std::string, std::string> KeysInSources() {
         if (ext != ".cpp" && ext != ".h") continue;
         const std::string text = ReadFile(e.path());
         const std::string where = fs::relative(e.path(), kRoot).string();
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), direct); it != std::sregex_iterator(); ++it)
-            keys.emplace((*it)[1].matched ? (*it)[1].str() : (*it)[2].str(), where);
+        // SetLangKey("Key"), K("Key"), langKey = "Key" and constants kSomethingKey = "Key".
+        for (const std::string call : {"SetLangKey(", "K("})
+            for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1))
+                if (at == 0 || !IsWordChar(text[at - 1]))
+                    if (auto k = LiteralAt(text, at + call.size())) keys.emplace(*k, where);
+        for (size_t at = text.find("Key"); at != std::string::npos; at = text.find("Key", at + 1)) {
+            size_t start = at;
+            while (start > 0 && IsWordChar(text[start - 1])) --start;
+            const std::string word = text.substr(start, at + 3 - start);
+            if (word != "langKey" && !(word.size() > 4 && word[0] == 'k')) continue;
+            size_t eq = text.find_first_not_of(' ', at + 3);
+            if (eq == std::string::npos || text[eq] != '=' || (eq + 1 < text.size() && text[eq + 1] == '=')) continue;
+            if (auto k = LiteralAt(text, eq + 1)) keys.emplace(*k, where);
+        }
         for (auto& [name, index] : builders)
             for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
                 if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
@@ -110,10 +133,19 @@ std::map<std::string, std::string> CatalogueKeys() {
     return keys;
 }
 
+// The indices of "{0}", "{1:F}", ... in a translation ("{{" is a literal brace).
 std::set<std::string> Placeholders(const std::string& s) {
     std::set<std::string> out;
-    static const std::regex ph(R"(\{(\d+)[^}]*\})");
-    for (auto it = std::sregex_iterator(s.begin(), s.end(), ph); it != std::sregex_iterator(); ++it) out.insert((*it)[1]);
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '{') continue;
+        if (i + 1 < s.size() && s[i + 1] == '{') {
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+        if (j > i + 1 && s.find('}', j) != std::string::npos) out.insert(s.substr(i + 1, j - i - 1));
+    }
     return out;
 }
 
