@@ -81,6 +81,10 @@ TEST_F(MainScreenTest, LevelEntriesShowPassedCurrentAndLockedLevels) {
     EXPECT_EQ(level(3)->imageBtn->sprite->path, "art/level-current");
     EXPECT_EQ(level(4)->textLevel->text(), "");
     EXPECT_FALSE(level(4)->node()->GetComponent<engine::Button>()->interactable);
+    // A grid scrolled down starts at its top again when the view is rebuilt.
+    list->SetLocalPosition({0, 200, 0});
+    Views()->SelView(2);
+    EXPECT_EQ(list->localPosition().y, 0);
     // The pack's entry counts the same three.
     Views()->SelView(1);
     auto* pack = Views()->node()->Find("PackView/ListPack")->GetChild(0)->GetComponent<PackItem>();
