@@ -318,6 +318,7 @@ void Animator::Awake() {
 
 void Animator::SetBool(const std::string& p, bool v) {
     params_[p] = v;
+    if (current_.empty()) Awake();  // states given after the animator woke
     Evaluate();
 }
 
@@ -361,10 +362,16 @@ void Animator::Evaluate() {
 bool Animator::IsPlaying() const {
     const State* s = Find(current_);
     if (!s) return false;
-    return s->loop || time_ < s->length || !transitions.empty();
+    if (s->loop || time_ < s->length) return true;
+    // A finished state still animates when an exit-time transition will take it on; transitions
+    // on parameters wait for SetBool, which redraws by itself.
+    for (auto& t : transitions)
+        if (t.param.empty() && t.from == current_ && t.to != current_) return true;
+    return false;
 }
 
 void Animator::Update(float dt) {
+    if (current_.empty()) Awake();
     const State* s = Find(current_);
     if (!s) return;
     float before = time_;

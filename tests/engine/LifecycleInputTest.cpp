@@ -193,3 +193,19 @@ TEST(Render, IdleFramesDrawNothing) {
     EXPECT_TRUE(eng.Step(0.016f));
     EXPECT_EQ(r.frames, 2);
 }
+
+TEST(Render, FinishedAnimatorWithParameterTransitionsLetsTheScreenIdle) {
+    Engine eng;
+    NullRenderer r;
+    eng.SetRenderer(&r);
+    Node* n = eng.AddRoot(std::make_unique<Node>("Box"));
+    auto* ani = n->AddComponent<Animator>();
+    ani->states = {{"Idle", 0.2f, false, nullptr}, {"Open", 0.2f, false, nullptr}};
+    ani->transitions = {{"Idle", "Open", "open", true, 1}};
+    for (int i = 0; i < 30; ++i) eng.Step(1.0f / 60);
+    EXPECT_FALSE(eng.IsAnimating());
+    EXPECT_FALSE(eng.Step(1.0f / 60));
+    ani->SetBool("open", true);
+    EXPECT_EQ(ani->GetCurrentAnimatorStateInfo().name, "Open");
+    EXPECT_TRUE(eng.Step(1.0f / 60));
+}
