@@ -91,6 +91,30 @@ TEST_F(MainScreenTest, LevelEntriesShowPassedCurrentAndLockedLevels) {
     EXPECT_EQ(pack->textProgress->text(), "3/21");
 }
 
+TEST_F(MainScreenTest, ADragOnTheLevelGridChoosesNothingATapChoosesTheLevel) {
+    // Signed in today, so no panel covers the list.
+    WriteSave(R"({"lastSignTime":")" + std::to_string(platform::Clock::NowTicks()) +
+              R"(","buddle":0,"pack":0,"level":5,"lvDatas":[[3]]})");
+    Global::Instance().IsGameBack = true;
+    Start();
+    engine::Node* item = Views()->node()->Find("LevelView/ScrollArea/ListLevel")->GetChild(1);
+    const engine::Vec2 at = item->TransformPoint(item->rect().center());
+    eng.PointerDown(0, at);
+    Frames(1);
+    eng.PointerMove(0, at + engine::Vec2{0, 40});
+    Frames(1);
+    eng.PointerMove(0, at);
+    Frames(1);
+    eng.PointerUp(0, at);
+    Frames(1);
+    EXPECT_EQ(Save()["level"], 5) << "a drag is a scroll, not a choice";
+    eng.PointerDown(0, at);
+    Frames(1);
+    eng.PointerUp(0, at);
+    Frames(1);
+    EXPECT_EQ(Save()["level"], 1);
+}
+
 TEST_F(MainScreenTest, ASecondChoiceDuringTheSwitchIsDroppedButStillSaved) {
     Global::Instance().Init();
     Global::Instance().SetLastSignTime(platform::Clock::NowTicks());
