@@ -52,6 +52,11 @@ bool IsWideBreak(char32_t c) {
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->window_ = window;
+    // The software renderer draws into the window's surface. Left to itself, SDL on X11 shows
+    // that surface through an OpenGL texture, which on a machine without a GPU loads Mesa's
+    // LLVM rasteriser (some 90 MB, and a slower start); the window system's shared-memory
+    // image does the same job. Accelerated renderers never use the window's surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     r->renderer_ = SDL_CreateRenderer(window, -1, flags);
     if (!r->renderer_) {
