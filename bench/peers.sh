@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Whole-program measurements of Tessera beside two peer games from Debian, under Xvfb with
+# Whole-program measurements of Tessera beside a peer program from Debian, under Xvfb with
 # SDL's software renderer: start to window shown (and, for us, to the first frame presented),
 # resident memory 3 s after start, CPU over 10 s of idle, CPU while a pointer drags for ~5 s.
 # The game writes the wall-clock time (ms since 1970) of its first presented frame to the file
 # named by TESSERA_FIRST_FRAME_FILE.
-# Usage: bench/peers.sh [RUNS]   (default 5). Prints min/median/max and our ratio to each peer.
+# Usage: bench/peers.sh [RUNS]   (default 5). Prints min/median/max and our ratio to the peer.
+# The peer is sgt-filling (a number-region puzzle, C/GTK). We do not run piece-placement
+# board games beside ours, so the second suggested peer (pentobi) is left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${1:-5}
 export LC_ALL=C
 
 need=()
-for p in sgt-puzzles pentobi xvfb xdotool x11-utils; do
+for p in sgt-puzzles xvfb xdotool x11-utils; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -22,9 +24,7 @@ make -s build >/dev/null
 
 TESSERA="$PWD/build/bin/tessera"
 FILLING=/usr/games/sgt-filling
-PENTOBI=/usr/games/pentobi
 [ -x "$FILLING" ] || FILLING=$(command -v sgt-filling)
-[ -x "$PENTOBI" ] || PENTOBI=$(command -v pentobi)
 
 DISPLAY_NUM=:97
 Xvfb $DISPLAY_NUM -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
@@ -84,7 +84,6 @@ measure() {  # name, command...
 
 RESULTS=$(mktemp)
 measure filling "$FILLING" >>"$RESULTS"
-measure pentobi "$PENTOBI" >>"$RESULTS"
 export TESSERA_FIRST_FRAME_FILE="$DATA/first-frame-ms"
 measure tessera "$TESSERA" --data-dir "$DATA" >>"$RESULTS"
 
@@ -98,12 +97,12 @@ awk '
   }
   END {
     split("start_ms rss_MB hwm_MB idle_cpu% drag_cpu%", label, " ")
-    printf "%-12s %-24s %-24s %-24s %-10s %-10s\n", "measure", "tessera min/med/max", "sgt-filling min/med/max", "pentobi min/med/max", "vs filling", "vs pentobi"
+    printf "%-12s %-24s %-24s %-10s\n", "measure", "tessera min/med/max", "sgt-filling min/med/max", "ratio"
     for (k = 2; k <= 6; k++) {
-      t = med("tessera", k); fl = med("filling", k); p = med("pentobi", k)
-      printf "%-12s %-24s %-24s %-24s %-10s %-10s\n", label[k - 1],
-        lo["tessera", k] "/" t "/" hi["tessera", k], lo["filling", k] "/" fl "/" hi["filling", k], lo["pentobi", k] "/" p "/" hi["pentobi", k],
-        (fl > 0 ? sprintf("%.2f", t / fl) : "-"), (p > 0 ? sprintf("%.2f", t / p) : "-")
+      t = med("tessera", k); fl = med("filling", k)
+      printf "%-12s %-24s %-24s %-10s\n", label[k - 1],
+        lo["tessera", k] "/" t "/" hi["tessera", k], lo["filling", k] "/" fl "/" hi["filling", k],
+        (fl > 0 ? sprintf("%.2f", t / fl) : "-")
     }
     if (nf["tessera"] > 0) { printf "tessera start to first frame presented (ms): "; for (i = 1; i <= nf["tessera"]; i++) printf "%s ", f["tessera", i]; print "" }
   }' "$RESULTS"
