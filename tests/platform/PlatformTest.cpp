@@ -52,6 +52,19 @@ TEST(Json, AbsentKeysGiveInvalidValuesAndOrderIsKept) {
     EXPECT_FALSE(json::Parse("{broken"));
 }
 
+TEST(Json, AbsurdNestingIsRefusedInsteadOfOverflowingTheStack) {
+    std::string err;
+    std::string deep = "{\"coin\": 90, \"x\": " + std::string(300000, '[') + std::string(300000, ']') + "}";
+    EXPECT_FALSE(json::Parse(deep, &err));
+    EXPECT_NE(err.find("nested deeper"), std::string::npos);
+    // Brackets inside strings do not count; ordinary depth parses.
+    std::string fine = "{\"s\": \"" + std::string(1000, '[') + "\", \"a\": " + std::string(100, '[') + std::string(100, ']') + "}";
+    auto j = json::Parse(fine);
+    ASSERT_TRUE(j);
+    Json copy = *j;  // copies recurse per level: fine at this depth
+    EXPECT_EQ(copy["s"].get<std::string>().size(), 1000u);
+}
+
 TEST(Files, AtomicWriteReplacesOrLeavesTheOldFile) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("tessera-files-" + std::to_string(::getpid()));
