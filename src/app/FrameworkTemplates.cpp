@@ -154,7 +154,7 @@ std::unique_ptr<Node> MakeVConsoleRoot() {
     corner->SetAnchors({0, 1}, {0, 1});
     corner->SetPivot({0, 1});
     corner->SetSizeDelta(look.consoleCorner);
-    corner->AddComponent<engine::Image>()->SetColor(Color{0, 0, 0, 0});  // invisible, takes presses
+    // No graphic: the corner watches presses and lets them through to the screen below.
     corner->AddComponent<Tovrel::VConsoleTrigger>()->vConsole = bar;
 
     console->itemText = item;

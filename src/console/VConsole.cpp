@@ -68,6 +68,25 @@ void VConsole::OnBtnClear() {
 
 size_t VConsole::LineCnt() const { return list ? list->childCount() : 0; }
 
+void VConsoleTrigger::OnEnable() {
+    auto* e = engine::Engine::Current();
+    if (!e || listener_) return;
+    engine::WeakRef<VConsoleTrigger> self(this);
+    listener_ = e->onPointerPressed.AddListener([self](int id, engine::Vec2 pos) {
+        VConsoleTrigger* t = self.get();
+        if (!t || !t->node() || !t->node()->activeInHierarchy() || !t->node()->ContainsScreenPoint(pos)) return;
+        engine::PointerEvent ev;
+        ev.pointerId = id;
+        ev.position = ev.pressPosition = pos;
+        t->OnPointerDown(ev);
+    });
+}
+
+void VConsoleTrigger::OnDisable() {
+    if (auto* e = engine::Engine::Current(); e && listener_) e->onPointerPressed.RemoveListener(listener_);
+    listener_ = 0;
+}
+
 void VConsoleTrigger::OnPointerDown(const engine::PointerEvent&) {
     ++m_clickCnt;
     if (m_clickCnt >= 10)

@@ -67,12 +67,19 @@ private:
 };
 
 // A touch area: the tenth press and every one after it show the console node.
-class VConsoleTrigger : public engine::ComponentT<VConsoleTrigger>, public engine::IPointerDownHandler {
+// Counts presses inside its node's rect without taking them: the corner it watches may
+// hold a button of the screen below (the game screen's back button does).
+class VConsoleTrigger : public engine::ComponentT<VConsoleTrigger> {
 public:
     engine::WeakRef<engine::Node> vConsole;
     int m_clickCnt = 0;
-    void OnPointerDown(const engine::PointerEvent& e) override;
+    void OnPointerDown(const engine::PointerEvent& e);
+    void OnEnable() override;
+    void OnDisable() override;
     void RemapReferences(const engine::CloneMap& m) override { m.Remap(vConsole); }
+
+private:
+    int listener_ = 0;
 };
 
 // The developer test screen: parse a translation table, show a sample banner.

@@ -343,6 +343,7 @@ static Component* FindHandler(Node* n) {
 void Engine::HandleDown(int id, Vec2 pos) {
     for (auto& p : pointers_)
         if (p.id == id) return;  // already down: ignore the duplicate
+    onPointerPressed.Invoke(id, pos);
     PointerState st;
     st.id = id;
     st.pressPos = st.lastPos = pos;

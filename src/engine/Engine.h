@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Render.h"
@@ -127,6 +128,9 @@ public:
     void PointerCancel(int id);  // released at its last position
     void CancelAllPointers();
     Node* HitTest(Vec2 screen) const;
+    // Every press, before it is dispatched: lets a component watch an area without taking
+    // the press away from what lies below (the console's reveal corner).
+    Event<int, Vec2> onPointerPressed;
     float dragThreshold = 8;
     bool HasPointerDown() const { return !pointers_.empty(); }
 

@@ -119,6 +119,39 @@ TEST_F(VConsoleTest, TenthPressOnTheTriggerShowsTheConsole) {
     EXPECT_EQ(trigger->m_clickCnt, 11);
 }
 
+TEST_F(VConsoleTest, TriggerCountsPressesButLeavesThemToTheButtonBelow) {
+    auto screen = std::make_unique<engine::Node>("Screen");
+    screen->StretchToParent();
+    engine::Node* back = screen->CreateChild("BtnBack");
+    back->SetAnchors({0, 1}, {0, 1});
+    back->SetPivot({0, 1});
+    back->SetSizeDelta({80, 80});
+    back->AddComponent<engine::Image>();
+    int clicks = 0;
+    back->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    eng.AddRoot(std::move(screen));
+    auto area = std::make_unique<engine::Node>("Trigger");  // drawn above the screen
+    area->SetAnchors({0, 1}, {0, 1});
+    area->SetPivot({0, 1});
+    area->SetSizeDelta({100, 100});
+    auto* trigger = area->AddComponent<VConsoleTrigger>();
+    trigger->vConsole = console->panel;
+    eng.AddRoot(std::move(area));
+    engine::Vec2 corner{40, engine::Engine::kDesignHeight - 40};
+    for (int i = 0; i < 10; ++i) {
+        eng.PointerDown(1, corner);
+        eng.PointerUp(1, corner);
+        eng.Step(1.0f / 60);
+    }
+    EXPECT_EQ(clicks, 10);
+    EXPECT_EQ(trigger->m_clickCnt, 10);
+    EXPECT_TRUE(console->panel->activeSelf());
+    // A press outside the corner is not counted.
+    eng.PointerDown(1, {400, 400});
+    eng.Step(1.0f / 60);
+    EXPECT_EQ(trigger->m_clickCnt, 10);
+}
+
 TEST_F(VConsoleTest, TestScreenLogsTheTablesShapeCell) {
     auto n = std::make_unique<engine::Node>("Test");
     auto* test = n->AddComponent<Tovrel::Test>();
