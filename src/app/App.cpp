@@ -42,6 +42,13 @@ Options g_options;
 using engine::backends::SdlRenderer;
 using engine::backends::SdlWindow;
 
+// The sound device opens once the first frame is up: probing the audio system can take a
+// tenth of a second or more, and the player sees the game sooner without waiting for it.
+engine::backends::SdlAudio* g_deferredAudio = nullptr;
+void OpenAudioAfterFirstFrame() {
+    if (g_deferredAudio) g_deferredAudio->OpenDevice();
+}
+
 // Hands the window's app events to whoever in the game listens.
 class AppEventsBridge : public engine::backends::AppListener {
 public:
@@ -69,6 +76,9 @@ public:
         }
 #endif
         eng_.Step(Harness::kFrame);
+#if TESSERA_HAVE_BACKENDS
+        OpenAudioAfterFirstFrame();
+#endif
     }
     bool Screenshot(const std::string& file, std::string& error) override {
 #if TESSERA_HAVE_BACKENDS
@@ -152,7 +162,10 @@ void WindowLoop(engine::Engine& eng, SdlWindow& win) {
         double dt = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
         bool drew = eng.Step(static_cast<float>(std::min(dt, 0.1)));
-        if (drew) NoteFirstFrame();
+        if (drew) {
+            NoteFirstFrame();
+            OpenAudioAfterFirstFrame();
+        }
         // With vsync the present already waits; without it (a virtual display) keep to 60 Hz.
         double spent = std::chrono::duration<double>(clock::now() - frameStart).count();
         if (drew && spent < kFrameSeconds * 0.5)
@@ -237,7 +250,8 @@ int RunApp(int argc, char** argv) {
         if (!renderer) return 1;
         win->SetRenderer(renderer.get());
         win->SetListener(&bridge);
-        sdlAudio = std::make_unique<engine::backends::SdlAudio>();
+        sdlAudio = std::make_unique<engine::backends::SdlAudio>(engine::backends::SdlAudio::Deferred{});
+        g_deferredAudio = sdlAudio.get();
         recorder = sdlAudio.get();
         window = win.get();
     }

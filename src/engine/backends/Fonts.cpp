@@ -48,6 +48,8 @@ bool FontSet::Load(const std::string& dir) {
         platform::Log::Error(std::string("[Text] font engine did not start: ") + TTF_GetError());
         return false;
     }
+    // Only the file list is made here: a font is opened when a character first asks for it,
+    // so an English screen never pays for the large CJK collections (time and memory).
     std::error_code ec;
     for (auto& name : FileNames()) {
         fs::path p = fs::path(dir) / name;
@@ -55,14 +57,10 @@ bool FontSet::Load(const std::string& dir) {
             platform::Log::Warning("[Text] font missing: " + name);
             continue;
         }
-        TTF_Font* probe = TTF_OpenFontIndex(p.string().c_str(), 16, 0);
-        if (!probe) {
-            platform::Log::Warning("[Text] cannot open font " + name + ": " + TTF_GetError());
-            continue;
-        }
         files_.push_back(p.string());
-        probes_.push_back(probe);
     }
+    probes_.assign(files_.size(), nullptr);
+    probeTried_.assign(files_.size(), false);
     if (files_.empty()) platform::Log::Error("[Text] no font found; text will not be drawn");
     coverage_.count = count();
     coverage_.has = [this](int f, char32_t cp) { return Has(f, cp); };
@@ -73,7 +71,13 @@ bool FontSet::Load(const std::string& dir) {
 
 bool FontSet::Has(int font, char32_t cp) const {
     if (font < 0 || font >= count()) return false;
-    return TTF_GlyphIsProvided32(probes_[static_cast<size_t>(font)], static_cast<Uint32>(cp)) != 0;
+    auto k = static_cast<size_t>(font);
+    if (!probeTried_[k]) {
+        probeTried_[k] = true;
+        probes_[k] = TTF_OpenFontIndex(files_[k].c_str(), 16, 0);
+        if (!probes_[k]) platform::Log::Warning("[Text] cannot open font " + files_[k] + ": " + TTF_GetError());
+    }
+    return probes_[k] && TTF_GlyphIsProvided32(probes_[k], static_cast<Uint32>(cp)) != 0;
 }
 
 TTF_Font* FontSet::Get(int font, int px, bool bold) {

@@ -25,7 +25,8 @@ public:
     // The folder holding them: beside the assets folder, else beside the executable.
     static std::string LocateDir();
 
-    // Opens every font of the list found in dir; false (and a log line) when none opened.
+    // Finds the fonts of the list in dir (each opened when first needed); false (and a log
+    // line) when none is there.
     bool Load(const std::string& dir);
     int count() const { return static_cast<int>(files_.size()); }
     const std::string& file(int i) const { return files_[static_cast<size_t>(i)]; }
@@ -36,7 +37,9 @@ public:
 
 private:
     std::vector<std::string> files_;
-    std::vector<TTF_Font*> probes_;
+    // One small instance per font for coverage questions, opened on the first question.
+    mutable std::vector<TTF_Font*> probes_;
+    mutable std::vector<bool> probeTried_;
     FontCoverage coverage_;  // one small instance per font for coverage questions
     std::map<std::tuple<int, int, bool>, TTF_Font*> sized_;
 };

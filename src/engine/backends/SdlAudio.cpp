@@ -10,7 +10,11 @@
 
 namespace engine::backends {
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio() { OpenDevice(); }
+
+void SdlAudio::OpenDevice() {
+    if (tried_) return;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         platform::Log::Warning(std::string("[Audio] no audio device, sounds are recorded only: ") + SDL_GetError());
         return;
@@ -22,6 +26,8 @@ SdlAudio::SdlAudio() {
     }
     Mix_AllocateChannels(8);
     open_ = true;
+    for (auto& [channel, p] : pendingLoops_) Start(channel, p.file, true, p.volume);
+    pendingLoops_.clear();
 }
 
 SdlAudio::~SdlAudio() {
@@ -58,8 +64,18 @@ static int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v
 
 void SdlAudio::Play(int channel, const AudioClip& clip, bool loop, float volume) {
     NullAudio::Play(channel, clip, loop, volume);
+    if (!tried_) {
+        // An effect would be stale by the time the device opens; the music is not.
+        if (loop && !clip.file.empty()) pendingLoops_[channel] = {clip.file, volume};
+        else pendingLoops_.erase(channel);
+        return;
+    }
     if (!open_ || clip.file.empty()) return;
-    Mix_Chunk* c = Chunk(clip.file);
+    Start(channel, clip.file, loop, volume);
+}
+
+void SdlAudio::Start(int channel, const std::string& file, bool loop, float volume) {
+    Mix_Chunk* c = Chunk(file);
     if (!c) return;
     int ch = MixerChannel(channel);
     Mix_HaltChannel(ch);  // a channel plays one clip: the new one cuts off the old
@@ -69,11 +85,13 @@ void SdlAudio::Play(int channel, const AudioClip& clip, bool loop, float volume)
 
 void SdlAudio::Stop(int channel) {
     NullAudio::Stop(channel);
+    pendingLoops_.erase(channel);
     if (open_)
         if (auto it = channels_.find(channel); it != channels_.end()) Mix_HaltChannel(it->second);
 }
 
 void SdlAudio::SetVolume(int channel, float volume) {
+    if (auto it = pendingLoops_.find(channel); it != pendingLoops_.end()) it->second.volume = volume;
     if (open_) Mix_Volume(MixerChannel(channel), MixVolume(volume));
 }
 

@@ -16,6 +16,13 @@ namespace engine::backends {
 class SdlAudio : public NullAudio {
 public:
     SdlAudio();
+    // Leaves the device closed until OpenDevice, so a slow audio system (seconds of probing
+    // where there is no sound card) does not hold up the first frame. Until then plays are
+    // recorded, and a looping clip (the music) starts when the device opens.
+    struct Deferred {};
+    explicit SdlAudio(Deferred) {}
+    // Opens the device; later calls do nothing.
+    void OpenDevice();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -29,7 +36,14 @@ public:
 private:
     int MixerChannel(int channel);
     Mix_Chunk* Chunk(const std::string& file);
+    void Start(int channel, const std::string& file, bool loop, float volume);
+    struct Pending {
+        std::string file;
+        float volume;
+    };
+    bool tried_ = false;
     bool open_ = false;
+    std::map<int, Pending> pendingLoops_;  // asked for before the device was opened
     std::map<int, int> channels_;
     std::map<std::string, Mix_Chunk*> chunks_;
 };
