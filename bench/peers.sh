@@ -4,12 +4,16 @@
 # resident memory 3 s after start, CPU over 10 s of idle, CPU while a pointer drags for ~5 s.
 # The game writes the wall-clock time (ms since 1970) of its first presented frame to the file
 # named by TESSERA_FIRST_FRAME_FILE.
-# Usage: bench/peers.sh [RUNS]   (default 5). Prints min/median/max and our ratio to the peer.
+# For us the drag holds a piece of a level (a second start, with --play 0/0/0) and moves it
+# over the board; for the peer it moves across the middle of its window.
+# Usage: bench/peers.sh [RUNS] [BUILD_DIR]   (defaults: 5, build). Prints min/median/max and
+# our ratio to the peer.
 # The peer is sgt-filling (a number-region puzzle, C/GTK). We do not run piece-placement
 # board games beside ours, so the second suggested peer (pentobi) is left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${1:-5}
+BUILD=${2:-build}
 export LC_ALL=C
 
 need=()
@@ -20,9 +24,9 @@ if [ ${#need[@]} -gt 0 ]; then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
   $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
-make -s build >/dev/null
+make -s build BUILD="$BUILD" >/dev/null
 
-TESSERA="$PWD/build/bin/tessera"
+TESSERA="$PWD/$BUILD/bin/tessera"
 FILLING=/usr/games/sgt-filling
 [ -x "$FILLING" ] || FILLING=$(command -v sgt-filling)
 
@@ -64,10 +68,27 @@ measure() {  # name, command...
     rss=$(awk '/VmRSS/{print $2}' "/proc/$pid/status"); hwm=$(awk '/VmHWM/{print $2}' "/proc/$pid/status")
     c0=$(cpu_ticks "$pid"); sleep 10; c1=$(cpu_ticks "$pid")
     idle=$(awk -v a="$c0" -v b="$c1" -v h="$clk" 'BEGIN{printf "%.2f", (b-a)/h/10*100}')
-    # Drag: press in the middle of the window and move ~100 times a second for 5 s.
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    cx=$((X + WIDTH / 2)); cy=$((Y + HEIGHT / 2))
-    xdotool mousemove "$cx" "$cy" mousedown 1
+    first=""
+    [ -n "${TESSERA_FIRST_FRAME_FILE:-}" ] && [ -f "$TESSERA_FIRST_FRAME_FILE" ] && first=$(( $(cat "$TESSERA_FIRST_FRAME_FILE") - t_start ))
+    if [ -n "${DRAG_PLAY:-}" ]; then
+      # Our drag holds a real piece: a second start, straight into a level, pressed on the
+      # tray slot of its first piece (design point 182, 389 on the 750 x 1334 canvas).
+      kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
+      read -r pid _ wid _ < <(start_and_wait "$@" --play "$DRAG_PLAY")
+      sleep 1
+      eval "$(xdotool getwindowgeometry --shell "$wid")"
+      read -r cx cy < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" 'BEGIN {
+        s = w / 750; if (h / 1334 < s) s = h / 1334
+        printf "%d %d\n", x + (w - 750 * s) / 2 + 182 * s, y + (h - 1334 * s) / 2 + (1334 - 389) * s }')
+      xdotool mousemove "$cx" "$cy" mousedown 1
+      sleep 0.3
+      cy=$((cy - HEIGHT / 5))  # over the board
+    else
+      # Drag: press in the middle of the window and move ~100 times a second for 5 s.
+      eval "$(xdotool getwindowgeometry --shell "$wid")"
+      cx=$((X + WIDTH / 2)); cy=$((Y + HEIGHT / 2))
+      xdotool mousemove "$cx" "$cy" mousedown 1
+    fi
     c0=$(cpu_ticks "$pid"); t0=$(now_ms)
     for i in $(seq 500); do
       dx=$(( (i % 100) - 50 )); xdotool mousemove "$((cx + dx))" "$((cy + dx / 2))"; sleep 0.01
@@ -75,8 +96,6 @@ measure() {  # name, command...
     t1=$(now_ms); c1=$(cpu_ticks "$pid")
     xdotool mouseup 1
     drag=$(awk -v a="$c0" -v b="$c1" -v h="$clk" -v ms=$((t1 - t0)) 'BEGIN{printf "%.2f", (b-a)/h/(ms/1000)*100}')
-    first=""
-    [ -n "${TESSERA_FIRST_FRAME_FILE:-}" ] && [ -f "$TESSERA_FIRST_FRAME_FILE" ] && first=$(( $(cat "$TESSERA_FIRST_FRAME_FILE") - t_start ))
     echo "$name $ms $((rss / 1024)) $((hwm / 1024)) $idle $drag $first"
     kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
   done
@@ -85,7 +104,7 @@ measure() {  # name, command...
 RESULTS=$(mktemp)
 measure filling "$FILLING" >>"$RESULTS"
 export TESSERA_FIRST_FRAME_FILE="$DATA/first-frame-ms"
-measure tessera "$TESSERA" --data-dir "$DATA" >>"$RESULTS"
+DRAG_PLAY=0/0/0 measure tessera "$TESSERA" --data-dir "$DATA" >>"$RESULTS"
 
 awk '
   { n[$1]++; for (k = 2; k <= 6; k++) v[$1, k, n[$1]] = $k; if (NF >= 7) { f[$1, ++nf[$1]] = $7 } }

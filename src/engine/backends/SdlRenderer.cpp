@@ -84,6 +84,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h) {
 }
 
 void SdlRenderer::InitCommon() {
+    SDL_RendererInfo info{};
+    software_ = surface_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     fonts_.Load(FontSet::LocateDir());
     UpdateOutputSize();
@@ -154,7 +156,7 @@ void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx,
         auto it = textures_.find(tex);
         if (it != textures_.end()) t = it->second;
     }
-    if (surface_ && !t) {
+    if (software_ && !t) {
         FillSpans(sv);
         return;
     }

@@ -84,6 +84,7 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
+    bool software_ = false;           // SDL's software rasteriser draws (off screen or in a window)
     SDL_Window* window_ = nullptr;
     int outW_ = 0, outH_ = 0;
     Letterbox lb_;
