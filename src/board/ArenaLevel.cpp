@@ -138,6 +138,13 @@ void Arena::Clear() {
     m_pickupTween.reset();
     activeShapeObject = nullptr;
     isPointerActive = false;
+    // A tile still breaking apart would go on flying and turning once the pool hands it out again.
+    for (auto& piece : shapeObjects)
+        for (Tile* t : piece->tiles)
+            if (t && t->node()) {
+                engine::tween::Kill(t->node());
+                t->node()->SetLocalEulerAngles({0, 0, 0});
+            }
     for (TileTemplates* t : TileSetsInClearOrder()) ReturnAllTilesToPool(*t);
     for (auto& piece : shapeObjects) {
         if (piece->tileContainer) Node::Destroy(piece->tileContainer);
