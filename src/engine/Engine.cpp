@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
+#include <unordered_map>
 
 #include "engine/Components.h"
 #include "platform/Log.h"
@@ -549,6 +551,124 @@ void Engine::DrawNode(Node* n, const Affine& parentWorld, float alpha, DrawConte
     for (size_t i = 0; i < n->childCount(); ++i) DrawNode(n->GetChild(i), world, alpha, ctx);
 }
 
+namespace {
+// Records a frame's draws so that only the part of the screen that changed is repainted.
+class FrameRecorder : public IRenderer {
+public:
+    struct Item {
+        bool text = false;
+        std::vector<Vertex> v;
+        std::vector<uint32_t> i;
+        TextureId tex = 0;
+        std::string str;
+        TextRequest req;
+        Affine world;
+        Rect rect;
+        float alpha = 1;
+        uint64_t hash = 0;
+        Rect bounds;
+    };
+    explicit FrameRecorder(IRenderer* real) : real_(real) {}
+    void BeginFrame(Color) override {}
+    void EndFrame() override {}
+    IFontMetrics* Metrics() override { return real_->Metrics(); }
+    TextureId LoadTexture(const std::string& p) override { return real_->LoadTexture(p); }
+    Vec2 TextureSize(TextureId t) override { return real_->TextureSize(t); }
+
+    void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) override {
+        if (!v || nv == 0 || ni < 3) return;
+        Item it;
+        it.v.assign(v, v + nv);
+        it.i.assign(idx, idx + ni);
+        it.tex = tex;
+        float x0 = v[0].pos.x, x1 = x0, y0 = v[0].pos.y, y1 = y0;
+        uint64_t h = Mix(kSeed, tex);
+        for (size_t k = 0; k < nv; ++k) {
+            x0 = std::min(x0, v[k].pos.x); x1 = std::max(x1, v[k].pos.x);
+            y0 = std::min(y0, v[k].pos.y); y1 = std::max(y1, v[k].pos.y);
+            h = Mix(h, Bits(v[k].pos.x), Bits(v[k].pos.y), Bits(v[k].color.r), Bits(v[k].color.g), Bits(v[k].color.b),
+                    Bits(v[k].color.a), Bits(v[k].uv.x), Bits(v[k].uv.y));
+        }
+        for (size_t k = 0; k < ni; ++k) h = Mix(h, idx[k]);
+        it.bounds = Rect{x0 - 2, y0 - 2, x1 - x0 + 4, y1 - y0 + 4};
+        Add(std::move(it), h);
+    }
+
+    void DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) override {
+        Item it;
+        it.text = true;
+        it.str.assign(req.text);
+        it.req = req;
+        it.world = world;
+        it.rect = localRect;
+        it.alpha = alpha;
+        uint64_t h = Mix(kSeed, 0x7e57);
+        for (char c : it.str) h = Mix(h, static_cast<unsigned char>(c));
+        h = Mix(h, Bits(req.fontSize), Bits(req.color.r), Bits(req.color.g), Bits(req.color.b), Bits(req.color.a),
+                static_cast<uint32_t>(req.alignment), (req.richText ? 1u : 0u) | (req.wrap ? 2u : 0u) | (req.bold ? 4u : 0u),
+                Bits(req.lineSpacing));
+        h = Mix(h, Bits(world.a), Bits(world.b), Bits(world.c), Bits(world.d), Bits(world.tx), Bits(world.ty));
+        h = Mix(h, Bits(localRect.x), Bits(localRect.y), Bits(localRect.width), Bits(localRect.height), Bits(alpha));
+        // Text may run past its rect: widen by the measured width and a line either way.
+        float w = real_->Metrics() ? real_->Metrics()->MeasureWidth(it.str, req.fontSize, req.bold) : localRect.width;
+        float padX = std::max(0.0f, w - localRect.width) + req.fontSize;
+        float padY = req.fontSize * 1.5f;
+        Rect r{localRect.x - padX, localRect.y - padY, localRect.width + 2 * padX, localRect.height + 2 * padY};
+        Vec2 c[4] = {world.Apply({r.xMin(), r.yMin()}), world.Apply({r.xMax(), r.yMin()}), world.Apply({r.xMax(), r.yMax()}),
+                     world.Apply({r.xMin(), r.yMax()})};
+        float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+        for (auto& p : c) {
+            x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+        }
+        it.bounds = Rect{x0, y0, x1 - x0, y1 - y0};
+        Add(std::move(it), h);
+    }
+
+    void Replay(const Item& it) {
+        if (it.text) {
+            TextRequest req = it.req;
+            req.text = it.str;
+            real_->DrawText(req, it.world, it.rect, it.alpha);
+        } else {
+            real_->DrawTriangles(it.v.data(), it.v.size(), it.i.data(), it.i.size(), it.tex);
+        }
+    }
+
+    std::vector<Item> items;
+
+private:
+    static constexpr uint64_t kSeed = 1469598103934665603ull;
+    static uint32_t Bits(float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    }
+    template <class... T>
+    static uint64_t Mix(uint64_t h, T... vals) {
+        ((h = (h ^ static_cast<uint64_t>(vals)) * 1099511628211ull), ...);
+        return h;
+    }
+    void Add(Item it, uint64_t h) {
+        // The position in draw order is part of an item's identity: a change of order repaints.
+        it.hash = Mix(h, static_cast<uint64_t>(items.size()));
+        items.push_back(std::move(it));
+    }
+    IRenderer* real_;
+};
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    float x0 = std::min(a.xMin(), b.xMin()), y0 = std::min(a.yMin(), b.yMin());
+    float x1 = std::max(a.xMax(), b.xMax()), y1 = std::max(a.yMax(), b.yMax());
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+}  // namespace
+
 bool Engine::Render(bool force) {
     if (!renderer_) {
         g_dirty = dirty_ = false;
@@ -556,13 +676,55 @@ bool Engine::Render(bool force) {
     }
     if (!force && !NeedsRedraw()) return false;
     g_dirty = dirty_ = false;
-    renderer_->BeginFrame(clearColor);
+    FrameRecorder rec(renderer_);
     DrawContext ctx;
-    ctx.renderer = renderer_;
+    ctx.renderer = &rec;
     for (Node* r : SortedRoots()) DrawNode(r, Affine{}, 1, ctx);
+
+    // Whatever differs from the last frame (added, removed, moved, recoloured, reordered)
+    // marks its old and new bounds; only that region is cleared and drawn again.
+    Rect screen = ScreenRect();
+    bool partial = !force && !fullRedraw_ && renderer_->KeepsFrame();
+    Rect region = screen;
+    if (partial) {
+        std::unordered_map<uint64_t, int> before;
+        for (auto& [h, b] : lastItems_) ++before[h];
+        Rect dirty{};
+        for (auto& it : rec.items) {
+            auto f = before.find(it.hash);
+            if (f != before.end() && f->second > 0) --f->second;
+            else dirty = Union(dirty, it.bounds);
+        }
+        std::unordered_map<uint64_t, int> now;
+        for (auto& it : rec.items) ++now[it.hash];
+        for (auto& [h, b] : lastItems_) {
+            auto f = now.find(h);
+            if (f != now.end() && f->second > 0) --f->second;
+            else dirty = Union(dirty, b);
+        }
+        region = {std::max(dirty.xMin(), 0.0f), std::max(dirty.yMin(), 0.0f), 0, 0};
+        region.width = std::min(dirty.xMax(), screen.xMax()) - region.x;
+        region.height = std::min(dirty.yMax(), screen.yMax()) - region.y;
+    }
+    lastItems_.clear();
+    lastItems_.reserve(rec.items.size());
+    for (auto& it : rec.items) lastItems_.emplace_back(it.hash, it.bounds);
+    bool animating = IsAnimating();
+    if (partial && (region.width <= 0 || region.height <= 0)) {
+        // Marked dirty, but nothing on screen changed: no frame at all.
+        if (animating) dirty_ = true;
+        lastRegion_ = {};
+        return false;
+    }
+    if (partial) renderer_->BeginFrameRegion(clearColor, region);
+    else renderer_->BeginFrame(clearColor);
+    for (auto& it : rec.items)
+        if (!partial || Overlaps(it.bounds, region)) rec.Replay(it);
     renderer_->EndFrame();
+    fullRedraw_ = false;
+    lastRegion_ = region;
     // Whatever animates keeps the next frame dirty.
-    if (IsAnimating()) dirty_ = true;
+    if (animating) dirty_ = true;
     return true;
 }
 

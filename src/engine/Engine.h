@@ -67,7 +67,7 @@ public:
     static Engine* Current();
 
     // Backends (not owned). Without a renderer nothing is drawn; without metrics, estimates.
-    void SetRenderer(IRenderer* r) { renderer_ = r; MarkDirty(); }
+    void SetRenderer(IRenderer* r) { renderer_ = r; RequestFullRedraw(); }
     IRenderer* renderer() const { return renderer_; }
     void SetAudio(IAudio* a) { audio_ = a; }
     IAudio* audio() const { return audio_; }
@@ -94,6 +94,10 @@ public:
     bool Render(bool force = false);
     bool NeedsRedraw() const;
     void MarkDirty() { dirty_ = true; }
+    // The next frame repaints everything (the window was exposed or resized).
+    void RequestFullRedraw() { fullRedraw_ = true; dirty_ = true; }
+    // The region the last frame repainted (design units); the whole screen for a full frame.
+    Rect lastRedrawRegion() const { return lastRegion_; }
     // Something animates on its own (particles, animators, tweens, tasks waiting on time).
     bool IsAnimating() const;
 
@@ -202,6 +206,10 @@ private:
     uint64_t frame_ = 0;
     bool inStep_ = false;
     bool dirty_ = true;
+    bool fullRedraw_ = true;
+    Rect lastRegion_;
+    // What the last frame drew, item by item: a hash of each draw and its screen bounds.
+    std::vector<std::pair<uint64_t, Rect>> lastItems_;
     Engine* previous_ = nullptr;
 };
 

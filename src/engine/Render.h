@@ -56,6 +56,10 @@ public:
     virtual TextureId LoadTexture(const std::string& path) { return 0; }
     virtual Vec2 TextureSize(TextureId) { return {0, 0}; }
     virtual IFontMetrics* Metrics() { return nullptr; }
+    // Partial redraw: a backend whose output keeps the last frame can start a frame that
+    // clears and clips to one region (design units) and leaves the rest as it was.
+    virtual bool KeepsFrame() const { return false; }
+    virtual void BeginFrameRegion(Color clear, const Rect& region) { BeginFrame(clear); }
 };
 
 // Counts what would be drawn; the headless test backend.

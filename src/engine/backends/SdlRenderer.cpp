@@ -134,6 +134,27 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
+void SdlRenderer::BeginFrameRegion(Color clear, const Rect& region) {
+    int w = outW_, h = outH_;
+    UpdateOutputSize();
+    if (w != outW_ || h != outH_) {  // resized since the last frame: everything moved
+        BeginFrame(clear);
+        return;
+    }
+    ++frame_;
+    Rect vp = lb_.Viewport();
+    Vec2 tl = lb_.ToPixels({region.xMin(), region.yMax()});
+    Vec2 br = lb_.ToPixels({region.xMax(), region.yMin()});
+    int x0 = std::max(static_cast<int>(std::floor(tl.x)) - 1, static_cast<int>(std::floor(vp.x)));
+    int y0 = std::max(static_cast<int>(std::floor(tl.y)) - 1, static_cast<int>(std::floor(vp.y)));
+    int x1 = std::min(static_cast<int>(std::ceil(br.x)) + 1, static_cast<int>(std::ceil(vp.x + vp.width)));
+    int y1 = std::min(static_cast<int>(std::ceil(br.y)) + 1, static_cast<int>(std::ceil(vp.y + vp.height)));
+    SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+    SDL_RenderFillRect(renderer_, &clip);
+}
+
 void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) {
     if (!v || nv == 0 || !idx || ni < 3) return;
     auto& sv = VertexScratch();

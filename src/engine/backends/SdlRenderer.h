@@ -31,6 +31,9 @@ public:
     ~SdlRenderer() override;
 
     void BeginFrame(Color clear) override;
+    // A software target keeps its pixels between frames, so a frame may repaint one region.
+    bool KeepsFrame() const override { return software_; }
+    void BeginFrameRegion(Color clear, const Rect& region) override;
     void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) override;
     void DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) override;
     void EndFrame() override;

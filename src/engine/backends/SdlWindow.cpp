@@ -105,12 +105,13 @@ void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
                 case SDL_WINDOWEVENT_EXPOSED:
                     if (!visible_ && listener_) listener_->OnVisibilityChanged(true);
                     visible_ = true;
-                    eng.MarkDirty();
+                    // What the window showed may be damaged: repaint all of it, not a region.
+                    eng.RequestFullRedraw();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     if (renderer_) renderer_->UpdateOutputSize();
-                    eng.MarkDirty();
+                    eng.RequestFullRedraw();
                     break;
                 default: break;
             }
@@ -123,7 +124,7 @@ void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
         case SDL_APP_DIDENTERFOREGROUND:
             if (!visible_ && listener_) listener_->OnVisibilityChanged(true);
             visible_ = true;
-            eng.MarkDirty();
+            eng.RequestFullRedraw();
             break;
         // Touches also arrive as mouse events marked SDL_TOUCH_MOUSEID: those are skipped.
         case SDL_MOUSEBUTTONDOWN:

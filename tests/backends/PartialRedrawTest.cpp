@@ -1,0 +1,90 @@
+// Repainting only what changed must give exactly the picture a full repaint gives.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Components.h"
+#include "engine/Engine.h"
+#include "engine/backends/SdlRenderer.h"
+#include "engine/backends/SdlWindow.h"
+#include "platform/Log.h"
+
+#if TESSERA_HAVE_BACKENDS
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using engine::backends::SdlRenderer;
+
+namespace {
+std::vector<uint32_t> Grab(SdlRenderer& r) {
+    // Every third pixel in both directions: enough to see a stale or missing stripe.
+    std::vector<uint32_t> px;
+    for (int y = 0; y < r.outputHeight(); y += 3)
+        for (int x = 0; x < r.outputWidth(); x += 3) {
+            uint8_t p[4] = {};
+            r.ReadPixel(x, y, p);
+            px.push_back(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]);
+        }
+    return px;
+}
+}  // namespace
+
+TEST(BackendsPartialRedraw, RepaintingTheChangedRegionMatchesAFullRepaint) {
+    platform::Log::SetEchoToStderr(false);
+    engine::backends::InitSdlVideo(true);
+    engine::Engine eng;
+    auto r = SdlRenderer::Offscreen(450, 800);  // letterboxed, scaled: rounding at the region's edges matters
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->KeepsFrame());
+    eng.SetRenderer(r.get());
+    auto root = std::make_unique<Node>("Canvas");
+    root->StretchToParent();
+    root->AddComponent<engine::Image>()->SetColor(Color::Hex(0x1B2230));
+    for (int i = 0; i < 6; ++i) {
+        Node* tile = root->CreateChild("tile");
+        tile->SetSizeDelta({90, 90});
+        tile->SetAnchoredPosition({-300.0f + i * 110, 200});
+        auto* img = tile->AddComponent<engine::Image>();
+        img->SetColor(Color::Hex(0x56B4E9));
+        img->cornerRadius = 14;
+    }
+    Node* label = root->CreateChild("label");
+    label->SetSizeDelta({400, 60});
+    label->SetAnchoredPosition({0, -300});
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetText("Taps: 1");
+    Node* piece = root->CreateChild("piece");
+    piece->SetSizeDelta({120, 120});
+    auto* pimg = piece->AddComponent<engine::Image>();
+    pimg->SetColor(Color::Hex(0xE69F00));
+    pimg->cornerRadius = 20;
+    pimg->shadow = 8;
+    eng.AddRoot(std::move(root));
+    ASSERT_TRUE(eng.Step(1.0f / 60));  // the first frame is whole
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a piece moves", [&] { piece->SetAnchoredPosition({57.3f, 111.9f}); }},
+        {"it moves over the tiles", [&] { piece->SetAnchoredPosition({-180.4f, 230.2f}); }},
+        {"a label changes", [&] { text->SetText("Taps: 22"); }},
+        {"the piece goes on top of a tile and fades", [&] { piece->SetAsFirstSibling(); pimg->SetColor(Color::Hex(0xE69F00, 0.5f)); }},
+        {"a tile hides", [&] { label->parent()->GetChild(3)->SetActive(false); }},
+    };
+    for (auto& c : changes) {
+        c.apply();
+        ASSERT_TRUE(eng.Step(1.0f / 60)) << c.what;
+        engine::Rect region = eng.lastRedrawRegion();
+        EXPECT_LT(region.width * region.height, 750.0f * 1334 * 0.6f) << c.what;
+        auto partial = Grab(*r);
+        eng.RequestFullRedraw();
+        ASSERT_TRUE(eng.Step(1.0f / 60));
+        EXPECT_EQ(partial, Grab(*r)) << c.what;
+    }
+    // Dirty but unchanged on screen: no frame at all.
+    piece->SetAnchoredPosition({-180.4f, 230.2f});
+    engine::MarkDirty();
+    EXPECT_FALSE(eng.Step(1.0f / 60));
+}
+#endif
