@@ -71,6 +71,18 @@ std::unique_ptr<Node> Node::ReleaseChild(Node* child) {
     return nullptr;
 }
 
+// Takes a top-level node out of the engine's list of roots; the caller owns it.
+static std::unique_ptr<Node> TakeRoot(Engine& e, Node* n) {
+    auto& roots = const_cast<std::vector<std::unique_ptr<Node>>&>(e.roots());
+    for (auto it = roots.begin(); it != roots.end(); ++it)
+        if (it->get() == n) {
+            std::unique_ptr<Node> out = std::move(*it);
+            roots.erase(it);
+            return out;
+        }
+    return nullptr;
+}
+
 std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self;
     if (parent_) {
@@ -80,13 +92,7 @@ std::unique_ptr<Node> Node::Detach() {
     } else if (live_ && Engine::Current()) {
         Engine* e = Engine::Current();
         if (activeInHierarchy()) e->Deactivate(this, false);
-        auto& roots = const_cast<std::vector<std::unique_ptr<Node>>&>(e->roots());
-        for (auto it = roots.begin(); it != roots.end(); ++it)
-            if (it->get() == this) {
-                self = std::move(*it);
-                roots.erase(it);
-                break;
-            }
+        self = TakeRoot(*e, this);
     }
     if (self) self->SetLiveRecursive(false);
     MarkDirty();
@@ -136,13 +142,7 @@ void Node::SetParent(Node* p, bool worldPositionStays) {
     if (parent_) {
         self = parent_->ReleaseChild(this);
     } else if (wasLive && e) {
-        auto& roots = const_cast<std::vector<std::unique_ptr<Node>>&>(e->roots());
-        for (auto it = roots.begin(); it != roots.end(); ++it)
-            if (it->get() == this) {
-                self = std::move(*it);
-                roots.erase(it);
-                break;
-            }
+        self = TakeRoot(*e, this);
     }
     if (!self) {
         platform::Log::Error("[Node] SetParent on a detached top-level node " + name_ + ": use AddChild or AddRoot");
