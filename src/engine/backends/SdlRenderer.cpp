@@ -132,6 +132,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     if (bars) SDL_RenderFillRect(renderer_, &clip);
     else SDL_RenderClear(renderer_);
     SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = {clip.x, clip.y, clip.w, clip.h};
 }
 
 void SdlRenderer::BeginFrameRegion(Color clear, const Rect& region) {
@@ -151,6 +152,7 @@ void SdlRenderer::BeginFrameRegion(Color clear, const Rect& region) {
     int y1 = std::min(static_cast<int>(std::ceil(br.y)) + 1, static_cast<int>(std::ceil(vp.y + vp.height)));
     SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = {clip.x, clip.y, clip.w, clip.h};
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
     SDL_RenderFillRect(renderer_, &clip);
 }
@@ -194,6 +196,11 @@ void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx,
 // those whose colour changes only from row to row (vertical gradients), are the same picture
 // as rows of filled rectangles, which SDL fills at memory speed. Pixel centres decide
 // coverage, half-open on the right and bottom, so triangles sharing an edge never overlap.
+static std::vector<SDL_Rect>& SpanScratch() {
+    static std::vector<SDL_Rect> rects;
+    return rects;
+}
+
 void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
     std::vector<int> slow;
     for (size_t k = 0; k + 2 < idxScratch_.size(); k += 3) {
@@ -228,8 +235,12 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
         for (int ch = 0; ch < 4; ++ch) uniform &= c[0][ch] == c[1][ch] && c[0][ch] == c[2][ch];
         float ymin = std::min({y0, y1, y2}), ymax = std::max({y0, y1, y2});
         int r0 = static_cast<int>(std::ceil(ymin - 0.5f)), r1 = static_cast<int>(std::ceil(ymax - 0.5f));
-        r0 = std::max(r0, 0);
-        r1 = std::min(r1, outH_);
+        // Rows and columns outside the frame's clip would only be clipped away by SDL, one call each.
+        r0 = std::max(r0, clip_.y);
+        r1 = std::min(r1, clip_.y + clip_.h);
+        if (r0 >= r1) continue;
+        auto& spanRects = SpanScratch();
+        spanRects.clear();
         const float ex[3][4] = {{x0, y0, x1, y1}, {x1, y1, x2, y2}, {x2, y2, x0, y0}};
         Uint8 lastA = 0;
         bool haveColour = false;
@@ -245,6 +256,8 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
             }
             if (xl > xr) continue;
             int a = static_cast<int>(std::ceil(xl - 0.5f)), b = static_cast<int>(std::ceil(xr - 0.5f));
+            a = std::max(a, clip_.x);
+            b = std::min(b, clip_.x + clip_.w);
             if (b <= a) continue;
             if (!uniform || !haveColour) {
                 float xm = (xl + xr) * 0.5f;
@@ -260,8 +273,11 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
                 haveColour = true;
             }
             SDL_Rect rr{a, r, b - a, 1};
-            SDL_RenderFillRect(renderer_, &rr);
+            if (uniform) spanRects.push_back(rr);  // one colour: all rows in one call
+            else SDL_RenderFillRect(renderer_, &rr);
         }
+        if (!spanRects.empty())
+            SDL_RenderFillRects(renderer_, spanRects.data(), static_cast<int>(spanRects.size()));
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (!slow.empty())

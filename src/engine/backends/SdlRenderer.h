@@ -86,6 +86,10 @@ private:
     void FillSpans(const std::vector<SDL_Vertex>& sv);
 
     SDL_Renderer* renderer_ = nullptr;
+    struct PixelRect {
+        int x = 0, y = 0, w = 1 << 20, h = 1 << 20;
+    };
+    PixelRect clip_;  // the current frame's clip, in output pixels
     SDL_Surface* surface_ = nullptr;  // headless target
     bool software_ = false;           // SDL's software rasteriser draws (off screen or in a window)
     SDL_Window* window_ = nullptr;
