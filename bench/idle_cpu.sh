@@ -9,19 +9,7 @@ SECONDS_IDLE=${IDLE_SECONDS:-10}
 command -v Xvfb >/dev/null || { echo "idle_cpu: needs xvfb (scripts/install-deps.sh)"; exit 2; }
 [ -x "$BIN" ] || { echo "idle_cpu: no game binary at $BIN (make build)"; exit 2; }
 
-WORK=$(mktemp -d)
-DISP=":$((90 + RANDOM % 100))"
-XPID=""; GPID=""
-cleanup() {
-  [ -n "$GPID" ] && kill "$GPID" 2>/dev/null || true
-  [ -n "$XPID" ] && kill "$XPID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-Xvfb "$DISP" -screen 0 800x1000x24 -nolisten tcp >/dev/null 2>&1 &
-XPID=$!
-sleep 1
+. "$(dirname "$0")/xvfb.sh"
 DISPLAY=$DISP SDL_AUDIODRIVER=dummy "$BIN" --data-dir "$WORK/data" --fresh-data "$@" >/dev/null 2>&1 &
 GPID=$!
 sleep 4  # start-up and entrance animations end

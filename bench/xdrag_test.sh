@@ -7,19 +7,7 @@ BIN=${1:-build/bin/tessera}
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "xdrag: needs xvfb and xdotool (scripts/install-deps.sh)"; exit 2; }
 [ -x "$BIN" ] || { echo "xdrag: no game binary at $BIN (make build)"; exit 2; }
 
-WORK=$(mktemp -d)
-DISP=":$((90 + RANDOM % 100))"
-XPID=""; GPID=""
-cleanup() {
-  [ -n "$GPID" ] && kill "$GPID" 2>/dev/null || true
-  [ -n "$XPID" ] && kill "$XPID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-Xvfb "$DISP" -screen 0 800x1000x24 -nolisten tcp >/dev/null 2>&1 &
-XPID=$!
-for _ in $(seq 50); do DISPLAY=$DISP xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/xvfb.sh"
 
 cat >"$WORK/drag.txt" <<'SCRIPT'
 load-scene Demo

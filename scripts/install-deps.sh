@@ -11,7 +11,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-noto-core fonts-wqy-microhei fonts-noto-cjk
-  xvfb xdotool
+  xvfb xdotool x11-utils
   python3
 )
 

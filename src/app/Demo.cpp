@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/FrameworkTemplates.h"
 #include "engine/Components.h"
 #include "engine/Tween.h"
 #include "framework/GuiManager.h"
@@ -75,14 +76,7 @@ private:
 
 Node* Label(Node* parent, const std::string& name, const std::string& text, float size, Vec2 pos, Vec2 box,
             Color color = Color::White()) {
-    Node* n = parent->CreateChild(name);
-    n->SetAnchoredPosition(pos);
-    n->SetSizeDelta(box);
-    auto* t = n->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->fontSize = size;
-    t->SetColor(color);
-    return n;
+    return framework_ui::AddLabel(parent, name, text, size, pos, box, color);
 }
 
 Node* Pill(Node* parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size, Color color) {
