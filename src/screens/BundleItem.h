@@ -1,4 +1,5 @@
-// An entry of the main screen for a bundle: its name, picture, packs finished and levels opened, and the "last played" mark; a tap chooses it.
+// An entry of the main screen for a bundle: its name, picture, packs finished and levels opened,
+// and the "last played" mark; a tap chooses it.
 #pragma once
 #include <vector>
 

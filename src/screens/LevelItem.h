@@ -1,4 +1,5 @@
-// An entry of the main screen for a level: its number and state (passed, current, locked); a tap chooses it.
+// An entry of the main screen for a level: its number and state (passed, current, locked); a tap
+// chooses it.
 #pragma once
 #include <vector>
 

@@ -1,4 +1,5 @@
-// The node tree of the language panel: a button per language of the table; its behaviour is LanguagePanel in screens/.
+// The node tree of the language panel: a button per language of the table; its behaviour is
+// LanguagePanel in screens/.
 #include "app/templates/PanelTemplates.h"
 
 #include <algorithm>

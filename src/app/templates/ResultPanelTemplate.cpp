@@ -1,4 +1,5 @@
-// The node tree of the result panel: stars, the experience bar with its gift box, the pack percentage and the two button groups; its behaviour is ResultPanel in screens/.
+// The node tree of the result panel: stars, the experience bar with its gift box, the pack
+// percentage and the two button groups; its behaviour is ResultPanel in screens/.
 #include "app/templates/PanelTemplates.h"
 
 #include <cmath>

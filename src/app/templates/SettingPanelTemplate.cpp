@@ -1,4 +1,5 @@
-// The node tree of the settings panel: two switch rows and two buttons; its behaviour is SettingPanel in screens/.
+// The node tree of the settings panel: two switch rows and two buttons; its behaviour is
+// SettingPanel in screens/.
 #include "app/templates/PanelTemplates.h"
 
 #include "app/Icons.h"

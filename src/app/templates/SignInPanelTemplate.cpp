@@ -1,4 +1,5 @@
-// The node tree of the daily sign-in panel: seven day entries and the two collect buttons; its behaviour is SignInPanel in screens/.
+// The node tree of the daily sign-in panel: seven day entries and the two collect buttons; its
+// behaviour is SignInPanel in screens/.
 #include "app/templates/PanelTemplates.h"
 
 #include "app/Icons.h"
