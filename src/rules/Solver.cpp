@@ -1,11 +1,11 @@
-#include "content/Solver.h"
+#include "rules/Solver.h"
 
 #include <functional>
 #include <stdexcept>
 #include <string>
 
-#include "board/Geometry.h"
-#include "board/Placement.h"
+#include "rules/Geometry.h"
+#include "rules/Placement.h"
 
 namespace {
 
