@@ -7,6 +7,7 @@
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "framework/Palette.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/ads/SimulatedNetworks.h"
@@ -18,14 +19,14 @@ using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
-constexpr Color kInk = Color::Hex(0x1B2433);
-constexpr Color kPaper = Color::Hex(0xF6F3EC);
-constexpr Color kAccent = Color::Hex(0xE69F00);
-constexpr Color kMuted = Color::Hex(0x8A93A6);
-// The advert's own puzzle: pieces in the game's colours.
-constexpr Color kPieces[] = {Color::Hex(0xE69F00), Color::Hex(0x56B4E9), Color::Hex(0x009E73),
-                             Color::Hex(0xF0E442), Color::Hex(0x0072B2), Color::Hex(0xD55E00),
-                             Color::Hex(0xCC79A7)};
+using palette::Colour;
+using palette::Ink;
+// The advert's colours are the game's; its own puzzle uses the seven piece hues.
+const Color kInk = Colour(Ink::Ink);
+const Color kPaper = Colour(Ink::Card);
+const Color kAccent = Colour(Ink::Orange);
+const Color kMuted = Colour(Ink::Neutral);
+constexpr int kPieceHues = 7;
 
 Node* Child(Node* parent, const char* name, Vec2 pos, Vec2 size) {
     Node* n = parent->CreateChild(name);
@@ -61,7 +62,7 @@ std::vector<engine::PolygonGraphic::Poly> PuzzleArt(int cols, int rows, const st
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x) {
             int p = pieceOfCell[static_cast<size_t>(y * cols + x)];
-            Color c = p < 0 ? Color::Hex(0x2E3A52) : kPieces[p % 7];
+            Color c = p < 0 ? Colour(Ink::EmptyCell) : palette::PieceColours()[static_cast<size_t>(p % kPieceHues)];
             float x0 = x * w + gap, y0 = 1 - (y + 1) * h + gap, x1 = (x + 1) * w - gap, y1 = 1 - y * h - gap;
             polys.push_back({{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, c, 0});
         }
@@ -134,7 +135,7 @@ void AdsHost::Build() {
     banner->SetPivot({0.5f, 0});
     banner->SetSizeDelta({0, 112});
     auto* bg = Panel(banner, kInk);
-    bg->topColor = Color::Hex(0x2A3650);
+    bg->topColor = Colour(Ink::AdBannerTop);
     auto* btn = banner->AddComponent<engine::Button>();
     btn->targetGraphic = bg;
     btn->onClick.AddListener([this] {
@@ -147,7 +148,7 @@ void AdsHost::Build() {
     art->raycastTarget = false;
     art->SetPolys(PuzzleArt(2, 2, {0, 1, 2, 0}, 0.04f));
     Label(banner, "AdTitle", "Tessera", 34, Color::White(), {-375 + 250, 16}, {280, 44}, true, engine::TextAnchor::MiddleLeft);
-    Label(banner, "AdTagline", "Every piece has its place.", 24, Color::Hex(0xC9CFDB), {-375 + 250, -20}, {280, 32}, false,
+    Label(banner, "AdTagline", "Every piece has its place.", 24, Colour(Ink::AdOnDark), {-375 + 250, -20}, {280, 32}, false,
           engine::TextAnchor::MiddleLeft);
     Node* cta = Child(banner, "AdPlay", {375 - 110, 0}, {160, 64});
     Panel(cta, kAccent, 32)->raycastTarget = false;
@@ -160,23 +161,23 @@ void AdsHost::Build() {
     // Full-screen advert: a backdrop that takes every pointer hit below it, the card, and the close button.
     Node* full = root->CreateChild("AdFullScreen");
     full->StretchToParent();
-    Panel(full, Color(0.03f, 0.04f, 0.07f, 0.94f));
+    Panel(full, Colour(Ink::AdBackdrop));
     Node* card = Child(full, "AdCard", {0, -10}, {620, 940});
     Panel(card, kPaper, 32, 14);
     fullTag_ = Label(card, "AdTag", "Ad", 22, kMuted, {-150, 440}, {280, 30}, false, engine::TextAnchor::MiddleLeft)->node();
     Node* board = Child(card, "AdArt", {0, 170}, {420, 420});
-    Panel(board, Color::Hex(0x1F2A3D), 24)->raycastTarget = false;
+    Panel(board, Colour(Ink::AdBoard), 24)->raycastTarget = false;
     Node* cells = Child(board, "Cells", {0, 0}, {380, 380});
     auto* cellArt = cells->AddComponent<engine::PolygonGraphic>();
     cellArt->scaleToRect = true;
     cellArt->raycastTarget = false;
     cellArt->SetPolys(PuzzleArt(4, 4, {0, 0, 1, 1, 0, 2, 2, 1, 3, 2, 4, 4, 3, 3, 4, -1}, 0.025f));
     fullTitle_ = Label(card, "AdTitle", "Tessera", 68, kInk, {0, -110}, {560, 80}, true)->node();
-    Label(card, "AdTagline", "Drag, drop, fit every piece.", 32, Color::Hex(0x4A5468), {0, -175}, {560, 44});
+    Label(card, "AdTagline", "Drag, drop, fit every piece.", 32, Colour(Ink::InkSoft), {0, -175}, {560, 44});
     Label(card, "AdOffer", "Hundreds of boards: squares, triangles, hexagons.", 24, kMuted, {0, -220}, {580, 34});
     countdown_ = Label(card, "AdCountdown", "", 30, kInk, {0, -320}, {560, 40}, true)->node();
     Node* bar = Child(card, "AdProgress", {0, -375}, {480, 14});
-    Panel(bar, Color::Hex(0xDDD8CC), 7)->raycastTarget = false;
+    Panel(bar, Colour(Ink::Well), 7)->raycastTarget = false;
     Node* fill = bar->CreateChild("Fill");
     fill->StretchToParent();
     auto* fillImg = Panel(fill, kAccent, 7);
@@ -186,7 +187,7 @@ void AdsHost::Build() {
     progress_ = fill;
     Node* close = Child(full, "BtnAdClose", {-70, -80}, {84, 84});
     close->SetAnchors({1, 1}, {1, 1});
-    auto* closeBg = Panel(close, Color(1, 1, 1, 0.16f), 42);
+    auto* closeBg = Panel(close, Colour(Ink::AdButton), 42);
     auto* closeBtn = close->AddComponent<engine::Button>();
     closeBtn->targetGraphic = closeBg;
     closeBtn->onClick.AddListener([this] { OnBtnClose(); });

@@ -12,6 +12,7 @@
 #include "app/AppInfo.h"
 #include "app/Demo.h"
 #include "app/GameScene.h"
+#include "app/PlayCommands.h"
 #include "app/MainScene.h"
 #include "app/Harness.h"
 #include "app/AdsCommands.h"

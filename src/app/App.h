@@ -9,7 +9,7 @@
 namespace app {
 
 int RunApp(int argc, char** argv);
-// The command line of this run (later parts read --play and --play-text from here).
+// The command line of this run.
 const Options& CurrentOptions();
 // Removes everything inside dir (not dir itself); creates it when missing.
 bool EmptyDirectory(const std::string& dir, std::string& error);

@@ -5,6 +5,7 @@
 #include "app/FrameworkTemplates.h"
 #include "engine/Components.h"
 #include "engine/Tween.h"
+#include "framework/Palette.h"
 #include "framework/GuiManager.h"
 #include "framework/PanelBase.h"
 #include "i18n/I18N.h"
@@ -17,15 +18,16 @@ using engine::Node;
 using engine::Vec2;
 
 namespace demo {
-// Editor values of the demo scene.
-constexpr Color kBgBottom = Color::Hex(0x141A24);
-constexpr Color kBgTop = Color::Hex(0x26354B);
-constexpr Color kAccent = Color::Hex(0x0072B2);
-constexpr Color kGold = Color::Hex(0xF0E442);
-constexpr Color kCard = Color::Hex(0xF5F2EA);
-constexpr Color kInk = Color::Hex(0x1E2430);
-constexpr Color kTile = Color::Hex(0xE69F00);
-constexpr float kSmall = 28, kMedium = 36, kLarge = 52;
+// The demo's colours and text sizes: the game's palette and type scale.
+using palette::Colour;
+using palette::Ink;
+const Color kBgBottom = Colour(Ink::ScreenBottom);
+const Color kBgTop = Colour(Ink::ScreenTop);
+const Color kAccent = Colour(palette::kAccent);
+const Color kCard = Colour(Ink::Card);
+const Color kInk = Colour(Ink::Ink);
+const Color kTile = Colour(Ink::Orange);
+constexpr float kSmall = palette::kTextSmall, kMedium = palette::kTextMedium, kLarge = palette::kTextLarge;
 }  // namespace demo
 
 const char* const kDemoTable =
@@ -143,13 +145,13 @@ std::unique_ptr<Node> GuiRoot() {
     root->AddComponent<Tovrel::GuiManager>();  // the demo panel registers in DemoIntro
     Node* mask = root->CreateChild("Mask");
     mask->StretchToParent();
-    mask->AddComponent<engine::Image>()->SetColor(Color{0, 0, 0, 0.55f});
+    mask->AddComponent<engine::Image>()->SetColor(demo::Colour(demo::Ink::Mask));
     mask->SetActive(false);
     Node* tip = root->CreateChild("TipBg");
     tip->SetAnchoredPosition({0, -185});
     tip->SetSizeDelta({200, 76});
     auto* tipImg = tip->AddComponent<engine::Image>();
-    tipImg->SetColor(Color{0.05f, 0.06f, 0.09f, 0.88f});
+    tipImg->SetColor(demo::Colour(demo::Ink::TipBg));
     tipImg->cornerRadius = 38;
     tipImg->raycastTarget = false;
     auto* group = tip->AddComponent<engine::AlphaGroup>();
@@ -214,8 +216,8 @@ void BuildDemoScene(std::vector<std::unique_ptr<Node>>& roots) {
     }
 
     Node* tapBtn = Pill(canvas.get(), "BtnTap", Translate(table, "EN", "taps", {"0"}), {0, -270}, {380, 96}, demo::kAccent);
-    Node* panelBtn = Pill(canvas.get(), "BtnPanel", "Open panel", {0, -390}, {380, 96}, Color::Hex(0x009E73));
-    Node* tipBtn = Pill(canvas.get(), "BtnTip", "Show tip", {0, -510}, {380, 96}, Color::Hex(0xCC79A7));
+    Node* panelBtn = Pill(canvas.get(), "BtnPanel", "Open panel", {0, -390}, {380, 96}, demo::Colour(palette::kGo));
+    Node* tipBtn = Pill(canvas.get(), "BtnTip", "Show tip", {0, -510}, {380, 96}, demo::Colour(demo::Ink::ReddishPurple));
     tapBtn->Find("Label")->SetName("LabTaps");
 
     engine::WeakRef<Node> hexRef(hex), tapLabel(tapBtn->Find("LabTaps"));

@@ -174,7 +174,7 @@ std::unique_ptr<Node> MakeTestScreen(const std::string& table) {
     const Look& look = DefaultLook();
     auto root = std::make_unique<Node>("Test");
     root->StretchToParent();
-    root->AddComponent<engine::Image>()->SetColor(Color::Hex(0x141A24));
+    root->AddComponent<engine::Image>()->SetColor(DefaultLook().screenBottom);
     auto* test = root->AddComponent<Tovrel::Test>();
     test->text = table;
     Node* csv = AddPillButton(root.get(), "BtnCsv", "CSV", {0, 80}, {320, 96}, look.accent);

@@ -9,26 +9,28 @@
 
 #include "engine/Components.h"
 #include "engine/Node.h"
+#include "framework/Palette.h"
 #include "framework/GuiManager.h"
 #include "framework/PanelBase.h"
 
 namespace app::framework_ui {
 
 struct Look {
-    engine::Color mask{0, 0, 0, 0.5f};
-    engine::Color card = engine::Color::Hex(0xF7F4EE);
-    engine::Color cardTop = engine::Color::Hex(0xFFFFFF);
-    engine::Color cardShadow{0, 0, 0, 0.35f};
+    engine::Color mask = palette::Colour(palette::Ink::Mask);
+    engine::Color card = palette::Colour(palette::Ink::Card);
+    engine::Color cardTop = palette::Colour(palette::Ink::CardTop);
+    engine::Color cardShadow = palette::Colour(palette::Ink::Veil);
     float cardRadius = 32;
     float cardShadowSize = 16;
-    engine::Color ink = engine::Color::Hex(0x1E2430);
-    engine::Color accent = engine::Color::Hex(0x0072B2);
-    engine::Color neutral = engine::Color::Hex(0x8A909C);
-    engine::Color onButton = engine::Color::Hex(0xFFFFFF);
-    engine::Color tipBg = engine::Color::Hex(0x2B3342, 0.94f);
-    engine::Color tipEdge{1, 1, 1, 0.3f};  // keeps the tip apart from a dark board behind it
-    engine::Color console{0.02f, 0.03f, 0.05f, 0.85f};
-    float smallText = 28, mediumText = 36, largeText = 52;
+    engine::Color ink = palette::Colour(palette::Ink::Ink);
+    engine::Color accent = palette::Colour(palette::kAccent);
+    engine::Color neutral = palette::Colour(palette::Ink::Neutral);
+    engine::Color onButton = palette::Colour(palette::Ink::White);
+    engine::Color tipBg = palette::Colour(palette::Ink::TipBg);
+    engine::Color tipEdge = palette::Colour(palette::Ink::TipEdge);
+    engine::Color console = palette::Colour(palette::Ink::Console);
+    engine::Color screenBottom = palette::Colour(palette::Ink::ScreenBottom);
+    float smallText = palette::kTextSmall, mediumText = palette::kTextMedium, largeText = palette::kTextLarge;
     float tipSeconds = 2;
     engine::Vec2 tipPosition{0, -420};
     float tipHeight = 76;

@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/Harness.h"
 #include "app/Catalogue.h"
 #include "app/Icons.h"
 #include "app/ScreenParts.h"
 #include "app/ServiceRoots.h"
 #include "app/TileArt.h"
 #include "content/LevelDataManager.h"
-#include "rules/Solver.h"
 #include "data/Global.h"
 #include "framework/GuiManager.h"
 #include "platform/Log.h"
 #include "screens/Game.h"
+#include "screens/ScreenUtil.h"
 
 using engine::Color;
 using engine::Node;
@@ -40,7 +39,7 @@ Poly P(std::vector<Vec2> pts, Color c) { return Poly{std::move(pts), c, 0}; }
 
 // A round icon button: a dark disc with a light code-drawn symbol, so it needs no translation.
 Node* AddIconButton(Node* parent, const std::string& name, Vec2 pos, std::vector<Poly> symbol) {
-    Node* b = screens_ui::AddCard(parent, name, pos, {104, 104}, Color{0, 0, 0, 0.35f}, 52, 0);
+    Node* b = screens_ui::AddCard(parent, name, pos, {104, 104}, palette::Colour(palette::Ink::Veil), 52, 0);
     b->AddComponent<engine::Button>()->targetGraphic = b->GetComponent<engine::Image>();
     Node* icon = screens_ui::AddPolygon(b, "Icon", {0, 0}, {56, 56}, std::move(symbol));
     icon->GetComponent<engine::PolygonGraphic>()->raycastTarget = false;
@@ -79,25 +78,19 @@ std::vector<Poly> NextSymbol(Color c) {
     return {P({{0.08f, 0.1f}, {0.72f, 0.5f}, {0.08f, 0.9f}}, c), P({{0.76f, 0.1f}, {0.92f, 0.1f}, {0.92f, 0.9f}, {0.76f, 0.9f}}, c)};
 }
 
-// Stands in for the result panel in a build whose panel manager has none registered.
-Node* AddResultPlaceholder(Node* root) {
+// The result of a level from outside the packs: it records no progress, so the result panel
+// does not open; this card says the level is done and leads home or to the level again.
+Node* AddOutsidePacksResult(Node* root) {
     const auto& c = screens_ui::Colors();
     Node* panel = root->CreateChild("ResultPanel");
     panel->StretchToParent();
-    panel->AddComponent<engine::Image>()->SetColor(Color{0, 0, 0, 0.5f});
+    panel->AddComponent<engine::Image>()->SetColor(palette::Colour(palette::Ink::Mask));
     Node* card = screens_ui::AddCard(panel, "Card", {0, 0}, {560, 420}, c.card, 32, 10);
     screens_ui::AddCoinIcon(card, "Star", {0, 110}, 90);
-    AddIconButton(card, "BtnNextLv", {80, -100}, NextSymbol(c.onDark))->GetComponent<engine::Image>()->SetColor(c.go);
+    AddIconButton(card, "BtnReplay", {80, -100}, ReplaySymbol(c.onDark))->GetComponent<engine::Image>()->SetColor(c.go);
     AddIconButton(card, "BtnHome", {-80, -100}, HomeSymbol(c.onDark))->GetComponent<engine::Image>()->SetColor(c.neutral);
     panel->SetActive(false);
     return panel;
-}
-
-bool HasPanel(const std::string& name) {
-    if (!Tovrel::GuiManager::Exists()) return false;
-    for (const auto& r : Tovrel::GuiManager::Instance()->registrations())
-        if (r.tmpl && r.tmpl->name() == name) return true;
-    return false;
 }
 
 }  // namespace
@@ -128,7 +121,7 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     boardNode->SetSizeDelta({engine::Engine::kDesignWidth, height});
     boardNode->SetAnchoredPosition({0, -L.gridTop - height * 0.5f});
     auto* hit = boardNode->AddComponent<engine::Image>();
-    hit->SetColor(Color{0, 0, 0, 0});
+    hit->SetColor(palette::Colour(palette::Ink::Clear));
     Node* grid = boardNode->CreateChild("grid_container");
     grid->SetAnchors({0.5f, 1}, {0.5f, 1});
     grid->SetSizeDelta(L.gridArea);
@@ -191,15 +184,15 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
 
     // A held piece draws above the bars around the board.
     boardNode->SetAsLastSibling();
-    Node* placeholder = AddResultPlaceholder(root.get());
-    engine::WeakRef<Node> placeholderRef(placeholder);
     // A level from outside the packs has no place in the progress the result panel records.
-    const bool outsidePacks = arena->levelOverride != nullptr;
-    arena->showResult = [placeholderRef, outsidePacks] {
-        if (!outsidePacks && HasPanel("ResultPanel")) {
-            Tovrel::GuiManager::Instance()->ShowUi("ResultPanel");
-        } else if (Node* p = placeholderRef.get()) {
-            if (!outsidePacks) platform::Log::Info("[Game] no result panel is registered; showing the placeholder");
+    // The card is in every scene, hidden, so a script finds "ResultPanel" hidden before a
+    // level is done either way.
+    Node* outsideResult = AddOutsidePacksResult(root.get());
+    engine::WeakRef<Node> outsideResultRef(outsideResult);
+    arena->showResult = [outsideResultRef, outsidePacks = arena->levelOverride != nullptr] {
+        if (!outsidePacks) {
+            if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->ShowUi("ResultPanel");
+        } else if (Node* p = outsideResultRef.get()) {
             p->SetActive(true);
         }
     };
@@ -210,6 +203,11 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     if (Node* t = coins->Find("TextCoin")) game->textCoin = t->GetComponent<engine::Text>();
     game->ajustNode = root.get();
     game->onLeaveToMenu = [] { SetPlayText(""); };
+    {
+        engine::WeakRef<Game> g(game);
+        screens::WireButton(game, outsideResult->FindDeep("BtnHome"), [g] { g->OnBtnHome(); });
+        screens::WireButton(game, outsideResult->FindDeep("BtnReplay"), [g] { g->OnBtnReplay(); });
+    }
     roots.push_back(std::move(root));
 }
 
@@ -282,242 +280,4 @@ bool StartPlayText(engine::Engine& eng, const std::string& levelText, std::strin
     return true;
 }
 
-// ---- driving the board ----
-
-namespace play {
-
-Arena* FindArena(engine::Engine& eng) { return eng.FindObjectOfType<Arena>(); }
-
-Vec2 CellScreenPoint(const Arena& arena, CellPos cell) {
-    const Arena::GridTile* t = arena.GetGridTileAt(cell);
-    if (!t) return {};
-    return arena.gridContainer->TransformPoint(arena.GridTileReferencePoint(*t));
-}
-
-Vec2 SlotScreenPoint(const Arena::ShapeObject& piece) {
-    Node* slot = piece.shapeContainerMarker;
-    return slot ? slot->TransformPoint(slot->rect().center()) : Vec2{};
-}
-
-namespace {
-
-constexpr int kPickupFrames = 9;  // the 0.1 s pickup animation has run out
-constexpr int kMoveSteps = 6;
-
-Arena::ShapeObject* Piece(Arena& arena, int k, std::string& error) {
-    if (!arena.activeLevelData || k < 0 || static_cast<size_t>(k) >= arena.shapeObjects.size()) {
-        error = "there is no piece " + std::to_string(k) + " (the level has " + std::to_string(arena.shapeObjects.size()) + ")";
-        return nullptr;
-    }
-    return arena.shapeObjects[static_cast<size_t>(k)].get();
-}
-
-// Where to press to pick the piece up: on a cell it covers, or on its tray slot.
-Vec2 PressPoint(const Arena& arena, const Arena::ShapeObject& piece) {
-    if (piece.isOnGrid)
-        for (auto& row : arena.gridTiles)
-            for (auto& cell : row)
-                if (cell && cell->placedShape == &piece) return CellScreenPoint(arena, cell->cellPos);
-    return SlotScreenPoint(piece);
-}
-
-// Presses on the piece, waits for the pickup animation and moves past the drag threshold.
-bool PickUp(engine::Engine& eng, Arena& arena, Arena::ShapeObject& piece, const StepFn& step, int id, Vec2& finger,
-            std::string& error) {
-    if (arena.IsLevelCompleted()) {
-        error = "the level is complete; the board takes no more input";
-        return false;
-    }
-    finger = PressPoint(arena, piece);
-    eng.PointerDown(id, finger);
-    step();
-    if (arena.activeShapeObject != &piece) {
-        eng.PointerUp(id, finger);
-        step();
-        error = "piece " + std::to_string(piece.shape->index) + " could not be picked up";
-        return false;
-    }
-    for (int i = 0; i < kPickupFrames; ++i) step();
-    finger = finger + Vec2{0, 40};
-    eng.PointerMove(id, finger);
-    step();
-    return true;
-}
-
-void MoveTo(engine::Engine& eng, const StepFn& step, int id, Vec2& finger, Vec2 to) {
-    const Vec2 from = finger;
-    for (int i = 1; i <= kMoveSteps; ++i) {
-        finger = Vec2::Lerp(from, to, float(i) / kMoveSteps);
-        eng.PointerMove(id, finger);
-        step();
-    }
-    finger = to;
-}
-
-}  // namespace
-
-Vec2 FingerPointToDrop(const Arena& arena, const Arena::ShapeObject& held, Vec2 finger, CellPos target) {
-    // The held piece moves with the finger: shift the finger by what still separates the
-    // anchor tile from the cell's reference point, measured in the board's own coordinates.
-    Node* board = arena.RectT();
-    Node* tile = held.tiles.at(0)->node();
-    const Vec2 anchor = board->InverseTransformPoint(tile->TransformPoint(tile->rect().center()));
-    const Vec2 cell = board->InverseTransformPoint(CellScreenPoint(arena, target));
-    return board->TransformPoint(board->InverseTransformPoint(finger) + (cell - anchor));
-}
-
-bool PlacePiece(engine::Engine& eng, Arena& arena, int k, CellPos target, const StepFn& step, std::string& error,
-                int pointerId) {
-    Arena::ShapeObject* piece = Piece(arena, k, error);
-    if (!piece) return false;
-    if (!arena.GetGridTileAt(target)) {
-        error = "there is no board cell at " + target.ToString();
-        return false;
-    }
-    Vec2 finger;
-    if (!PickUp(eng, arena, *piece, step, pointerId, finger, error)) return false;
-    MoveTo(eng, step, pointerId, finger, FingerPointToDrop(arena, *piece, finger, target));
-    eng.PointerUp(pointerId, finger);
-    step();
-    return true;
-}
-
-bool ReturnPiece(engine::Engine& eng, Arena& arena, int k, const StepFn& step, std::string& error) {
-    Arena::ShapeObject* piece = Piece(arena, k, error);
-    if (!piece) return false;
-    Vec2 finger;
-    if (!PickUp(eng, arena, *piece, step, 0, finger, error)) return false;
-    // Far below the screen: the anchor tile lies outside the grid area whatever the piece's size.
-    MoveTo(eng, step, 0, finger, {finger.x, -2 * engine::Engine::kDesignHeight});
-    eng.PointerUp(0, finger);
-    step();
-    return true;
-}
-
-bool Solve(engine::Engine& eng, Arena& arena, const StepFn& step, std::string& error) {
-    if (!arena.activeLevelData) {
-        error = "no level is on the board";
-        return false;
-    }
-    const LevelData& level = *arena.activeLevelData;
-    // The level's own solution is always there; the solver confirms the board's rule agrees.
-    std::vector<SolvedPiece> places;
-    for (const LevelData::Shape& s : level.Shapes()) places.push_back({s.index, s.Anchor()});
-    try {
-        SolveOptions o;
-        o.limit = 1;
-        SolveResult r = SolveLevel(level, o);
-        if (r.solution) places = *r.solution;
-        else platform::Log::Warning("[Harness] the solver finds no solution; using the level's own");
-    } catch (const std::exception& e) {
-        platform::Log::Warning(std::string("[Harness] the solver failed (") + e.what() + "); using the level's own solution");
-    }
-    auto placedAt = [&](int k) -> std::optional<CellPos> {
-        if (!arena.m_levelSaveData) return std::nullopt;
-        auto it = arena.m_levelSaveData->placedCellPositions.find(k);
-        if (it == arena.m_levelSaveData->placedCellPositions.end()) return std::nullopt;
-        return it->second;
-    };
-    for (const SolvedPiece& p : places) {
-        auto at = placedAt(p.index);
-        if (at && !(*at == p.anchor) && !ReturnPiece(eng, arena, p.index, step, error)) return false;
-    }
-    for (const SolvedPiece& p : places) {
-        if (arena.IsLevelCompleted()) break;
-        auto at = placedAt(p.index);
-        if (at && *at == p.anchor) continue;
-        if (!PlacePiece(eng, arena, p.index, p.anchor, step, error)) return false;
-        if (!arena.IsLevelCompleted() && !(placedAt(p.index) == std::optional<CellPos>(p.anchor))) {
-            error = "piece " + std::to_string(p.index) + " did not land on " + p.anchor.ToString();
-            return false;
-        }
-    }
-    if (!arena.IsLevelCompleted()) {
-        error = "every piece was placed but the level is not complete";
-        return false;
-    }
-    return true;
-}
-
-namespace {
-// As a scene switch does, and until their hide effects have ended, so nothing covers the board.
-void CloseAllPanels(Harness& h) {
-    if (!Tovrel::GuiManager::Exists()) return;
-    Tovrel::GuiManager::Instance()->CloseAllUi();
-    for (int i = 0; i < 120 && Tovrel::GuiManager::Exists() && Tovrel::GuiManager::Instance()->GetActivePanelCnt() > 0; ++i)
-        h.Step(Harness::kFrame);
-}
-}  // namespace
-
-void RegisterPlayCommands() {
-    // The command line's --play and --play-text, for scripts that start elsewhere.
-    Harness::Register("play", [](Harness& h, const Harness::Call& c, std::string& err) {
-        if (c.args.size() != 1) {
-            err = "usage: play BUNDLE/PACK/LEVEL";
-            return false;
-        }
-        CloseAllPanels(h);
-        if (!StartPlay(h.engine(), c.args[0], err)) return false;
-        h.Step(Harness::kFrame);
-        return true;
-    });
-    Harness::Register("play-text", [](Harness& h, const Harness::Call& c, std::string& err) {
-        if (c.rest.empty()) {
-            err = "usage: play-text \"LEVEL TEXT\"";
-            return false;
-        }
-        CloseAllPanels(h);
-        if (!StartPlayText(h.engine(), c.rest, err)) return false;
-        h.Step(Harness::kFrame);
-        return true;
-    });
-    Harness::Register("place-piece", [](Harness& h, const Harness::Call& c, std::string& err) {
-        int v[3];
-        if (c.args.size() != 3) {
-            err = "usage: place-piece K X Y";
-            return false;
-        }
-        for (int i = 0; i < 3; ++i) {
-            auto [p, ec] = std::from_chars(c.args[i].data(), c.args[i].data() + c.args[i].size(), v[i]);
-            if (ec != std::errc() || p != c.args[i].data() + c.args[i].size()) {
-                err = "not a number: " + c.args[i];
-                return false;
-            }
-        }
-        Arena* arena = FindArena(h.engine());
-        if (!arena) {
-            err = "there is no board";
-            return false;
-        }
-        if (!arena->activeLevelData) h.Step(Harness::kFrame);  // the board sets up before its first frame
-        const CellPos target(v[1], v[2]);
-        if (!PlacePiece(h.engine(), *arena, v[0], target, [&h] { h.Step(Harness::kFrame); }, err)) return false;
-        const Arena::ShapeObject* piece = arena->shapeObjects.empty() ? nullptr : arena->shapeObjects[size_t(v[0])].get();
-        std::optional<CellPos> at;
-        if (arena->m_levelSaveData)
-            if (auto it = arena->m_levelSaveData->placedCellPositions.find(v[0]); it != arena->m_levelSaveData->placedCellPositions.end())
-                at = it->second;
-        if (piece && piece->isOnGrid && at)
-            platform::Log::Info("[Harness] piece " + std::to_string(v[0]) + " landed on " + at->ToString());
-        else
-            platform::Log::Info("[Harness] piece " + std::to_string(v[0]) + " was refused at " + target.ToString() +
-                                " and went back to the tray");
-        return true;
-    });
-    Harness::Register("solve", [](Harness& h, const Harness::Call& c, std::string& err) {
-        if (!c.args.empty()) {
-            err = "usage: solve";
-            return false;
-        }
-        Arena* arena = FindArena(h.engine());
-        if (!arena) {
-            err = "there is no board";
-            return false;
-        }
-        if (!arena->activeLevelData) h.Step(Harness::kFrame);
-        return Solve(h.engine(), *arena, [&h] { h.Step(Harness::kFrame); }, err);
-    });
-}
-
-}  // namespace play
 }  // namespace app

@@ -18,8 +18,6 @@ namespace app {
 
 namespace fs = std::filesystem;
 
-const char* const kDeferredCommands[5] = {"place-piece", "solve", "expect-save", "ads", "restart"};
-
 namespace {
 
 std::string Trim(std::string_view s) {
@@ -385,10 +383,7 @@ bool Harness::RunLine(const std::string& raw, const std::string& where) {
     bool ok = false;
     auto it = Registry().find(name);
     if (it == Registry().end()) {
-        bool deferred = false;
-        for (const char* d : kDeferredCommands) deferred |= name == d;
-        err = deferred ? name + " is not available yet: no part of the game has registered it"
-                       : "unknown command " + name;
+        err = "unknown command " + name;
     } else {
         try {
             ok = it->second.cmd(*this, call, err);

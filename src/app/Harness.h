@@ -1,8 +1,8 @@
 // The automation harness: plays a script of commands against the running game, one per
 // line ('#' starts a comment), and reports one line per failure and "N passed, M failed".
 // Coordinates are screen points in design units, origin bottom-left, y up. Commands that
-// belong to later parts of the game (placing pieces, the save file, ads, restarts) are
-// registered by those parts through Harness::Register; until then they fail clearly.
+// drive one part of the game (placing pieces, the save file, ads, restarts) are registered
+// by that part through Harness::Register.
 #pragma once
 #include <functional>
 #include <map>
@@ -84,8 +84,5 @@ private:
     size_t soundMark_ = 0;
 
 };
-
-// The commands later parts wire up; until then each fails with a line saying so.
-extern const char* const kDeferredCommands[5];
 
 }  // namespace app

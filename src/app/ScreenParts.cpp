@@ -81,7 +81,7 @@ Node* AddCoinIcon(Node* parent, const std::string& name, Vec2 pos, float d) {
 
 Node* AddCoinCounter(Node* parent, Vec2 pos) {
     const Palette& c = Colors();
-    Node* pill = AddCard(parent, "BtnCoin", pos, {210, 72}, Color{0, 0, 0, 0.35f}, 36, 0);
+    Node* pill = AddCard(parent, "BtnCoin", pos, {210, 72}, c.veil, 36, 0);
     pill->SetAnchors({0, 0}, {0, 0});
     pill->AddComponent<engine::Button>()->targetGraphic = pill->GetComponent<engine::Image>();
     AddCoinIcon(pill, "Icon", {-70, 0}, 58);

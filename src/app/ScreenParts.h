@@ -1,37 +1,38 @@
 // The small shared pieces of the screens' look, drawn in code: cards, labels, pill buttons,
 // polygon pictures, the coin icon and counter, and the panel card every panel starts from.
-// The palette, the text sizes and the seven sign-in rewards are the editor values of the trees.
+// The seven sign-in rewards are editor values of the trees; the colours and text sizes come from
+// the game's palette.
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Components.h"
+#include "framework/Palette.h"
 
 namespace app::screens_ui {
 
+// The palette's roles under the names the trees use.
 struct Palette {
-    engine::Color bgTop = engine::Color::Hex(0x2A3344);
-    engine::Color bgBottom = engine::Color::Hex(0x141923);
-    engine::Color bar = engine::Color::Hex(0x1B2130);
-    engine::Color card = engine::Color::Hex(0xF7F4EE);
-    engine::Color cardTop = engine::Color::Hex(0xFFFFFF);
-    engine::Color well = engine::Color::Hex(0xE7E1D6);  // sunken parts of a card
-    engine::Color ink = engine::Color::Hex(0x1E2430);
-    engine::Color inkSoft = engine::Color::Hex(0x5C6373);
-    engine::Color onDark = engine::Color::Hex(0xF4F6FA);
-    engine::Color accent = engine::Color::Hex(0x0072B2);
-    engine::Color go = engine::Color::Hex(0x009E73);
-    engine::Color warm = engine::Color::Hex(0xE69F00);
-    engine::Color neutral = engine::Color::Hex(0x8A909C);
-    engine::Color gold = engine::Color::Hex(0xF2B705);
-    engine::Color goldDark = engine::Color::Hex(0xB9800A);
-    engine::Color locked = engine::Color::Hex(0x596071);
-    // One colour per bundle, in catalogue order (more bundles reuse them).
-    std::vector<engine::Color> bundles{engine::Color::Hex(0xE69F00), engine::Color::Hex(0x56B4E9),
-                                       engine::Color::Hex(0x009E73), engine::Color::Hex(0xCC79A7),
-                                       engine::Color::Hex(0x0072B2)};
-    float small = 28, medium = 36, large = 52;
+    engine::Color bgTop = palette::Colour(palette::Ink::ScreenTop);
+    engine::Color bgBottom = palette::Colour(palette::Ink::ScreenBottom);
+    engine::Color bar = palette::Colour(palette::Ink::Bar);
+    engine::Color card = palette::Colour(palette::Ink::Card);
+    engine::Color cardTop = palette::Colour(palette::Ink::CardTop);
+    engine::Color well = palette::Colour(palette::Ink::Well);
+    engine::Color ink = palette::Colour(palette::Ink::Ink);
+    engine::Color inkSoft = palette::Colour(palette::Ink::InkSoft);
+    engine::Color onDark = palette::Colour(palette::Ink::OnDark);
+    engine::Color accent = palette::Colour(palette::kAccent);
+    engine::Color go = palette::Colour(palette::kGo);
+    engine::Color warm = palette::Colour(palette::kWarm);
+    engine::Color neutral = palette::Colour(palette::Ink::Neutral);
+    engine::Color gold = palette::Colour(palette::Ink::Gold);
+    engine::Color goldDark = palette::Colour(palette::Ink::GoldDark);
+    engine::Color locked = palette::Colour(palette::Ink::Locked);
+    engine::Color veil = palette::Colour(palette::Ink::Veil);
+    std::vector<engine::Color> bundles = palette::BundleColours();
+    float small = palette::kTextSmall, medium = palette::kTextMedium, large = palette::kTextLarge;
 };
 const Palette& Colors();
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "framework/Palette.h"
 
 using engine::Color;
 using engine::Node;
@@ -155,15 +156,12 @@ engine::NodeTemplate Outline(TileSetId set, Vec2 size) {
 }  // namespace
 
 const BoardPalette& Palette() {
+    using palette::Colour;
+    using palette::Ink;
     static const BoardPalette p{
-        Color::Hex(0x1E2636), Color::Hex(0x111621),
-        Color::Hex(0x2A3345), Color::Hex(0x3E4A60),
-        Color::Hex(0x0B0E14), Color::Hex(0x1A1F2A),
-        Color::Hex(0x7D8AA3),  // opaque: neighbouring rims overlap
-        Color(1, 1, 1, 0.5f), Color(0, 0, 0, 0.32f), Color(0, 0, 0, 0.4f),
-        // Colour-blind-safe hues with different lightness, then a neutral grey.
-        {Color::Hex(0xE69F00), Color::Hex(0x56B4E9), Color::Hex(0x009E73), Color::Hex(0xF0E442), Color::Hex(0x0072B2),
-         Color::Hex(0xD55E00), Color::Hex(0xCC79A7), Color::Hex(0x9A9A9A)},
+        Colour(Ink::BoardTop), Colour(Ink::BoardBottom), Colour(Ink::EmptyCell), Colour(Ink::CellLine),
+        Colour(Ink::BlockCell), Colour(Ink::BlockCellInner), Colour(Ink::BoardRim), Colour(Ink::PieceLight),
+        Colour(Ink::PieceShade), Colour(Ink::PieceEdge), palette::PieceColours(),
     };
     return p;
 }

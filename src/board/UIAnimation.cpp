@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "framework/MathTool.h"
 
 using engine::Node;
 
@@ -213,8 +214,8 @@ void UIAnimation::EndRun() {
         case LoopType::Repeat: Play(); break;
         case LoopType::Reverse:
             useCurrentFrom = false;
-            std::swap(fromValue, toValue);
-            std::swap(fromColor, toColor);
+            Tovrel::MathTool::SwapValue(fromValue, toValue);
+            Tovrel::MathTool::SwapValue(fromColor, toColor);
             Play();
             break;
     }

@@ -1,4 +1,4 @@
-// Small numeric helpers shared by the screens.
+// Small numeric helpers: the value animation swaps its ends with SwapValue when it turns back.
 #pragma once
 #include <utility>
 

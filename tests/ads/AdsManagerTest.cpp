@@ -94,6 +94,7 @@ TEST_F(AdsManagerTest, InterstitialNotReadyKeepsTheClockSoTheNextRequestTriesAtO
     EXPECT_TRUE(log.Contains("ShowInterstitialAd, Unity"));
     eng.Step(kFrame);
     EXPECT_EQ(host()->fullScreenNetwork(), "Unity");
+    ASSERT_FALSE(AdEvents().empty());
     EXPECT_EQ(AdEvents().back(), "interstitial Unity none");
     // The first network's failed load is not retried.
     EXPECT_EQ(log.Count("OnAdmobInterstitialFailedToLoaded"), 1);
@@ -106,6 +107,7 @@ TEST_F(AdsManagerTest, FirstNetworkRewardIsPaidOnceOnTheRewardAndNotAgainOnClose
     AdsManager::ShowRewardAd([&] { ++paid; }, "GetCoin");
     EXPECT_TRUE(log.Contains("ShowRewardAd, Unity reward id: rewardedVideo"));
     EXPECT_TRUE(log.Contains("ShowRewardAd, Admob"));
+    ASSERT_FALSE(AdEvents().empty());
     EXPECT_EQ(AdEvents().back(), "reward_video Admob GetCoin");
     Run(4.9);
     EXPECT_EQ(paid, 0);  // not before the end of the video
@@ -138,6 +140,7 @@ TEST_F(AdsManagerTest, ClosingBeforeTheRewardForfeitsItAndLaterVideosComeFromThe
     EXPECT_TRUE(AdsManager::HasVideo());
     AdsManager::ShowRewardAd([&] { ++second; }, "SignIn");
     EXPECT_TRUE(log.Contains("ShowRewardAd, Unity"));
+    ASSERT_FALSE(AdEvents().empty());
     EXPECT_EQ(AdEvents().back(), "reward_video Unity SignIn");
     Run(6.5);
     EXPECT_EQ(second, 1);

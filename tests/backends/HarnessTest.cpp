@@ -83,6 +83,7 @@ TEST_F(BackendsHarness, CommandsDriveTheGameAndExpectationsCount) {
     EXPECT_EQ(rc, 0) << (lines.empty() ? "" : lines[0]);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(summary, "4 passed, 0 failed");
+    ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), summary);
     EXPECT_EQ(host.shots, std::vector<std::string>{"a.png"});
 }
@@ -115,11 +116,9 @@ TEST_F(BackendsHarness, EveryFailureIsOneClearLineAndTheStatusSaysSo) {
         {"expect-log never said", "no log line contains"},
         {"expect-sound success", "did not play"},
         {"set-clock yesterday", "not a local time"},
-        {"place-piece 0 1 1", "not available yet"},
-        {"solve", "not available yet"},
-        {"expect-save /coin 25", "not available yet"},
-        {"ads Admob video ready", "not available yet"},
-        {"restart", "not available yet"},
+        // Commands the game's parts register are unknown to a harness that has none of them.
+        {"place-piece 0 1 1", "unknown command place-piece"},
+        {"restart", "unknown command restart"},
     };
     for (auto& c : cases) {
         lines.clear();
@@ -149,10 +148,11 @@ TEST_F(BackendsHarness, LogAndSoundExpectationsSeeWhatHappenedSinceTheirMark) {
     EXPECT_FALSE(h.RunLine("expect-sound success", "t"));
     host.sound.Play(1, other, false, 1);
     EXPECT_FALSE(h.RunLine("expect-sound success", "t"));
+    ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("played: Sounds/click"), std::string::npos);
 }
 
-TEST_F(BackendsHarness, RegisteredCommandsReplaceTheirPlaceholder) {
+TEST_F(BackendsHarness, ARegisteredCommandRunsUntilItIsUnregistered) {
     int placed = 0;
     Harness::Register("place-piece", [&](Harness&, const Harness::Call& c, std::string& err) {
         if (c.args.size() != 3) {

@@ -1,4 +1,6 @@
 // The game's command line, and --fresh-data's emptying of the named data folder only.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,7 +61,7 @@ TEST(BackendsOptions, RefusesBadCommandLinesWithAReason) {
 
 TEST(BackendsOptions, FreshDataEmptiesTheFolderButKeepsIt) {
     namespace fs = std::filesystem;
-    fs::path d = fs::temp_directory_path() / "tessera-fresh-test";
+    fs::path d = fs::temp_directory_path() / (std::string("tessera-fresh-test-") + std::to_string(::getpid()));
     fs::remove_all(d);
     std::string err;
     ASSERT_TRUE(app::EmptyDirectory(d.string(), err)) << err;  // created when missing
@@ -71,7 +73,7 @@ TEST(BackendsOptions, FreshDataEmptiesTheFolderButKeepsIt) {
     EXPECT_TRUE(fs::is_directory(d));
     EXPECT_TRUE(fs::is_empty(d));
     // A file in place of the folder is refused, not deleted.
-    fs::path f = fs::temp_directory_path() / "tessera-fresh-file";
+    fs::path f = fs::temp_directory_path() / (std::string("tessera-fresh-file-") + std::to_string(::getpid()));
     std::ofstream(f) << "keep";
     EXPECT_FALSE(app::EmptyDirectory(f.string(), err));
     EXPECT_TRUE(fs::exists(f));

@@ -1,5 +1,7 @@
 // The mixer backend on SDL's silent audio driver: plays are recorded like the null backend,
 // a looping clip keeps its channel busy until stopped, and a broken clip costs a log line.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,7 +42,7 @@ TEST(BackendsAudio, PlaysRecordsAndSurvivesBadClips) {
     platform::LogCapture log;
     platform::Log::SetEchoToStderr(false);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto dir = std::filesystem::temp_directory_path() / "tessera-audio-test";
+    auto dir = std::filesystem::temp_directory_path() / (std::string("tessera-audio-test-") + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string wav = (dir / "tone.wav").string(), bad = (dir / "bad.wav").string();
     WriteWav(wav);

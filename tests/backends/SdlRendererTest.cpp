@@ -1,5 +1,7 @@
 // The off-screen renderer with the real fonts: what a screenshot holds, where the canvas
 // sits in it, draw order, and the widths layout relies on. Needs no display.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,7 +65,7 @@ protected:
 }  // namespace
 
 TEST_F(BackendsRenderer, ScreenshotIsTheWholeOutputAtItsSize) {
-    auto tmp = std::filesystem::temp_directory_path() / "tessera-shot-test";
+    auto tmp = std::filesystem::temp_directory_path() / (std::string("tessera-shot-test-") + std::to_string(::getpid()));
     std::filesystem::create_directories(tmp);
     for (auto [w, h] : {std::pair{750, 1334}, std::pair{900, 1334}, std::pair{450, 800}}) {
         auto r = Make(w, h);

@@ -101,10 +101,12 @@ TEST(BackendsTextLayout, WrappedPieceKeepsItsParagraphDirection) {
     StyledLine piece = Plain("Tessera مرحبا");
     LineRuns own = SplitRuns(piece, FakeFonts());
     EXPECT_FALSE(own.rtl);
+    ASSERT_FALSE(own.runs.empty());
     EXPECT_EQ(RunText(piece, own.runs.front()), "Tessera ");
     piece.direction = StyledLine::Direction::RightToLeft;
     LineRuns kept = SplitRuns(piece, FakeFonts());
     EXPECT_TRUE(kept.rtl);
+    ASSERT_FALSE(kept.runs.empty());
     EXPECT_EQ(RunText(piece, kept.runs.front()), " مرحبا");
     EXPECT_EQ(RunText(piece, kept.runs.back()), "Tessera");
 }

@@ -288,7 +288,7 @@ TEST_F(ArenaTest, PiecesCoverTheirCellsExactlyAtABoardCellsScale) {
     }
 }
 
-TEST_F(ArenaTest, DocumentedPieceSizes) {
+TEST_F(ArenaTest, PieceContainerSizeAndTileOffsetsOfEachGeometry) {
     Arena& a = Board(Opts({700, 700}, {700, 300}, 100));
     LevelData tri("0,1,true,2,3,0,2,2,0,0,2", "p", 0);
     a.CreateGrid(tri);

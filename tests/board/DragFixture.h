@@ -11,6 +11,7 @@
 
 #include "../audio_fx/AudioFxFixture.h"
 #include "app/GameScene.h"
+#include "app/PointerDriver.h"
 #include "app/TileArt.h"
 #include "board/Arena.h"
 #include "content/LevelDataManager.h"

@@ -32,6 +32,7 @@ TEST_F(DragTest, DropRecordsTheCellsAndTheSaveAndSnapsToTheNearestFreePlace) {
     EXPECT_EQ(Piece(0).tileContainer->parent(), a.gridPlacedShapesContainer);
     EXPECT_EQ(Piece(0).tileContainer->localScale(), a.GetGridTileAt({0, 0})->tile->localScale());
     EXPECT_EQ(Saved()["positions"], (Json{{"0", Pos(0, 0)}}));
+    ASSERT_FALSE(Played(effects).empty());
     EXPECT_EQ(Played(effects).back(), "Sounds/shape-placed");
     // The preview went with the release: its tiles are back in their pools.
     Step();
@@ -57,6 +58,7 @@ TEST_F(DragTest, AReleaseWithoutLandingReturnsThePieceAndRewritesTheSave) {
     std::filesystem::remove(SavePath());
     Release(Slot(2));
     EXPECT_TRUE(std::filesystem::exists(SavePath()));  // written although nothing changed
+    ASSERT_FALSE(Played(effects).empty());
     EXPECT_EQ(Played(effects).back(), "Sounds/shape-placed");
     for (int i = 0; i < 20; ++i) Step();
     Arena::ShapeObject& p = Piece(0);

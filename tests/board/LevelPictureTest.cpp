@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(EveryGeometry, LevelPictureTest, ::testing::ValuesIn(kL
 
 TEST(LevelPictureTest, RefusedLevelsRaiseTheirErrors) {
     if (!level_picture::Available()) GTEST_SKIP() << "built without a renderer";
-    const std::string out = (std::filesystem::temp_directory_path() / "tessera-picture-refused.png").string();
+    const std::string out = (std::filesystem::temp_directory_path() / (std::string("tessera-picture-refused-") + std::to_string(::getpid()) + ".png")).string();
     EXPECT_THROW(level_picture::Render("0,6,true,1,1,2", false, out), std::invalid_argument);
     EXPECT_THROW(level_picture::Render("0,0,true,2,2,2", false, out), std::out_of_range);
     EXPECT_FALSE(std::filesystem::exists(out));

@@ -124,6 +124,7 @@ TEST_F(SetupTest, HintsAreSoldOneAPieceInLevelOrderForCoins) {
     EXPECT_EQ(a.hintShapeObjects[1]->shape->index, 1);
 
     a.UseHint();  // 20 coins: refused by the store with its tip
+    ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back(), "资源不足");
     EXPECT_EQ(g.Coin(), 20);
     EXPECT_EQ(Saved()["hints"], Json::array({0, 1}));
@@ -132,6 +133,7 @@ TEST_F(SetupTest, HintsAreSoldOneAPieceInLevelOrderForCoins) {
     g.SetCoin(500);
     a.UseHint();
     a.UseHint();  // every piece had its hint
+    ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back(), "已经没有提示了");
     EXPECT_EQ(g.Coin(), 450);
     EXPECT_EQ(Saved()["hints"], Json::array({0, 1, 2}));
@@ -147,6 +149,7 @@ TEST_F(SetupTest, TheLastDropCompletesTheLevelAndTheBoardTakesNoMoreInput) {
     auto played = Played(effects);
     ASSERT_GE(played.size(), 2u);
     EXPECT_EQ(played[played.size() - 2], "Sounds/shape-placed");
+    ASSERT_FALSE(played.empty());
     EXPECT_EQ(played.back(), "Sounds/success");
     EXPECT_TRUE(Saved().is_null());
 

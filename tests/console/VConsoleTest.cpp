@@ -162,6 +162,7 @@ TEST_F(VConsoleTest, TestScreenLogsTheTablesShapeCell) {
     EXPECT_TRUE(log.Contains("Square"));
     test->text = "key,EN\nOther,1\n";
     test->OnBtnCsv();  // a missing cell is logged, not thrown
+    ASSERT_FALSE(log.Lines().empty());
     EXPECT_EQ(log.Lines().back().first, platform::LogLevel::Error);
 }
 

@@ -40,6 +40,7 @@ TEST(Lifecycle, HooksRunInOrderAndDestructionIsDeferred) {
     Node* live = eng.AddRoot(std::move(n));
     EXPECT_EQ(log, (std::vector<std::string>{"a:awake", "a:enable"}));
     eng.Step(0.016f);
+    ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "a:update");
     EXPECT_EQ(log[2], "a:start");
     WeakRef<Node> handle(live);

@@ -1,6 +1,8 @@
 // Where the game finds its data: a build's assets beside the executable win over an installed
 // copy, an installed copy is found relative to its executable wherever it was moved, and a
 // folder named "assets" without the game's settings is not taken for the data.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,7 @@
 namespace fs = std::filesystem;
 
 TEST(EngineResources, FindsTheDataOfABuildOrOfAMovedInstall) {
-    fs::path root = fs::temp_directory_path() / "tessera-locate-test";
+    fs::path root = fs::temp_directory_path() / (std::string("tessera-locate-test-") + std::to_string(::getpid()));
     fs::remove_all(root);
     auto dataFolder = [](const fs::path& dir) {
         fs::create_directories(dir / "settings");

@@ -208,6 +208,16 @@ TEST_F(Fixture, PathPassesThroughItsPoints) {
     EXPECT_NEAR(maxY, 100, 3);
 }
 
+TEST_F(Fixture, ATweenGivenNoEaseEasesOutQuadratically) {
+    // Every tween that sets no ease moves fast first and slows into its end: 1 - (1 - t)^2.
+    node->SetLocalPosition({0, 0, 0});
+    tween::LocalMoveX(node, 100, 1.0f);
+    eng.Step(0.5f);
+    EXPECT_NEAR(node->localPosition().x, 75, 1e-3);
+    eng.Step(0.25f);
+    EXPECT_NEAR(node->localPosition().x, 93.75f, 1e-3);
+}
+
 TEST(Ease, KnownValues) {
     struct Case {
         Ease e;

@@ -78,6 +78,7 @@ TEST(CSVReaderSplit, VeryLongLineSplitsWithoutRecursion) {
     ASSERT_EQ(fields.size(), 400001u);
     EXPECT_EQ(fields[0], "\"a,b\"");
     EXPECT_EQ(fields[1], "cc");
+    ASSERT_FALSE(fields.empty());
     EXPECT_EQ(fields.back(), "end");
 }
 

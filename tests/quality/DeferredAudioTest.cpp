@@ -1,5 +1,7 @@
 // The sound device opens after the first frame: what was asked for before is recorded at
 // once, the music starts when the device opens, and effects and stopped clips do not.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,7 +36,7 @@ void WriteSilence(const std::string& file) {
 TEST(DeferredAudio, TheMusicAskedForBeforeTheDeviceOpensStartsWithIt) {
     platform::Log::SetEchoToStderr(false);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto dir = std::filesystem::temp_directory_path() / "tessera-deferred-audio";
+    auto dir = std::filesystem::temp_directory_path() / (std::string("tessera-deferred-audio-") + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string wav = (dir / "tone.wav").string();
     WriteSilence(wav);

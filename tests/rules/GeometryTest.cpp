@@ -212,7 +212,7 @@ TEST(GeometryTest, PieceTilesStandAsTheirCellsDoOnTheBoard) {
     }
 }
 
-TEST(GeometryTest, DocumentedPieceLayouts) {
+TEST(GeometryTest, PieceLayoutSizesAndTileOffsetsOfEachGeometry) {
     LevelData::Shape tri;
     tri.bounds = {1, 0, 2, 2};
     tri.cellPositions = {{1, 0}, {2, 0}, {2, 1}};

@@ -185,6 +185,7 @@ TEST_F(GuiManagerTest, DefaultEffectScalesOtherEffectsAreInstant) {
     EXPECT_EQ(calls, (V{"Instant:update", "Instant:show", "Instant:showEnd"}));
     EXPECT_FLOAT_EQ(gm->GetPanelNode("Instant")->localScale().x, 1.0f);
     gm->HideUi("Instant");
+    ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), "Instant:hideEnd");
     EXPECT_FALSE(gm->GetPanelNode("Instant")->activeSelf());
 }
@@ -195,6 +196,7 @@ TEST_F(GuiManagerTest, CloseButtonClosesThePanelByItsName) {
     ASSERT_EQ(n->name(), "SignInPanel(Clone)");
     n->Find("BtnClose")->GetComponent<engine::Button>()->Click();
     EXPECT_FALSE(n->activeSelf());
+    ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), "SignInPanel:hideEnd");
 }
 
@@ -210,6 +212,7 @@ TEST_F(GuiManagerTest, TipBackgroundFollowsTheMeasuredLabel) {
     EXPECT_FLOAT_EQ(bg->RectSize().x, 90);
     // Tips stay above every panel.
     gm->ShowUi("A");
+    ASSERT_FALSE(Shown().empty());
     EXPECT_EQ(Shown().back(), "TipBg");
 }
 

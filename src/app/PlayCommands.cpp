@@ -1,0 +1,94 @@
+#include "app/PlayCommands.h"
+
+#include <charconv>
+#include <optional>
+
+#include "app/GameScene.h"
+#include "app/Harness.h"
+#include "app/PointerDriver.h"
+#include "framework/GuiManager.h"
+#include "platform/Log.h"
+
+namespace app::play {
+
+namespace {
+// As a scene switch does, and until their hide effects have ended, so nothing covers the board.
+void CloseAllPanels(Harness& h) {
+    if (!Tovrel::GuiManager::Exists()) return;
+    Tovrel::GuiManager::Instance()->CloseAllUi();
+    for (int i = 0; i < 120 && Tovrel::GuiManager::Exists() && Tovrel::GuiManager::Instance()->GetActivePanelCnt() > 0; ++i)
+        h.Step(Harness::kFrame);
+}
+}  // namespace
+
+void RegisterPlayCommands() {
+    // The command line's --play and --play-text, for scripts that start elsewhere.
+    Harness::Register("play", [](Harness& h, const Harness::Call& c, std::string& err) {
+        if (c.args.size() != 1) {
+            err = "usage: play BUNDLE/PACK/LEVEL";
+            return false;
+        }
+        CloseAllPanels(h);
+        if (!StartPlay(h.engine(), c.args[0], err)) return false;
+        h.Step(Harness::kFrame);
+        return true;
+    });
+    Harness::Register("play-text", [](Harness& h, const Harness::Call& c, std::string& err) {
+        if (c.rest.empty()) {
+            err = "usage: play-text \"LEVEL TEXT\"";
+            return false;
+        }
+        CloseAllPanels(h);
+        if (!StartPlayText(h.engine(), c.rest, err)) return false;
+        h.Step(Harness::kFrame);
+        return true;
+    });
+    Harness::Register("place-piece", [](Harness& h, const Harness::Call& c, std::string& err) {
+        int v[3];
+        if (c.args.size() != 3) {
+            err = "usage: place-piece K X Y";
+            return false;
+        }
+        for (int i = 0; i < 3; ++i) {
+            auto [p, ec] = std::from_chars(c.args[i].data(), c.args[i].data() + c.args[i].size(), v[i]);
+            if (ec != std::errc() || p != c.args[i].data() + c.args[i].size()) {
+                err = "not a number: " + c.args[i];
+                return false;
+            }
+        }
+        Arena* arena = FindArena(h.engine());
+        if (!arena) {
+            err = "there is no board";
+            return false;
+        }
+        if (!arena->activeLevelData) h.Step(Harness::kFrame);  // the board sets up before its first frame
+        const CellPos target(v[1], v[2]);
+        if (!PlacePiece(h.engine(), *arena, v[0], target, [&h] { h.Step(Harness::kFrame); }, err)) return false;
+        const Arena::ShapeObject* piece = arena->shapeObjects.empty() ? nullptr : arena->shapeObjects[size_t(v[0])].get();
+        std::optional<CellPos> at;
+        if (arena->m_levelSaveData)
+            if (auto it = arena->m_levelSaveData->placedCellPositions.find(v[0]); it != arena->m_levelSaveData->placedCellPositions.end())
+                at = it->second;
+        if (piece && piece->isOnGrid && at)
+            platform::Log::Info("[Harness] piece " + std::to_string(v[0]) + " landed on " + at->ToString());
+        else
+            platform::Log::Info("[Harness] piece " + std::to_string(v[0]) + " was refused at " + target.ToString() +
+                                " and went back to the tray");
+        return true;
+    });
+    Harness::Register("solve", [](Harness& h, const Harness::Call& c, std::string& err) {
+        if (!c.args.empty()) {
+            err = "usage: solve";
+            return false;
+        }
+        Arena* arena = FindArena(h.engine());
+        if (!arena) {
+            err = "there is no board";
+            return false;
+        }
+        if (!arena->activeLevelData) h.Step(Harness::kFrame);
+        return Solve(h.engine(), *arena, [&h] { h.Step(Harness::kFrame); }, err);
+    });
+}
+
+}  // namespace app::play
