@@ -35,7 +35,7 @@ TEST_P(LevelPictureTest, SolvedPictureMatchesTheReference) {
     if (!level_picture::Available()) GTEST_SKIP() << "built without a renderer";
     const Level& level = GetParam();
     namespace fs = std::filesystem;
-    const fs::path reference = fs::path(TESSERA_SOURCE_DIR) / "tests/board/reference" / (std::string(level.name) + ".png");
+    const fs::path reference = fs::path(TESSERA_SOURCE_DIR) / "tests/app/reference" / (std::string(level.name) + ".png");
     const fs::path out = fs::temp_directory_path() / ("tessera-picture-" + std::to_string(::getpid()) + "-" + level.name + ".png");
     level_picture::Render(level.text, true, out.string());
     if (const char* update = std::getenv("TESSERA_UPDATE_REFERENCES"); update && std::string(update) == "1") {

@@ -1,5 +1,5 @@
 // The harness's ads command reaches the simulated networks' fill and refuses bad lines.
-#include "AdsFixture.h"
+#include "../ads/AdsFixture.h"
 #include "app/AdsCommands.h"
 #include "app/Harness.h"
 
