@@ -7,12 +7,6 @@
 
 namespace app::screens_ui {
 
-using engine::Color;
-using engine::Node;
-using engine::NodeTemplate;
-using engine::Vec2;
-using Poly = engine::PolygonGraphic::Poly;
-
 NodeTemplate CoinCollectPanelTemplate() {
     const Palette& c = Colors();
     auto card = PanelCard("CoinCollectPanel", K("YouGot"), {600, 560}, false);

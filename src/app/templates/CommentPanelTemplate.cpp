@@ -7,12 +7,6 @@
 
 namespace app::screens_ui {
 
-using engine::Color;
-using engine::Node;
-using engine::NodeTemplate;
-using engine::Vec2;
-using Poly = engine::PolygonGraphic::Poly;
-
 NodeTemplate CommentPanelTemplate() {
     const Palette& c = Colors();
     auto card = PanelCard("CommentPanel", K("CommentTitle"), {640, 700}, true, K("Later"));

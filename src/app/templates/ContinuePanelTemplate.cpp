@@ -7,12 +7,6 @@
 
 namespace app::screens_ui {
 
-using engine::Color;
-using engine::Node;
-using engine::NodeTemplate;
-using engine::Vec2;
-using Poly = engine::PolygonGraphic::Poly;
-
 NodeTemplate ContinuePanelTemplate() {
     const Palette& c = Colors();
     auto card = PanelCard("ContinuePanel", K("ContinueTitle"), {620, 680}, false);

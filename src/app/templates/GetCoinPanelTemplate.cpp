@@ -7,12 +7,6 @@
 
 namespace app::screens_ui {
 
-using engine::Color;
-using engine::Node;
-using engine::NodeTemplate;
-using engine::Vec2;
-using Poly = engine::PolygonGraphic::Poly;
-
 NodeTemplate GetCoinPanelTemplate() {
     const Palette& c = Colors();
     auto card = PanelCard("GetCoinPanel", K("FreeCoins"), {620, 640});

@@ -10,12 +10,6 @@
 
 namespace app::screens_ui {
 
-using engine::Color;
-using engine::Node;
-using engine::NodeTemplate;
-using engine::Vec2;
-using Poly = engine::PolygonGraphic::Poly;
-
 NodeTemplate LanguagePanelTemplate(const Tovrel::CSVObject& table) {
     const Palette& c = Colors();
     auto card = PanelCard("LanguagePanel", K("Language"), {680, 1060});

@@ -8,12 +8,6 @@
 
 namespace app::screens_ui {
 
-using engine::Color;
-using engine::Node;
-using engine::NodeTemplate;
-using engine::Vec2;
-using Poly = engine::PolygonGraphic::Poly;
-
 NodeTemplate MsgBoxTemplate() {
     const Palette& c = Colors();
     auto card = PanelCard("MsgBox", K(MsgBox::kDefaultTitleKey), {600, 500});

@@ -10,12 +10,6 @@
 
 namespace app::screens_ui {
 
-using engine::Color;
-using engine::Node;
-using engine::NodeTemplate;
-using engine::Vec2;
-using Poly = engine::PolygonGraphic::Poly;
-
 namespace {
 
 std::vector<Poly> GiftIcon(Color box, Color ribbon) {

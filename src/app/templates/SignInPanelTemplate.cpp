@@ -9,12 +9,6 @@
 
 namespace app::screens_ui {
 
-using engine::Color;
-using engine::Node;
-using engine::NodeTemplate;
-using engine::Vec2;
-using Poly = engine::PolygonGraphic::Poly;
-
 const std::vector<int> kSignRewards{20, 25, 30, 40, 50, 60, 100};
 
 NodeTemplate SignInPanelTemplate() {
