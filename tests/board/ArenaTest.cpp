@@ -251,6 +251,7 @@ TEST_F(ArenaTest, PieceColoursRepeatWhenThereAreMorePiecesThanColours) {
     a.shapeColors = five;
     LevelData level("0,0,true,1,7,2,3,4,5,6,7,8", "p", 0);
     Play(level);
+    ASSERT_EQ(a.shapeObjects.size(), 7u);
     EXPECT_EQ(a.shapeObjects[5]->tiles[0]->tileBkg->color(), five[0]);
     EXPECT_EQ(a.shapeObjects[6]->tiles[0]->tileBkg->color(), five[1]);
     EXPECT_EQ(a.shapeObjects[2]->tiles[0]->tileBkg->color(), five[2]);

@@ -230,6 +230,7 @@ TEST_F(DataBaseTest, AWrongTypedKeyFallsBackAloneAndTheFileIsKept) {
     EXPECT_FALSE(g.Mutex());
     EXPECT_EQ(g.SignCnt(), 3);
     EXPECT_EQ(g.Lang(), "FR");
+    ASSERT_FALSE(g.listLevelComplete().empty());
     EXPECT_EQ(g.listLevelComplete()[0], (std::vector<int>{2, 0, 1}));
     EXPECT_TRUE(log.Contains("mutex, coin, lvDatas"));
     auto aside = FilesStartingWith("dummy.json.corrupt-");
