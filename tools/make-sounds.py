@@ -12,7 +12,7 @@ The files are the mix: the music and the music source play at full volume, so th
 here are the levels heard. Before writing anything the script checks, and refuses on a fault:
 - no file clips, and the music's peak plus the loudest effect's peak stays below full scale
   with room for the mixer's resampling, so music and effects together never clip;
-- the music sits 6 to 9 dB under the effects (loudness while sounding, below);
+- the music sits 6 to 9 dB under the effects (loudness as `loudness` measures it);
 - a phone speaker plays them: every effect has most of its energy between 500 Hz and 5 kHz,
   and the music between 300 Hz and 5 kHz, little of it lower;
 - effects start and end on silence, and the step across the music's loop point is like any
@@ -33,8 +33,8 @@ import wave
 RATE = 22050
 TAU = 2 * math.pi
 
-# Mix levels, in dB of full scale: the loudness of every effect while it sounds, the music's a
-# little under 7.5 dB below it, and the peaks that keep their sum under full scale.
+# Mix levels: every effect's loudness in dB of full scale (unless its peak reaches the cap
+# first), the music MUSIC_GAP dB under the effects' median, and the room the peaks leave.
 EFFECT_LOUDNESS = -18.0
 MUSIC_GAP = 7.5
 EFFECT_PEAK = 0.55
@@ -80,8 +80,8 @@ def note(freq, seconds, partials, attack, decay):
             continue
         turn = cmath.exp(1j * TAU * freq * m / RATE)
         total = map(operator.add, total, itertools.accumulate(itertools.repeat(turn, n - 1), operator.mul, initial=complex(w)))
-    wave_ = map(operator.attrgetter('imag'), total)
-    return tuple(map(operator.mul, wave_, envelope(n, int(attack * RATE), decay * RATE)))
+    sines = map(operator.attrgetter('imag'), total)
+    return tuple(map(operator.mul, sines, envelope(n, int(attack * RATE), decay * RATE)))
 
 
 def mix_in(buf, start, samples, amp, circular):
