@@ -41,13 +41,17 @@ void SoundManager::UpdateBgMusic() {
 }
 
 void SoundManager::OnAwake() {
+    m_coinListener = Global::CoinChanged().AddListener([this](CoinChange&) { PlayEffect("claimcoin"); });
     engine::WeakRef<SoundManager> self(this);
     m_clickListener = engine::Selectable::Clicked().AddListener([self](engine::Selectable& c) {
         if (auto* s = self.get()) s->OnControlClicked(c);
     });
 }
 
-void SoundManager::OnSingletonDestroy() { engine::Selectable::Clicked().RemoveListener(m_clickListener); }
+void SoundManager::OnSingletonDestroy() {
+    Global::CoinChanged().RemoveListener(m_coinListener);
+    engine::Selectable::Clicked().RemoveListener(m_clickListener);
+}
 
 void SoundManager::OnControlClicked(engine::Selectable& control) {
     auto* own = control.node() ? control.node()->GetComponent<SoundEffect>() : nullptr;

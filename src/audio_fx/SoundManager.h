@@ -31,10 +31,13 @@ public:
     }
 
 protected:
+    // "claimcoin" sounds for every change of the balance the store announces; every button
+    // and toggle clicks.
     void OnAwake() override;
     void OnSingletonDestroy() override;
 
 private:
+    int m_coinListener = 0;
     static engine::AudioClipPtr GetAudioClip(const std::string& name);
     static bool Muted();
     void OnControlClicked(engine::Selectable& control);
