@@ -11,9 +11,11 @@
 #include "engine/Tween.h"
 #include "framework/GameTool.h"
 #include "framework/GuiManager.h"
+#include "i18n/I18N.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/Numbers.h"
 #include "screens/ScreenUtil.h"
 
 using Tovrel::GameTool;
@@ -46,6 +48,11 @@ T Safely(const char* what, F&& f, T fallback) {
 }
 
 LevelDataManager* Catalogue() { return LevelDataManager::Instance(); }
+
+// "3/21" in the player's digits.
+std::string Fraction(int64_t done, int64_t all) {
+    return platform::FormatInteger(done) + "/" + platform::FormatInteger(all);
+}
 
 Main* MainOf(engine::Component* c) { return c && c->node() ? c->node()->GetComponentInParent<Main>() : nullptr; }
 
@@ -115,6 +122,45 @@ void Main::Start() {
         OpenPanel("SignInPanel");
     }
     UpdateView();
+    // From here on a new language rewrites the numbers on show (the first one is set above,
+    // before anything is shown).
+    engine::WeakRef<Main> self(this);
+    m_langListener = Tovrel::I18N::OnLanguageChanged().AddListener([self](const std::string&) {
+        if (Main* m = self.get()) m->RefreshNumbers();
+    });
+}
+
+void Main::OnDestroy() {
+    if (m_langListener) Tovrel::I18N::OnLanguageChanged().RemoveListener(m_langListener);
+    m_langListener = 0;
+}
+
+void Main::ShowPlayer() {
+    Global& g = Global::Instance();
+    UserLevelInfo info = g.GetUserLevelInfo();
+    if (auto* t = textLevel.get()) t->SetText(platform::FormatInteger(info.Level));
+    if (auto* s = sliderExperience.get()) s->SetValue(info.ExpPercent());
+    if (auto* t = textSolved.get()) {
+        int total = 0;
+        if (LevelDataManager* cat = Catalogue())
+            for (int b = 0; b < static_cast<int>(cat->BundleInfos().size()); ++b)
+                total += Safely("level count", [&] { return static_cast<int>(cat->GetBundleAllLevelCnt(b)); }, 0);
+        t->SetLangParams({platform::FormatInteger(g.GetCompleteLevelsCnt()), platform::FormatInteger(total)});
+    }
+}
+
+void Main::RefreshNumbers() {
+    ShowPlayer();
+    std::vector<BundleItem*> bundles;
+    std::vector<PackItem*> packs;
+    std::vector<LevelItem*> levels;
+    // The entries on show; a hidden view fills its list afresh when it opens.
+    node()->GetComponentsInChildren<BundleItem>(bundles, false);
+    node()->GetComponentsInChildren<PackItem>(packs, false);
+    node()->GetComponentsInChildren<LevelItem>(levels, false);
+    for (BundleItem* it : bundles) it->SetData(it->BuddleIdx);
+    for (PackItem* it : packs) it->SetData(it->PackIdx);
+    for (LevelItem* it : levels) it->SetData(it->LevelIdx);
 }
 
 void Main::UpdateView() {
@@ -123,16 +169,7 @@ void Main::UpdateView() {
         g.IsGameBack = false;
         if (ViewList* v = viewList.get()) v->SelView(2);
     }
-    UserLevelInfo info = g.GetUserLevelInfo();
-    if (auto* t = textLevel.get()) t->SetText(std::to_string(info.Level));
-    if (auto* s = sliderExperience.get()) s->SetValue(info.ExpPercent());
-    if (auto* t = textSolved.get()) {
-        int total = 0;
-        if (LevelDataManager* cat = Catalogue())
-            for (int b = 0; b < static_cast<int>(cat->BundleInfos().size()); ++b)
-                total += Safely("level count", [&] { return static_cast<int>(cat->GetBundleAllLevelCnt(b)); }, 0);
-        t->SetLangParams({std::to_string(g.GetCompleteLevelsCnt()), std::to_string(total)});
-    }
+    ShowPlayer();
 }
 
 void Main::OnSelBundle(BundleItem* item) {
@@ -338,8 +375,8 @@ void BundleItem::SetData(int b) {
     if (bi < spritesBg.size()) screens::ShowSprite(imageBg.get(), spritesBg[bi]);
     const int packs = cat ? Safely("pack list", [&] { return static_cast<int>(cat->GetPackInfos(b).size()); }, 0) : 0;
     const int levels = cat ? Safely("level count", [&] { return static_cast<int>(cat->GetBundleAllLevelCnt(b)); }, 0) : 0;
-    if (auto* t = textMedal.get()) t->SetText(platform::Format("{0}/{1}", g.GetBundleFinishPackCnt(b), packs));
-    if (auto* t = textStar.get()) t->SetText(platform::Format("{0}/{1}", g.GetBundleUnlockLevelCnt(b), levels));
+    if (auto* t = textMedal.get()) t->SetText(Fraction(g.GetBundleFinishPackCnt(b), packs));
+    if (auto* t = textStar.get()) t->SetText(Fraction(g.GetBundleUnlockLevelCnt(b), levels));
 }
 
 void BundleItem::Show(float delay) {
@@ -375,7 +412,7 @@ void PackItem::SetData(int p) {
     }
     if (auto* t = textPack.get()) t->SetLangKey(name);
     if (auto* t = textProgress.get())
-        t->SetText(platform::Format("{0}/{1}", g.GetPackUnlockLevelCnt(g.SelBundle(), p), levels));
+        t->SetText(Fraction(g.GetPackUnlockLevelCnt(g.SelBundle(), p), levels));
 }
 
 void PackItem::Show(float delay) { Slide(this, transformBg.get(), kSlideX, 0, delay); }
@@ -402,7 +439,7 @@ void LevelItem::SetData(int l) {
     const size_t si = static_cast<size_t>(s);
     if (si < spriteList.size()) screens::ShowSprite(imageBtn.get(), spriteList[si]);
     const bool locked = s == Global::LevelState::Lock;
-    if (auto* t = textLevel.get()) t->SetText(locked ? std::string() : std::to_string(l + 1));
+    if (auto* t = textLevel.get()) t->SetText(locked ? std::string() : platform::FormatInteger(l + 1));
     if (auto* b = node()->GetComponent<engine::Button>()) b->interactable = !locked;
 }
 

@@ -25,7 +25,10 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void UpdateView();
+    // The numbers of the menu and its lists again, in the digits of a new language.
+    void RefreshNumbers();
 
     void OnSelBundle(BundleItem* item);
     void OnSelPack(PackItem* item);
@@ -43,6 +46,11 @@ public:
         m.Remap(textLevel);
         m.Remap(textSolved);
     }
+
+private:
+    // The player level, its bar and the solved count.
+    void ShowPlayer();
+    int m_langListener = 0;
 };
 
 class IView {

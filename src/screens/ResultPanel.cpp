@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Json.h"
+#include "platform/Numbers.h"
 #include "screens/ScreenUtil.h"
 
 using Tovrel::GameTool;
@@ -65,7 +66,7 @@ void ResultPanel::UpdateView() {
     }
     const int levels = SelPackLevelCnt();
     const double q = levels > 0 ? static_cast<double>(g.GetPackUnlockLevelCnt(g.SelBundle(), g.SelPack())) / levels * 100.0 : 0.0;
-    if (auto* medal = textMedal.get()) medal->SetLangParams({platform::Format("<color=#F8E512>{0:F}%</color>", q)});
+    if (auto* medal = textMedal.get()) medal->SetLangParams({"<color=#F8E512>" + platform::FormatPercent(q, 2) + "</color>"});
     engine::WeakRef<ResultPanel> self(this);
     GameTool::Delay(this, 1.0f, [self] {
         if (ResultPanel* p = self.get()) p->AddExperience();

@@ -7,6 +7,7 @@
 #include "i18n/I18N.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 #include "screens/ScreenUtil.h"
 
 using Tovrel::GuiManager;
@@ -59,7 +60,10 @@ void SignInPanel::UpdateView() {
         if (idx == signCnt) signCoin = signReward[i];
         engine::Node* day = list ? list->GetChild(i) : nullptr;
         if (!day) continue;
-        screens::SetLabel(day->Find("Coin/TextCoin"), "+" + std::to_string(signReward[i]));
+        screens::SetLabel(day->Find("Coin/TextCoin"), platform::FormatSigned(signReward[i]));
+        // The day's number in the player's digits (the language may have changed since).
+        if (engine::Node* label = day->Find("TextDay"))
+            if (auto* tr = label->GetComponent<Tovrel::I18NText>()) tr->SetLangParams({platform::FormatInteger(idx + 1)});
         engine::Node* next = day->Find("NextDay");
         engine::Node* mask = day->Find("Mask");
         if (next) next->SetActive(false);
@@ -120,7 +124,7 @@ void CoinCollectPanel::UpdateView() {
     m_coinAdd = it == m_params.end() ? 0 : it->second.ToInt(0);
     if (it == m_params.end() || !it->second.Get<int>())
         Tovrel::VConsole::Error("[CoinCollectPanel] opened without an int \"coin\"");
-    if (auto* t = textCoin.get()) t->SetText("+" + std::to_string(m_coinAdd));
+    if (auto* t = textCoin.get()) t->SetText(platform::FormatSigned(m_coinAdd));
 }
 
 void CoinCollectPanel::OnBtnCollect() {
@@ -142,7 +146,7 @@ void GetCoinPanel::Awake() {
 }
 
 void GetCoinPanel::UpdateView() {
-    if (auto* t = textCoin.get()) t->SetText("+" + std::to_string(Global::Instance().CoinAdd));
+    if (auto* t = textCoin.get()) t->SetText(platform::FormatSigned(Global::Instance().CoinAdd));
 }
 
 void GetCoinPanel::OnBtnGet() {
@@ -160,7 +164,7 @@ void GetCoinPanel::OnBtnGet() {
 void BtnCoin::Awake() {
     engine::WeakRef<BtnCoin> self(this);
     screens::WireButton(this, node(), [self] { self->OnBtnCoin(); });
-    if (auto* t = textCoin.get()) t->SetText(std::to_string(Global::Instance().CoinShown()));
+    if (auto* t = textCoin.get()) t->SetText(platform::FormatInteger(Global::Instance().CoinShown()));
 }
 
 void BtnCoin::Update(float dt) {
@@ -168,7 +172,7 @@ void BtnCoin::Update(float dt) {
     if (m_updateDelta < m_updateInterval) return;
     m_updateDelta = 0;
     // The balance as shown: it catches up when the coin effect lands.
-    if (auto* t = textCoin.get()) t->SetText(std::to_string(Global::Instance().CoinShown()));
+    if (auto* t = textCoin.get()) t->SetText(platform::FormatInteger(Global::Instance().CoinShown()));
 }
 
 void BtnCoin::OnBtnCoin() { OpenPanel("GetCoinPanel"); }
