@@ -13,17 +13,6 @@ namespace levels_tool {
 
 namespace {
 
-int64_t WholeNumber(const std::string& text, const char* option, int64_t lo, int64_t hi) {
-    try {
-        size_t used = 0;
-        long long v = std::stoll(text, &used);
-        if (used == text.size() && v >= lo && v <= hi) return v;
-    } catch (const std::exception&) {
-    }
-    throw UsageError(std::string(option) + " wants a whole number from " + std::to_string(lo) + " to " +
-                     std::to_string(hi) + ", got " + text);
-}
-
 int32_t IntOption(const Args& args, const char* option, int32_t fallback, int32_t lo, int32_t hi) {
     auto v = args.Get(option);
     return v ? static_cast<int32_t>(WholeNumber(*v, option, lo, hi)) : fallback;

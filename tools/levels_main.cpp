@@ -16,14 +16,18 @@ const char* kUsage =
     "      tile size, cell positions and tile sets as the board lays them out; with --tray the tray\n"
     "  render TEXT | --file F --out F.png [--solved]\n"
     "      a picture of the level drawn by the game's renderer\n"
-    "  solve TEXT | --file F [--limit N]\n"
-    "      the number of solutions (stopping at N) and the first solution, as JSON\n"
+    "  solve TEXT | --file F [--limit N] [--distinct]\n"
+    "      the number of solutions (stopping at N; with --distinct up to swapping identical\n"
+    "      pieces), the difficulty and the first solution, as JSON\n"
     "  validate FILE... [--limit N]\n"
-    "      checks every level of every pack file; one line per level; exit 1 on any fault\n"
+    "      checks every level of every pack file (it parses, fits the game's board and tray, has\n"
+    "      exactly one distinct solution, and the difficulty never falls); one line per level;\n"
+    "      exit 1 on any fault\n"
     "  generate --geometry square|triangle|hex-v|hex-h|isosceles|diamond --width W --height H\n"
     "           --pieces A-B --count N --seed S [--unique] [--sizes A-B] [--outline rect|notched|holed|rounded|mixed]\n"
     "           [--blocks N] [--margin M] [--attempts N] [--name PACK] [--into PACKFILE]\n"
-    "      a pack of new levels (to stdout, or replacing pack PACK in PACKFILE)\n";
+    "      a pack of new levels (to stdout, or replacing pack PACK in PACKFILE)\n"
+    "Every refusal (a bad option, a malformed level) prints the reason and exits 1.\n";
 
 }  // namespace
 
@@ -56,7 +60,7 @@ int main(int argc, char** argv) {
         throw UsageError(command.empty() ? "no command" : "unknown command " + command);
     } catch (const UsageError& e) {
         std::cerr << "tessera-levels: " << e.what() << "\n" << kUsage;
-        return 2;
+        return 1;
     } catch (const std::exception& e) {
         // A malformed level text or a level the board refuses.
         std::cerr << "tessera-levels: " << e.what() << "\n";
