@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "LevelsCommon.h"
-#include "content/LevelData.h"
-#include "content/Solver.h"
+#include "rules/LevelData.h"
+#include "rules/Solver.h"
 
 namespace levels_tool {
 

@@ -10,8 +10,8 @@
 #include "LevelsCommon.h"
 #include "app/LevelFit.h"
 #include "content/PackInfo.h"
-#include "content/Solver.h"
 #include "engine/Engine.h"
+#include "rules/Solver.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/TileArt.h"
-#include "board/Geometry.h"
+#include "rules/Geometry.h"
 #include "engine/Engine.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/GameScene.h"
-#include "content/LevelData.h"
+#include "rules/LevelData.h"
 
 namespace app {
 

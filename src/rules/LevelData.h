@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/CellPos.h"
-#include "engine/Math.h"
+#include "rules/CellPos.h"
+#include "platform/Math.h"
 
 // A level text (or pack file) field that does not read as what it should be.
 class FormatError : public std::invalid_argument {
@@ -26,7 +26,7 @@ public:
     class Shape {
     public:
         int32_t index = 0;
-        engine::RectInt bounds;  // smallest column/row, and the spans of columns/rows
+        platform::RectInt bounds;  // smallest column/row, and the spans of columns/rows
         std::vector<CellPos> cellPositions;  // row order: by y, then by x
 
         Shape() = default;

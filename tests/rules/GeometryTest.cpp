@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "board/Geometry.h"
+#include "rules/Geometry.h"
 
 namespace {
 
-using engine::Vec2;
+using platform::Vec2;
 using LT = LevelData::LevelType;
 
 struct Named {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/LevelData.h"
+#include "rules/LevelData.h"
 
 enum class GenGeometry { Square, Triangle, HexVertical, HexHorizontal, Isosceles, Diamond };
 

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "content/Generator.h"
-#include "content/Solver.h"
+#include "rules/Generator.h"
+#include "rules/Solver.h"
 
 namespace {
 

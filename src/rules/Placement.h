@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "board/Geometry.h"
-#include "content/CellPos.h"
-#include "content/LevelData.h"
+#include "rules/Geometry.h"
+#include "rules/CellPos.h"
+#include "rules/LevelData.h"
 
 namespace placement {
 

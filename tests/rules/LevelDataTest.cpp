@@ -2,7 +2,7 @@
 // malformed text raises on every read until it parses.
 #include <gtest/gtest.h>
 
-#include "content/LevelData.h"
+#include "rules/LevelData.h"
 
 namespace {
 
@@ -29,11 +29,11 @@ TEST(LevelDataTest, ParsesTheReferenceLevel) {
     const auto& p0 = l.Shapes()[0];
     EXPECT_EQ(p0.index, 0);
     EXPECT_EQ(Cells(p0), (std::vector<std::vector<int>>{{0, 0}, {1, 0}}));
-    EXPECT_EQ(p0.bounds, (engine::RectInt{0, 0, 2, 1}));
+    EXPECT_EQ(p0.bounds, (platform::RectInt{0, 0, 2, 1}));
     const auto& p1 = l.Shapes()[1];
     EXPECT_EQ(p1.index, 1);
     EXPECT_EQ(Cells(p1), (std::vector<std::vector<int>>{{1, 1}, {2, 1}}));
-    EXPECT_EQ(p1.bounds, (engine::RectInt{1, 1, 2, 1}));
+    EXPECT_EQ(p1.bounds, (platform::RectInt{1, 1, 2, 1}));
     EXPECT_EQ(p1.Anchor(), CellPos(1, 1));
     EXPECT_FALSE(p1.IsAnchorFlipped());
     EXPECT_EQ(l.VisualXCells(), 3);
@@ -47,9 +47,9 @@ TEST(LevelDataTest, PiecesAreNumberedByFirstAppearanceAndGatherScatteredCells) {
     const auto& s = l.Shapes();
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(Cells(s[0]), (std::vector<std::vector<int>>{{0, 0}, {1, 0}, {2, 1}}));
-    EXPECT_EQ(s[0].bounds, (engine::RectInt{0, 0, 3, 2}));
+    EXPECT_EQ(s[0].bounds, (platform::RectInt{0, 0, 3, 2}));
     EXPECT_EQ(Cells(s[1]), (std::vector<std::vector<int>>{{2, 0}, {3, 0}, {1, 1}}));
-    EXPECT_EQ(s[1].bounds, (engine::RectInt{1, 0, 3, 2}));
+    EXPECT_EQ(s[1].bounds, (platform::RectInt{1, 0, 3, 2}));
     EXPECT_EQ(Cells(s[2]), (std::vector<std::vector<int>>{{0, 1}, {3, 1}}));  // key −7 is Normal
     EXPECT_EQ(l.GridCellTypes()[1][0], CT::Normal);
     EXPECT_TRUE(s[2].IsAnchorFlipped());  // (0, 1)

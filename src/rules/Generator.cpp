@@ -1,12 +1,12 @@
-#include "content/Generator.h"
+#include "rules/Generator.h"
 
 #include <algorithm>
 #include <deque>
 #include <limits>
 #include <set>
 
-#include "board/Geometry.h"
-#include "content/Solver.h"
+#include "rules/Geometry.h"
+#include "rules/Solver.h"
 
 namespace {
 

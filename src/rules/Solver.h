@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/CellPos.h"
-#include "content/LevelData.h"
+#include "rules/CellPos.h"
+#include "rules/LevelData.h"
 
 struct SolvedPiece {
     int32_t index = 0;  // the piece's index in the level

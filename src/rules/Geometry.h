@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "content/CellPos.h"
-#include "content/LevelData.h"
-#include "engine/Math.h"
+#include "rules/CellPos.h"
+#include "rules/LevelData.h"
+#include "platform/Math.h"
 
 // The tile sets a cell can show; one per template set of the board.
 enum class TileSetId : int32_t {
@@ -31,12 +31,12 @@ const char* TileSetName(TileSetId set);
 // The outline of a set's tile within its rect, as fractions of the rect's size around the
 // rect's centre (x right, y up, counter-clockwise). Stretched to the board tile size these
 // polygons tile the plane edge to edge.
-const std::vector<engine::Vec2>& TileSetPolygon(TileSetId set);
+const std::vector<platform::Vec2>& TileSetPolygon(TileSetId set);
 
 // Where the tiles of one piece stand inside the piece, in units of the tile template size.
 struct PieceLayout {
-    engine::Vec2 size;                    // the piece's rect size
-    std::vector<engine::Vec2> positions;  // tile i: offset of its centre from the piece's centre
+    platform::Vec2 size;                    // the piece's rect size
+    std::vector<platform::Vec2> positions;  // tile i: offset of its centre from the piece's centre
     std::vector<TileSetId> sets;          // tile i's set
 };
 
@@ -47,14 +47,14 @@ public:
     virtual LevelData::LevelType Type() const = 0;
 
     // The board tile size for a grid area, the largest cell size and the visual cell counts.
-    virtual engine::Vec2 TileSize(engine::Vec2 area, float maxCellSize, int32_t visualX, int32_t visualY) const = 0;
+    virtual platform::Vec2 TileSize(platform::Vec2 area, float maxCellSize, int32_t visualX, int32_t visualY) const = 0;
     // The centre of cell (x, y)'s tile before the grid is centred; rows go down, y is up.
-    virtual engine::Vec2 CellPosition(int32_t x, int32_t y, engine::Vec2 tileSize) const = 0;
+    virtual platform::Vec2 CellPosition(int32_t x, int32_t y, platform::Vec2 tileSize) const = 0;
     virtual TileSetId TileSet(int32_t x, int32_t y) const = 0;
     // The set whose piece tile template gives a piece's unit size.
     virtual TileSetId SizeSet() const = 0;
     // The piece's tiles in template units T, in the order of its cells.
-    virtual PieceLayout LayoutPiece(const LevelData::Shape& shape, engine::Vec2 templateSize) const = 0;
+    virtual PieceLayout LayoutPiece(const LevelData::Shape& shape, platform::Vec2 templateSize) const = 0;
 
     // The board cell under piece cell `cell` when the piece's cell `anchorPos` lies on board
     // cell `gridCellPos`. Offset rows (or columns) need a shift when the anchor moves by an odd
@@ -65,10 +65,10 @@ public:
     virtual bool AnchorNeedsSameOrientation() const { return false; }
     // Offset of a cell's reference point (for nearest-cell searches) from its tile's centre;
     // drawnSize is the tile's size on screen. Two isosceles halves share one centre.
-    virtual engine::Vec2 ReferenceOffset(int32_t x, int32_t y, engine::Vec2 drawnSize) const { return {}; }
+    virtual platform::Vec2 ReferenceOffset(int32_t x, int32_t y, platform::Vec2 drawnSize) const { return {}; }
 
     // Cell (x, y)'s tile polygon in grid coordinates before centring.
-    std::vector<engine::Vec2> TilePolygon(int32_t x, int32_t y, engine::Vec2 tileSize) const;
+    std::vector<platform::Vec2> TilePolygon(int32_t x, int32_t y, platform::Vec2 tileSize) const;
 };
 
 // The one place that maps a level type to its geometry; nullptr for a type outside 0 to 4.

@@ -1,11 +1,12 @@
-#include "board/Geometry.h"
+#include "rules/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <tuple>
 
-using engine::Vec2;
+using platform::Vec2;
 
 namespace {
 

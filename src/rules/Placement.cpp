@@ -1,4 +1,4 @@
-#include "board/Placement.h"
+#include "rules/Placement.h"
 
 namespace placement {
 

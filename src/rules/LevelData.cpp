@@ -1,4 +1,4 @@
-#include "content/LevelData.h"
+#include "rules/LevelData.h"
 
 #include <algorithm>
 #include <limits>

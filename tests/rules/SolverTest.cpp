@@ -3,8 +3,8 @@
 // no triangle anchor orientation, no isosceles tile orientation) would count differently.
 #include <gtest/gtest.h>
 
-#include "board/Placement.h"
-#include "content/Solver.h"
+#include "rules/Placement.h"
+#include "rules/Solver.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // when its anchor moves, and when a place is refused.
 #include <gtest/gtest.h>
 
-#include "board/Placement.h"
+#include "rules/Placement.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "content/Solver.h"
+#include "rules/Solver.h"
 
 #include <algorithm>
 #include <functional>
@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "board/Geometry.h"
-#include "board/Placement.h"
+#include "rules/Geometry.h"
+#include "rules/Placement.h"
 
 namespace {
 
