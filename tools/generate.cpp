@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "LevelsCommon.h"
+#include "app/LevelFit.h"
+#include "engine/Engine.h"
+#include "platform/Log.h"
 #include "rules/Generator.h"
 #include "platform/Json.h"
 
@@ -67,6 +70,15 @@ int Generate(const Args& args, std::ostream& out) {
     o.blocks = IntOption(args, "--blocks", 0, 0, 4096);
     o.margin = IntOption(args, "--margin", 0, 0, 8);
     o.attempts = IntOption(args, "--attempts", o.attempts, 1, 1'000'000);
+    if (auto v = args.Get("--difficulty")) {
+        auto [lo, hi] = RangeOption(*v, "--difficulty");
+        o.minDifficulty = lo;
+        o.maxDifficulty = hi;
+    }
+    // Only levels that the game shows whole: the same check as validate's, on a real board.
+    engine::Engine eng;
+    platform::Log::SetEchoToStderr(false);
+    o.reject = [](const LevelData& level) { return app::LevelFitFault(level); };
     const std::string name = args.Get("--name").value_or("generated");
 
     std::vector<GeneratedLevel> levels;
@@ -107,7 +119,8 @@ int Generate(const Args& args, std::ostream& out) {
     std::filesystem::rename(temp, *into);
     for (size_t i = 0; i < levels.size(); ++i)
         out << name << " " << i << ": " << levels[i].pieces << " pieces, " << levels[i].solutions
-            << (levels[i].solutions == 1 ? " solution, " : " solutions, ") << levels[i].nodes << " search steps\n";
+            << (levels[i].solutions == 1 ? " solution, " : " solutions, ") << "difficulty " << levels[i].difficulty
+            << "\n";
     return 0;
 }
 

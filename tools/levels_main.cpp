@@ -25,8 +25,9 @@ const char* kUsage =
     "      exit 1 on any fault\n"
     "  generate --geometry square|triangle|hex-v|hex-h|isosceles|diamond --width W --height H\n"
     "           --pieces A-B --count N --seed S [--unique] [--sizes A-B] [--outline rect|notched|holed|rounded|mixed]\n"
-    "           [--blocks N] [--margin M] [--attempts N] [--name PACK] [--into PACKFILE]\n"
-    "      a pack of new levels (to stdout, or replacing pack PACK in PACKFILE)\n"
+    "           [--blocks N] [--margin M] [--attempts N] [--difficulty A-B] [--name PACK] [--into PACKFILE]\n"
+    "      a pack of new levels that fit the game's board and tray, easiest first (to stdout, or\n"
+    "      replacing pack PACK in PACKFILE); --unique: one solution up to swapping identical pieces\n"
     "Every refusal (a bad option, a malformed level) prints the reason and exits 1.\n";
 
 }  // namespace
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
         const std::vector<std::string> valued = {"--file", "--area", "--max-cell", "--tray", "--shapes-in-row",
                                                  "--template", "--out", "--limit", "--geometry", "--width",
                                                  "--height", "--pieces", "--sizes", "--count", "--seed", "--outline",
-                                                 "--blocks", "--margin", "--attempts", "--name", "--into"};
+                                                 "--blocks", "--margin", "--attempts", "--name", "--into",
+                                                 "--difficulty"};
         Args args = Args::Parse(rest, valued);
         if (command == "inspect") return Inspect(args, std::cout);
         if (command == "layout") return Layout(args, std::cout);
