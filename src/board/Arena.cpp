@@ -148,6 +148,10 @@ void Arena::CheckLevelPlayable(const LevelData& levelData) {
                                     std::to_string(static_cast<int32_t>(levelData.Type())) + " has no board geometry");
     if (levelData.VisualXCells() <= 0 || levelData.VisualYCells() <= 0)
         throw std::invalid_argument("level " + levelData.Id() + ": the grid has no cell to draw");
+    const int64_t cells = int64_t{levelData.XCells()} * levelData.YCells();
+    if (cells > kMaxLevelCells)
+        throw std::length_error("level " + levelData.Id() + ": the grid has " + std::to_string(cells) +
+                                " cells, more than the " + std::to_string(kMaxLevelCells) + " a board sets up");
 }
 
 void Arena::CreateGrid(const LevelData& levelData) {

@@ -144,7 +144,6 @@ private:
     bool m_stop = false;
 };
 
-constexpr int32_t kMaxSolveCells = 10000;
 constexpr int64_t kMaxSolveCellsTimesPieces = 4'000'000;
 
 // Every place of every piece, with the cover columns of its cells in rising order, and the
@@ -207,7 +206,7 @@ void CheckSolvable(const LevelData& level, int32_t columns) {
     // The matrix grows with cells times pieces and the search of placements with cells squared:
     // refuse what no real level comes near rather than hang on a malformed one.
     const int64_t pieces = static_cast<int64_t>(level.Shapes().size());
-    if (columns > kMaxSolveCells || int64_t{columns} * pieces > kMaxSolveCellsTimesPieces)
+    if (columns > kMaxLevelCells || int64_t{columns} * pieces > kMaxSolveCellsTimesPieces)
         throw std::length_error("level too large to solve (" + std::to_string(columns) + " cells, " +
                                 std::to_string(pieces) + " pieces)");
 }
