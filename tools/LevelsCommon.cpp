@@ -53,7 +53,7 @@ int64_t WholeNumber(const std::string& text, const char* option, int64_t lo, int
     } catch (const std::exception&) {
         // not a number, or beyond 64 bits: refused below like any other
     }
-    throw UsageError(std::string(option) + " wants a whole number from " + std::to_string(lo) + " to " +
+    throw BadValue(std::string(option) + " wants a whole number from " + std::to_string(lo) + " to " +
                      std::to_string(hi) + ", got \"" + text + "\"");
 }
 
@@ -68,7 +68,7 @@ float PositiveNumber(const std::string& text, const char* option, float max) {
     if (used == 0 || used != text.size() || !std::isfinite(v) || v <= 0 || v > max) {
         std::ostringstream range;
         range << max;
-        throw UsageError(std::string(option) + " wants a number greater than 0 and at most " + range.str() +
+        throw BadValue(std::string(option) + " wants a number greater than 0 and at most " + range.str() +
                          ", got \"" + text + "\"");
     }
     return static_cast<float>(v);
@@ -76,7 +76,7 @@ float PositiveNumber(const std::string& text, const char* option, float max) {
 
 std::pair<float, float> ParseSize(const std::string& text, const char* option, float max) {
     size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) throw UsageError(std::string(option) + " wants WxH, got \"" + text + "\"");
+    if (x == std::string::npos) throw BadValue(std::string(option) + " wants WxH, got \"" + text + "\"");
     return {PositiveNumber(text.substr(0, x), option, max), PositiveNumber(text.substr(x + 1), option, max)};
 }
 

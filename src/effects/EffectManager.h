@@ -18,6 +18,15 @@ public:
     void PlayCoin(std::function<void()> cb);
 
     void RemapReferences(const engine::CloneMap& m) override { m.Remap(coinPs); }
+
+protected:
+    // Every change of the balance the store announces flies as coins; the store's shown
+    // balance follows when they land.
+    void OnAwake() override;
+    void OnSingletonDestroy() override;
+
+private:
+    int m_coinListener = 0;
 };
 
 // An easing curve: progress 0..1 to a blend factor, normally 0 at 0 and 1 at 1.

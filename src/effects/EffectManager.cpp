@@ -1,8 +1,15 @@
-#include "audio_fx/EffectManager.h"
+#include "effects/EffectManager.h"
 
 #include <utility>
 
+#include "data/Global.h"
 #include "framework/GameTool.h"
+
+void EffectManager::OnAwake() {
+    m_coinListener = Global::CoinChanged().AddListener([this](CoinChange& change) { PlayCoin(change.TakeLanding()); });
+}
+
+void EffectManager::OnSingletonDestroy() { Global::CoinChanged().RemoveListener(m_coinListener); }
 
 void EffectManager::PlayCoin(std::function<void()> cb) {
     float played = 0;

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "AudioFxFixture.h"
+#include "../audio_fx/AudioFxFixture.h"
 
 using engine::Particle;
 using engine::Vec3;
