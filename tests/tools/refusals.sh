@@ -11,7 +11,7 @@ expect() {
   local names=$1
   shift
   local err
-  err=$("$TOOL" "$@" 2>&1 >/dev/null)
+  err=$("$TOOL" "$@" 2>&1)
   local rc=$?
   if [ "$rc" -ne 1 ] || ! grep -q -- "$names" <<<"$err"; then
     echo "FAIL (exit $rc): $* -> $err"
