@@ -1,0 +1,172 @@
+// The part of text drawing every platform shares: UTF-8, colour markup and scripts of
+// characters. No shaping library is involved, so the browser build uses it as the desktop does.
+#include <algorithm>
+
+#include "engine/backends/TextLayout.h"
+
+namespace engine::backends {
+
+std::u32string DecodeUtf8(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? c : static_cast<char32_t>(c & (0x3F >> extra));
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are as bad as broken bytes.
+        static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (!ok || cp < kMin[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string EncodeUtf8(std::u32string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char32_t cp : s) {
+        if (cp < 0x80) out += static_cast<char>(cp);
+        else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+static int HexDigit(char32_t c) {
+    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+    return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA"; anything else is not a colour.
+static bool ParseHexColor(std::u32string_view v, Color& out) {
+    if ((v.size() != 7 && v.size() != 9) || v[0] != '#') return false;
+    int comp[4] = {0, 0, 0, 255};
+    for (size_t k = 0; k + 1 < v.size(); k += 2) {
+        int hi = HexDigit(v[k + 1]), lo = HexDigit(v[k + 2]);
+        if (hi < 0 || lo < 0) return false;
+        comp[k / 2] = hi * 16 + lo;
+    }
+    out = {comp[0] / 255.0f, comp[1] / 255.0f, comp[2] / 255.0f, comp[3] / 255.0f};
+    return true;
+}
+
+static bool StartsWith(std::u32string_view s, std::u32string_view p) { return s.substr(0, p.size()) == p; }
+
+std::vector<StyledLine> ParseStyled(std::string_view utf8, bool richText, Color base) {
+    std::u32string t = DecodeUtf8(utf8);
+    std::vector<StyledLine> lines(1);
+    std::vector<Color> stack;  // open colour tags
+    auto current = [&] { return stack.empty() ? base : stack.back(); };
+    for (size_t i = 0; i < t.size(); ++i) {
+        char32_t c = t[i];
+        if (c == '\n') {
+            lines.emplace_back();
+            continue;
+        }
+        if (c == '\r') continue;
+        if (richText && c == '<') {
+            size_t close = t.find('>', i);
+            if (close != std::u32string::npos) {
+                std::u32string_view tag(t.data() + i, close - i + 1);
+                Color col;
+                if (StartsWith(tag, U"<color=") && ParseHexColor(tag.substr(7, tag.size() - 8), col)) {
+                    stack.push_back(col);
+                    i = close;
+                    continue;
+                }
+                if (tag == U"</color>") {
+                    if (!stack.empty()) stack.pop_back();
+                    i = close;
+                    continue;
+                }
+                if (tag == U"<b>" || tag == U"</b>" || tag == U"<i>" || tag == U"</i>" || StartsWith(tag, U"<size=") ||
+                    tag == U"</size>" || StartsWith(tag, U"<color=")) {
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        lines.back().text.push_back(c);
+        lines.back().colors.push_back(current());
+    }
+    return lines;
+}
+
+Script ScriptOf(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
+        (c >= 0x1E00 && c <= 0x1EFF))
+        return Script::Latin;
+    if (c >= 0x370 && c <= 0x3FF) return Script::Greek;
+    if (c >= 0x400 && c <= 0x52F) return Script::Cyrillic;
+    if (c >= 0x590 && c <= 0x5FF) return Script::Hebrew;
+    if ((c >= 0x600 && c <= 0x6FF && !(c >= 0x660 && c <= 0x669)) || (c >= 0x750 && c <= 0x77F) ||
+        (c >= 0x8A0 && c <= 0x8FF) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
+        return Script::Arabic;
+    if (c >= 0xE00 && c <= 0xE7F) return Script::Thai;
+    if (c >= 0x3040 && c <= 0x309F) return Script::Hiragana;
+    if (c >= 0x30A0 && c <= 0x30FF) return Script::Katakana;
+    if ((c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF)) return Script::Hangul;
+    if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) ||
+        (c >= 0x20000 && c <= 0x2FFFF))
+        return Script::Han;
+    return Script::Common;
+}
+
+const char* ScriptTag(Script s) {
+    switch (s) {
+        case Script::Latin: return "Latn";
+        case Script::Greek: return "Grek";
+        case Script::Cyrillic: return "Cyrl";
+        case Script::Arabic: return "Arab";
+        case Script::Hebrew: return "Hebr";
+        case Script::Thai: return "Thai";
+        case Script::Han: return "Hani";
+        case Script::Hiragana: return "Hira";
+        case Script::Katakana: return "Kana";
+        case Script::Hangul: return "Hang";
+        case Script::Common: break;
+    }
+    return "Zyyy";
+}
+
+bool IsAttaching(char32_t c) {
+    return (c >= 0x300 && c <= 0x36F) || (c >= 0x610 && c <= 0x61A) || (c >= 0x64B && c <= 0x65F) || c == 0x670 ||
+           (c >= 0x6D6 && c <= 0x6ED) || c == 0xE31 || (c >= 0xE34 && c <= 0xE3A) || (c >= 0xE47 && c <= 0xE4E) ||
+           c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0x3099 && c <= 0x309A);
+}
+
+}  // namespace engine::backends
