@@ -174,7 +174,7 @@ async function compare(origin, browser) {
   const data = path.join(out, 'data');
   const script = path.join(d.REPO, 'tests', 'web', 'compare.txt');
   execFileSync(desktop, ['--headless', '--data-dir', data, '--fresh-data', '--script', script, '--screenshot-dir', out],
-    { stdio: 'inherit' });
+    { stdio: ['ignore', 'ignore', 'inherit'] });
   const page = await d.open(browser, origin);
   const r = await d.runScript(page, origin, 'tests/web/compare.txt');
   check(r.status === 0, 'the comparison script in the page: ' + r.summary);
