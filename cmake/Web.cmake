@@ -11,7 +11,7 @@ set(WEB_BACKEND_DIR ${CMAKE_SOURCE_DIR}/src/engine/backends/web)
 
 # Every game folder, as the desktop build has them (folders that do not exist add nothing).
 set(WEB_SOURCES)
-foreach(dir platform framework rules content board data screens i18n ads audio_fx console app)
+foreach(dir platform framework rules content board data screens i18n ads audio_fx effects console app)
   file(GLOB_RECURSE f CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   list(APPEND WEB_SOURCES ${f})
 endforeach()
@@ -35,6 +35,17 @@ target_include_directories(tessera BEFORE PRIVATE ${WEB_BACKEND_DIR}/compat)
 target_include_directories(tessera PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_include_directories(tessera SYSTEM PRIVATE ${NLOHMANN_INCLUDE})
 target_compile_definitions(tessera PRIVATE TESSERA_WEB=1)
+# What the desktop build's install step writes for the executables: the version, and where
+# the data is (in the page: the packed assets, mounted at /assets).
+set(WEB_GENERATED ${CMAKE_BINARY_DIR}/generated)
+file(CONFIGURE OUTPUT ${WEB_GENERATED}/tessera_build.h CONTENT
+"// Written by the build (cmake/Web.cmake).
+#pragma once
+#define TESSERA_VERSION \"${PROJECT_VERSION}\"
+#define TESSERA_DATA_DIR \"/assets\"
+#define TESSERA_DATA_DIR_FROM_BIN \"assets\"
+" @ONLY)
+target_include_directories(tessera PRIVATE ${WEB_GENERATED})
 target_compile_options(tessera PRIVATE ${WEB_FLAGS} -Wall -Wextra -Wno-unused-parameter
   -Wno-deprecated-experimental-coroutine)
 

@@ -10,8 +10,12 @@ set(WEB_SITE ${CMAKE_SOURCE_DIR}/build-web)
 set(WEB_RUN ${CMAKE_SOURCE_DIR}/tests/web/run.js)
 find_program(NODE_EXE node)
 
+set(WEB_ICON_TOOL "")
+if(TARGET tessera-icon)
+  set(WEB_ICON_TOOL $<TARGET_FILE:tessera-icon>)
+endif()
 add_test(NAME web_build COMMAND bash -c
-  "command -v emcmake >/dev/null || { echo 'SKIPPED: emscripten is missing (scripts/install-deps.sh installs it)'; exit 77; }; exec bash '${CMAKE_SOURCE_DIR}/scripts/build-web.sh' '${WEB_SITE}'")
+  "command -v emcmake >/dev/null || { echo 'SKIPPED: emscripten is missing (scripts/install-deps.sh installs it)'; exit 77; }; TESSERA_ICON='${WEB_ICON_TOOL}' exec bash '${CMAKE_SOURCE_DIR}/scripts/build-web.sh' '${WEB_SITE}'")
 set_tests_properties(web_build PROPERTIES FIXTURES_SETUP web_site SKIP_RETURN_CODE 77 TIMEOUT 1800)
 
 function(tessera_web_test name)
@@ -20,7 +24,10 @@ function(tessera_web_test name)
   else()
     add_test(NAME web_${name} COMMAND bash -c "echo 'SKIPPED: node is missing'; exit 77")
   endif()
-  set_tests_properties(web_${name} PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 900)
+  # One browser at a time: each Chromium with WebGL on the CPU is heavy, and several at once
+  # on a loaded machine only make every one of them slow.
+  set_tests_properties(web_${name} PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 900
+                       RESOURCE_LOCK chromium)
 endfunction()
 
 file(GLOB WEB_PLAY_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/play_*.txt)

@@ -7,7 +7,7 @@
 #include "app/ScreenTemplates.h"
 #include "app/TileArt.h"
 #include "content/LevelDataManager.h"
-#include "content/Solver.h"
+#include "rules/Solver.h"
 #include "data/Global.h"
 #include "framework/GuiManager.h"
 #include "platform/Log.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/FrameworkTemplates.h"
-#include "audio_fx/EffectManager.h"
+#include "effects/EffectManager.h"
 #include "audio_fx/SoundManager.h"
 #include "content/LevelDataManager.h"
 #include "engine/Engine.h"

@@ -175,9 +175,10 @@ mergeInto(LibraryManager.library, {
     };
     if (pieces.length <= 1) {
       ctx.fillStyle = colour(0);
-      ctx.fillText(whole, rtl ? w - pad : pad, asc);
+      ctx.fillText(whole, pad, asc);
     } else {
       // Coloured pieces follow each other in the paragraph's direction.
+      ctx.textAlign = rtl ? 'right' : 'left';
       var x = rtl ? w - pad : pad;
       for (var k = 0; k < pieces.length; k++) {
         ctx.fillStyle = colour(k);
