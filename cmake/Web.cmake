@@ -17,7 +17,7 @@ foreach(dir platform framework rules content board data screens i18n ads audio_f
 endforeach()
 file(GLOB f CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/*.cpp ${WEB_BACKEND_DIR}/*.cpp)
 list(APPEND WEB_SOURCES ${f} ${CMAKE_SOURCE_DIR}/src/engine/backends/PointerRouter.cpp
-  ${CMAKE_SOURCE_DIR}/src/engine/backends/Markup.cpp)
+  ${CMAKE_SOURCE_DIR}/src/engine/backends/TextLayout.cpp)
 list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
 
 # The JSON library is header-only: its folder alone is put on the path, not the system's headers.

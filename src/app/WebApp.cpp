@@ -25,6 +25,7 @@
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/SystemInfo.h"
 
@@ -37,6 +38,8 @@ int tessera_open_url(const char* url);
 void tessera_text_want_cjk();
 void tessera_page_first_frame();
 void tessera_page_failed(const char* why);
+void tessera_number_integer(double value, const char* tag, int sign, char* out, int max);
+void tessera_number_percent(double value, int digits, const char* tag, char* out, int max);
 }
 
 namespace app {
@@ -78,12 +81,28 @@ private:
     WebApp& app_;
 };
 
+// Digits, grouping and percent signs of the player's language, from the browser.
+class PageNumbers : public platform::NumberFormatter {
+public:
+    std::string Integer(int64_t value, const std::string& tag, bool sign) override {
+        char buf[128] = {};
+        tessera_number_integer(static_cast<double>(value), tag.c_str(), sign ? 1 : 0, buf, sizeof buf);
+        return buf;
+    }
+    std::string Percent(double percent, int fractionDigits, const std::string& tag) override {
+        char buf[128] = {};
+        tessera_number_percent(percent, fractionDigits, tag.c_str(), buf, sizeof buf);
+        return buf;
+    }
+};
+
 bool IsCjk(const std::string& lang) { return lang == "CN" || lang == "TW" || lang == "JA" || lang == "KO"; }
 
 void UseBrowserServices() {
     char lang[64] = {};
     tessera_page_language(lang, sizeof lang);
     if (*lang) platform::SystemInfo::OverrideLanguage(platform::SystemInfo::FromLocale(lang));
+    platform::SetNumberFormatter(std::make_unique<PageNumbers>());
     platform::SystemInfo::SetUrlOpener([](const std::string& url) { return tessera_open_url(url.c_str()) != 0; });
     // Every change to the data folder goes on to IndexedDB at once.
     platform::Files::SetOnChanged([] { tessera_files_flush(); });

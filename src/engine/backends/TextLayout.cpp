@@ -1,35 +1,193 @@
 #include "engine/backends/TextLayout.h"
 
-#include <fribidi.h>
-
 #include <algorithm>
 
 namespace engine::backends {
 
-LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts) {
+std::u32string DecodeUtf8(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? c : static_cast<char32_t>(c & (0x3F >> extra));
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are as bad as broken bytes.
+        static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (!ok || cp < kMin[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string EncodeUtf8(std::u32string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char32_t cp : s) {
+        if (cp < 0x80) out += static_cast<char>(cp);
+        else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+static int HexDigit(char32_t c) {
+    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+    return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA"; anything else is not a colour.
+static bool ParseHexColor(std::u32string_view v, Color& out) {
+    if ((v.size() != 7 && v.size() != 9) || v[0] != '#') return false;
+    int comp[4] = {0, 0, 0, 255};
+    for (size_t k = 0; k + 1 < v.size(); k += 2) {
+        int hi = HexDigit(v[k + 1]), lo = HexDigit(v[k + 2]);
+        if (hi < 0 || lo < 0) return false;
+        comp[k / 2] = hi * 16 + lo;
+    }
+    out = {comp[0] / 255.0f, comp[1] / 255.0f, comp[2] / 255.0f, comp[3] / 255.0f};
+    return true;
+}
+
+StyledLine Slice(const StyledLine& l, size_t from, size_t to) {
+    to = std::min(to, l.text.size());
+    from = std::min(from, to);
+    StyledLine s;
+    s.direction = l.direction;
+    s.text = l.text.substr(from, to - from);
+    s.colors.assign(l.colors.begin() + static_cast<long>(from), l.colors.begin() + static_cast<long>(to));
+    return s;
+}
+
+static bool StartsWith(std::u32string_view s, std::u32string_view p) { return s.substr(0, p.size()) == p; }
+
+std::vector<StyledLine> ParseStyled(std::string_view utf8, bool richText, Color base) {
+    std::u32string t = DecodeUtf8(utf8);
+    std::vector<StyledLine> lines(1);
+    std::vector<Color> stack;  // open colour tags
+    auto current = [&] { return stack.empty() ? base : stack.back(); };
+    for (size_t i = 0; i < t.size(); ++i) {
+        char32_t c = t[i];
+        if (c == '\n') {
+            lines.emplace_back();
+            continue;
+        }
+        if (c == '\r') continue;
+        if (richText && c == '<') {
+            size_t close = t.find('>', i);
+            if (close != std::u32string::npos) {
+                std::u32string_view tag(t.data() + i, close - i + 1);
+                Color col;
+                if (StartsWith(tag, U"<color=") && ParseHexColor(tag.substr(7, tag.size() - 8), col)) {
+                    stack.push_back(col);
+                    i = close;
+                    continue;
+                }
+                if (tag == U"</color>") {
+                    if (!stack.empty()) stack.pop_back();
+                    i = close;
+                    continue;
+                }
+                if (tag == U"<b>" || tag == U"</b>" || tag == U"<i>" || tag == U"</i>" || StartsWith(tag, U"<size=") ||
+                    tag == U"</size>" || StartsWith(tag, U"<color=")) {
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        lines.back().text.push_back(c);
+        lines.back().colors.push_back(current());
+    }
+    return lines;
+}
+
+Script ScriptOf(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
+        (c >= 0x1E00 && c <= 0x1EFF))
+        return Script::Latin;
+    if (c >= 0x370 && c <= 0x3FF) return Script::Greek;
+    if (c >= 0x400 && c <= 0x52F) return Script::Cyrillic;
+    if (c >= 0x590 && c <= 0x5FF) return Script::Hebrew;
+    if ((c >= 0x600 && c <= 0x6FF && !(c >= 0x660 && c <= 0x669)) || (c >= 0x750 && c <= 0x77F) ||
+        (c >= 0x8A0 && c <= 0x8FF) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
+        return Script::Arabic;
+    if (c >= 0xE00 && c <= 0xE7F) return Script::Thai;
+    if (c >= 0x3040 && c <= 0x309F) return Script::Hiragana;
+    if (c >= 0x30A0 && c <= 0x30FF) return Script::Katakana;
+    if ((c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF)) return Script::Hangul;
+    if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) ||
+        (c >= 0x20000 && c <= 0x2FFFF))
+        return Script::Han;
+    return Script::Common;
+}
+
+const char* ScriptTag(Script s) {
+    switch (s) {
+        case Script::Latin: return "Latn";
+        case Script::Greek: return "Grek";
+        case Script::Cyrillic: return "Cyrl";
+        case Script::Arabic: return "Arab";
+        case Script::Hebrew: return "Hebr";
+        case Script::Thai: return "Thai";
+        case Script::Han: return "Hani";
+        case Script::Hiragana: return "Hira";
+        case Script::Katakana: return "Kana";
+        case Script::Hangul: return "Hang";
+        case Script::Common: break;
+    }
+    return "Zyyy";
+}
+
+bool IsAttaching(char32_t c) {
+    return (c >= 0x300 && c <= 0x36F) || (c >= 0x610 && c <= 0x61A) || (c >= 0x64B && c <= 0x65F) || c == 0x670 ||
+           (c >= 0x6D6 && c <= 0x6ED) || c == 0xE31 || (c >= 0xE34 && c <= 0xE3A) || (c >= 0xE47 && c <= 0xE4E) ||
+           c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0x3099 && c <= 0x309A);
+}
+
+LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts, TextAnalysis& analysis) {
     LineRuns out;
     const std::u32string& t = line.text;
     const size_t n = t.size();
     if (n == 0) return out;
 
     // Bidi levels over the whole line.
-    std::vector<FriBidiChar> chars(t.begin(), t.end());
-    std::vector<FriBidiCharType> types(n);
-    std::vector<FriBidiBracketType> brackets(n);
-    std::vector<FriBidiLevel> levels(n, 0);
-    FriBidiParType base = line.direction == StyledLine::Direction::LeftToRight   ? FRIBIDI_PAR_LTR
-                          : line.direction == StyledLine::Direction::RightToLeft ? FRIBIDI_PAR_RTL
-                                                                                 : FRIBIDI_PAR_ON;
-    const auto len = static_cast<FriBidiStrIndex>(n);
-    fribidi_get_bidi_types(chars.data(), len, types.data());
-    fribidi_get_bracket_types(chars.data(), len, types.data(), brackets.data());
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()) == 0) {
-        std::fill(levels.begin(), levels.end(), FriBidiLevel(0));
-        base = FRIBIDI_PAR_LTR;
-    }
-    out.rtl = base == FRIBIDI_PAR_RTL;
-    // Trailing white space takes the paragraph level (rule L1), so it never sits mid-line.
-    for (size_t k = n; k-- > 0 && FRIBIDI_IS_EXPLICIT_OR_BN_OR_WS(types[k]);) levels[k] = out.rtl ? 1 : 0;
+    TextAnalysis::Bidi bidi = analysis.Levels(t, line.direction);
+    std::vector<int>& levels = bidi.levels;
+    if (levels.size() != n) levels.assign(n, bidi.rtl ? 1 : 0);
+    out.rtl = bidi.rtl;
 
     // Font per character: the first that has it; marks and neutral characters keep the
     // font of the character before them when that font has them.
@@ -111,6 +269,58 @@ LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts) {
         }
     }
     out.runs = std::move(runs);
+    return out;
+}
+
+// The spaces a line may end in: drawn on neither side of a break.
+static bool IsBreakSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A && c != 0x2007) ||
+           c == 0x205F;
+}
+
+std::vector<StyledLine> WrapLine(const StyledLine& line, float maxWidth,
+                                 const std::function<float(const StyledLine&)>& measure, TextAnalysis& analysis,
+                                 const std::string& languageTag) {
+    const std::u32string& t = line.text;
+    const size_t n = t.size();
+    if (maxWidth <= 0 || n == 0 || measure(line) <= maxWidth) return {line};
+    StyledLine para = line;
+    if (para.direction == StyledLine::Direction::Auto)
+        para.direction = analysis.Levels(t, para.direction).rtl ? StyledLine::Direction::RightToLeft
+                                                                : StyledLine::Direction::LeftToRight;
+    std::vector<size_t> breaks = analysis.LineBreaks(t, languageTag);
+    if (breaks.empty() || breaks.back() != n) breaks.push_back(n);
+    std::vector<size_t> chars;  // asked for only when a word is wider than a line
+
+    std::vector<StyledLine> out;
+    size_t start = 0, bi = 0;
+    auto trimmed = [&](size_t end) {
+        while (end > start && IsBreakSpace(t[end - 1])) --end;
+        return end;
+    };
+    auto fits = [&](size_t end) { return measure(Slice(para, start, trimmed(end))) <= maxWidth; };
+    while (start < n) {
+        while (bi < breaks.size() && breaks[bi] <= start) ++bi;
+        // The furthest opportunity that still fits (a line grows with every word it takes).
+        size_t cut = start;
+        while (bi < breaks.size() && fits(breaks[bi])) cut = breaks[bi++];
+        if (cut == start) {
+            // Not even the first word fits: cut it where the most characters fit, and take at
+            // least one, so every line makes progress.
+            if (chars.empty()) chars = analysis.CharacterBreaks(t);
+            const size_t wordEnd = bi < breaks.size() ? breaks[bi] : n;
+            for (size_t c : chars) {
+                if (c <= start) continue;
+                if (c > wordEnd) break;
+                if (cut > start && !fits(c)) break;
+                cut = c;
+            }
+            if (cut == start) cut = wordEnd;
+        }
+        StyledLine piece = Slice(para, start, trimmed(cut));
+        if (!piece.text.empty() || out.empty()) out.push_back(std::move(piece));
+        start = cut;
+    }
     return out;
 }
 

@@ -70,14 +70,6 @@ uint32_t Pack(Color c) {
     return b(c.r) << 24 | b(c.g) << 16 | b(c.b) << 8 | b(c.a);
 }
 
-StyledLine Slice(const StyledLine& l, size_t from, size_t to) {
-    StyledLine s;
-    s.direction = l.direction;
-    s.text = l.text.substr(from, to - from);
-    s.colors.assign(l.colors.begin() + static_cast<long>(from), l.colors.begin() + static_cast<long>(to));
-    return s;
-}
-
 bool Tagged(const Color& c) { return c.r >= 0; }
 
 }  // namespace

@@ -480,4 +480,36 @@ mergeInto(LibraryManager.library, {
     console.error(why);
     if (Module.onFailed) Module.onFailed(why);
   },
+
+  // Numbers as the player's language writes them, by the browser's Intl. Chromium's data
+  // writes plain "ar" with Latin digits, the desktop's ICU with Arabic-Indic ones: the game
+  // shows the same digits on both.
+  $tesseraNumberTag: function (tagPtr) {
+    var tag = UTF8ToString(tagPtr);
+    if (tag === 'ar') return 'ar-u-nu-arab';
+    return tag || undefined;
+  },
+  tessera_number_integer__deps: ['$tesseraNumberTag'],
+  tessera_number_integer: function (value, tagPtr, sign, out, max) {
+    var tag = tesseraNumberTag(tagPtr);
+    var text;
+    try {
+      text = new Intl.NumberFormat(tag, { maximumFractionDigits: 0, signDisplay: sign ? 'always' : 'auto' }).format(value);
+    } catch (e) {
+      text = (sign && value >= 0 ? '+' : '') + String(value);
+    }
+    stringToUTF8(text, out, max);
+  },
+  tessera_number_percent__deps: ['$tesseraNumberTag'],
+  tessera_number_percent: function (value, digits, tagPtr, out, max) {
+    var tag = tesseraNumberTag(tagPtr);
+    var text;
+    try {
+      text = new Intl.NumberFormat(tag, { style: 'percent', minimumFractionDigits: digits,
+        maximumFractionDigits: digits }).format(value / 100);
+    } catch (e) {
+      text = value.toFixed(digits) + '%';
+    }
+    stringToUTF8(text, out, max);
+  },
 });
