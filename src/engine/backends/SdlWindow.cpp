@@ -27,7 +27,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int w, in
     if (!InitSdlVideo(false)) return nullptr;
     std::unique_ptr<SdlWindow> win(new SdlWindow());
     win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!win->window_) {
         platform::Log::Error(std::string("[Window] cannot open a window: ") + SDL_GetError());
         return nullptr;

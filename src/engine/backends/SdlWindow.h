@@ -42,6 +42,7 @@ public:
 class SdlWindow {
 public:
     static constexpr int kDefaultWidth = 450, kDefaultHeight = 800;
+    // The window starts hidden; the renderer shows it once it knows how it draws.
     static std::unique_ptr<SdlWindow> Create(const std::string& title, int w = kDefaultWidth, int h = kDefaultHeight);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
