@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #if TESSERA_HAVE_BACKENDS
-#include <SDL.h>
-
 #include <cstdlib>
 #include <vector>
 
@@ -43,12 +41,10 @@ int Channel(uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF
 
 TEST(BackendsRenderPaths, TheGpuAndTheSoftwarePathDrawTheSameDragScreens) {
     platform::Log::SetEchoToStderr(false);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    SDL_Window* win = video ? SDL_CreateWindow("paths", 0, 0, 450, 800, SDL_WINDOW_HIDDEN) : nullptr;
-    std::unique_ptr<SdlRenderer> gpu = win ? SdlRenderer::ForWindow(win, false, SdlRenderer::Path::Accelerated) : nullptr;
-    bool accelerated = gpu && gpu->accelerated();
+    bool video = engine::backends::RestartSdlVideo("offscreen");
+    auto win = video ? engine::backends::SdlWindow::Create("paths", 450, 800) : nullptr;
+    std::unique_ptr<SdlRenderer> gpu = win ? SdlRenderer::ForWindow(win->handle(), false, SdlRenderer::Path::Accelerated) : nullptr;
+    bool accelerated = gpu && gpu->accelerated(), haveWindow = win != nullptr;
     if (accelerated) {
         auto soft = SdlRenderer::Offscreen(450, 800);
         ASSERT_TRUE(soft);
@@ -73,10 +69,9 @@ TEST(BackendsRenderPaths, TheGpuAndTheSoftwarePathDrawTheSameDragScreens) {
         }
     }
     gpu.reset();
-    if (win) SDL_DestroyWindow(win);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    engine::backends::InitSdlVideo(true);  // the other tests run on the dummy driver
-    if (!video || !win) GTEST_SKIP() << "no off-screen video here";
+    win.reset();
+    engine::backends::RestartSdlVideo("dummy");  // the other tests run without a display
+    if (!haveWindow) GTEST_SKIP() << "no off-screen video here";
     if (!accelerated) GTEST_SKIP() << "no OpenGL here";
 }
 #endif

@@ -23,6 +23,16 @@ bool InitSdlVideo(bool headless) {
     return true;
 }
 
+bool RestartSdlVideo(const std::string& driver) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        platform::Log::Error("[Window] SDL video did not start on " + driver + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int w, int h) {
     if (!InitSdlVideo(false)) return nullptr;
     std::unique_ptr<SdlWindow> win(new SdlWindow());

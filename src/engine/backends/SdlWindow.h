@@ -27,6 +27,9 @@ class SdlRenderer;
 // Starts SDL's video and event subsystems; headless uses the dummy video driver, which
 // needs no display. Safe to call more than once.
 bool InitSdlVideo(bool headless);
+// Starts SDL's video again on the named driver ("offscreen": windows without a display whose
+// OpenGL is EGL's; "dummy": none). Tests use it; false and a log line when SDL refuses.
+bool RestartSdlVideo(const std::string& driver);
 
 class AppListener {
 public:
