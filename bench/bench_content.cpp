@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "content/Generator.h"
+#include "rules/Generator.h"
 #include "content/PackInfo.h"
-#include "content/Solver.h"
+#include "rules/Solver.h"
 #include "engine/Resources.h"
 #include "platform/Files.h"
 

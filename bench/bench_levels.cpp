@@ -8,7 +8,7 @@
 
 #include "app/TileArt.h"
 #include "board/Arena.h"
-#include "content/LevelData.h"
+#include "rules/LevelData.h"
 #include "engine/Engine.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/LevelData.h"
+#include "rules/LevelData.h"
 #include "platform/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,6 +1,6 @@
 // `inspect`: the level as the game parses it.
 #include "LevelsCommon.h"
-#include "content/LevelData.h"
+#include "rules/LevelData.h"
 
 namespace levels_tool {
 

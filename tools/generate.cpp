@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "LevelsCommon.h"
-#include "content/Generator.h"
+#include "rules/Generator.h"
 #include "platform/Json.h"
 
 namespace levels_tool {

@@ -1,7 +1,7 @@
 // `solve`: counts a level's solutions under the board's placement rules.
 #include "LevelsCommon.h"
-#include "content/LevelData.h"
-#include "content/Solver.h"
+#include "rules/LevelData.h"
+#include "rules/Solver.h"
 
 namespace levels_tool {
 

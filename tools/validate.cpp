@@ -6,7 +6,7 @@
 
 #include "LevelsCommon.h"
 #include "content/PackInfo.h"
-#include "content/Solver.h"
+#include "rules/Solver.h"
 #include "platform/Json.h"
 
 namespace levels_tool {

@@ -4,10 +4,13 @@
 #include <charconv>
 
 #include "app/Harness.h"
-#include "app/ScreenTemplates.h"
+#include "app/Catalogue.h"
+#include "app/Icons.h"
+#include "app/ScreenParts.h"
+#include "app/ServiceRoots.h"
 #include "app/TileArt.h"
 #include "content/LevelDataManager.h"
-#include "content/Solver.h"
+#include "rules/Solver.h"
 #include "data/Global.h"
 #include "framework/GuiManager.h"
 #include "platform/Log.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/Arena.h"
-#include "content/CellPos.h"
+#include "rules/CellPos.h"
 #include "engine/Engine.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/Arena.h"
-#include "board/Geometry.h"
+#include "rules/Geometry.h"
 #include "engine/Math.h"
 
 namespace tile_art {

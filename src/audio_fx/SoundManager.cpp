@@ -5,6 +5,12 @@
 
 namespace Tovrel {
 
+void SoundManager::OnAwake() {
+    m_coinListener = Global::CoinChanged().AddListener([this](CoinChange&) { PlayEffect("claimcoin"); });
+}
+
+void SoundManager::OnSingletonDestroy() { Global::CoinChanged().RemoveListener(m_coinListener); }
+
 bool SoundManager::Muted() { return Global::Instance().Mutex(); }
 
 engine::AudioClipPtr SoundManager::GetAudioClip(const std::string& name) { return engine::Resources::LoadClip("Sounds/" + name); }

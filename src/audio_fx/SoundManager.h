@@ -29,7 +29,13 @@ public:
         m.Remap(audioEffect);
     }
 
+protected:
+    // "claimcoin" sounds for every change of the balance the store announces.
+    void OnAwake() override;
+    void OnSingletonDestroy() override;
+
 private:
+    int m_coinListener = 0;
     static engine::AudioClipPtr GetAudioClip(const std::string& name);
     static bool Muted();
     std::string m_audioBgName;

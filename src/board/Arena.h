@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "board/Geometry.h"
+#include "rules/Geometry.h"
 #include "board/LevelSaveData.h"
 #include "board/Tile.h"
 #include "board/UIAnimation.h"
-#include "content/LevelData.h"
+#include "rules/LevelData.h"
 #include "engine/Components.h"
 #include "engine/Input.h"
 #include "engine/Tween.h"

@@ -12,7 +12,7 @@
 
 #include "audio_fx/SoundManager.h"
 #include "board/Arena.h"
-#include "board/Placement.h"
+#include "rules/Placement.h"
 #include "framework/GameTool.h"
 #include "platform/Log.h"
 

@@ -7,7 +7,7 @@
 
 #include "audio_fx/SoundManager.h"
 #include "board/Arena.h"
-#include "board/Placement.h"
+#include "rules/Placement.h"
 #include "content/LevelDataManager.h"
 #include "data/Global.h"
 #include "engine/Engine.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "content/CellPos.h"
+#include "rules/CellPos.h"
 #include "platform/Json.h"
 
 class LevelSaveData {

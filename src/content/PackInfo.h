@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/LevelData.h"
+#include "rules/LevelData.h"
 
 class PackInfo {
 public:

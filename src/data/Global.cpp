@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "audio_fx/EffectManager.h"
-#include "audio_fx/SoundManager.h"
 #include "content/LevelDataManager.h"
 #include "engine/Engine.h"
 #include "framework/GuiManager.h"
@@ -184,12 +182,14 @@ void Global::SetCoin(int v) {
         m_coinShown = v;
         onCoinShown.Invoke(v);
     };
-    if (Tovrel::SoundManager::Exists()) Tovrel::SoundManager::Instance()->PlayEffect("claimcoin");
-    if (EffectManager::Exists()) {
-        EffectManager::Instance()->PlayCoin(land);
-    } else {
-        land();
-    }
+    CoinChange announced(v, land);
+    CoinChanged().Invoke(announced);
+    if (auto unclaimed = announced.TakeLanding()) unclaimed();
+}
+
+engine::Event<CoinChange&>& Global::CoinChanged() {
+    static engine::Event<CoinChange&> event;
+    return event;
 }
 
 int* Global::Counter(int bundle, int pack) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/DataBase.h"
@@ -21,6 +22,21 @@ public:
     int Experience = 0;    // points within the current player level
     int NextLevelExp = 5;  // points needed for the next one
     float ExpPercent() const { return static_cast<float>(Experience) / static_cast<float>(NextLevelExp); }
+};
+
+// One change of the balance, as the store announces it to the services that show it. A
+// listener that shows the coins arriving takes the landing and calls it when they land; when
+// no listener takes it, the shown balance follows as soon as every listener has run.
+class CoinChange {
+public:
+    explicit CoinChange(int balance, std::function<void()> land) : m_balance(balance), m_land(std::move(land)) {}
+    int Balance() const { return m_balance; }
+    // The landing, handed to one listener only; empty for every later caller.
+    std::function<void()> TakeLanding() { return std::exchange(m_land, nullptr); }
+
+private:
+    int m_balance;
+    std::function<void()> m_land;
 };
 
 class Global : public Tovrel::DataBase {
@@ -56,6 +72,10 @@ public:
     int CoinShown() const { return m_coinShown; }
     // Raised with the shown balance when the coins of a change land.
     engine::Event<int> onCoinShown;
+    // Raised by every SetCoin, in the order listeners subscribed (the sound, then the coin
+    // effect). It belongs to the class, not to one store: the services that listen live
+    // across a restart, which makes a new store.
+    static engine::Event<CoinChange&>& CoinChanged();
 
     int Experience() const { return m_experience; }
     void SetExperience(int v);

@@ -5,30 +5,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/Math.h"
+
 namespace engine {
+
+// The plain 2-D values come from the layer below, so the rules library shares them.
+using platform::RectInt;
+using platform::Vec2;
 
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;
-
-struct Vec2 {
-    float x = 0, y = 0;
-    constexpr Vec2() = default;
-    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
-    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
-    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
-    constexpr Vec2 operator-() const { return {-x, -y}; }
-    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
-    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
-    constexpr bool operator==(const Vec2&) const = default;
-    float Length() const { return std::sqrt(x * x + y * y); }
-    float SqrLength() const { return x * x + y * y; }
-    static constexpr Vec2 Scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-    static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
-    static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-};
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
@@ -83,11 +69,6 @@ struct Rect {
     constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     constexpr bool operator==(const Rect&) const = default;
-};
-
-struct RectInt {
-    int x = 0, y = 0, width = 0, height = 0;
-    constexpr bool operator==(const RectInt&) const = default;
 };
 
 // 2-D affine transform: p' = (a*x + c*y + tx, b*x + d*y + ty).

@@ -3,7 +3,7 @@
 #pragma once
 #include <fstream>
 
-#include "audio_fx/EffectManager.h"
+#include "effects/EffectManager.h"
 #include "audio_fx/SoundManager.h"
 #include "../data/DataFixture.h"
 #include "engine/Audio.h"

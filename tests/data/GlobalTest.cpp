@@ -195,6 +195,17 @@ TEST_F(GlobalCoinTest, ChangesDuringOneEffectBuildOnEachOther) {
     EXPECT_EQ(Restart().Coin(), 50);
 }
 
+TEST_F(GlobalCoinTest, TheServicesHearTheStoreMadeAtARestart) {
+    // The sound and the effect outlive the store; the store made from the file still reaches them.
+    Global& g = Restart();
+    g.SetCoin(40);
+    EXPECT_EQ(Played(effects), std::vector<std::string>{"Sounds/claimcoin"});
+    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_EQ(g.CoinShown(), 0);
+    Frames(1);
+    EXPECT_EQ(g.CoinShown(), 40);
+}
+
 TEST_F(GlobalCoinTest, WithoutTheEffectTheLabelCatchesUpAtOnce) {
     engine::Node::DestroyImmediate(em->node());
     Global& g = Global::Instance();

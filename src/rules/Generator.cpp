@@ -1,0 +1,357 @@
+#include "rules/Generator.h"
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <set>
+
+#include "rules/Geometry.h"
+#include "rules/Solver.h"
+
+namespace {
+
+using Kind = LevelData::CellType;
+
+// splitmix64: small, fast and the same everywhere, unlike the standard distributions, so a
+// seed makes the same pack on every compiler.
+class Rng {
+public:
+    explicit Rng(uint64_t seed) : m_state(seed) {}
+    uint64_t Next() {
+        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // [0, n); 0 when n <= 0.
+    int32_t Below(int32_t n) { return n <= 0 ? 0 : static_cast<int32_t>(Next() % static_cast<uint64_t>(n)); }
+    int32_t Between(int32_t lo, int32_t hi) { return lo + Below(hi - lo + 1); }
+    double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
+
+private:
+    uint64_t m_state;
+};
+
+struct Board {
+    int32_t cols = 0, rows = 0;
+    std::vector<Kind> kinds;  // index y * cols + x
+    Kind& At(int32_t x, int32_t y) { return kinds[static_cast<size_t>(y) * cols + x]; }
+};
+
+struct Shape {
+    LevelData::LevelType type;
+    bool flag;  // field 3 of the level text
+};
+
+Shape ShapeOf(GenGeometry g) {
+    switch (g) {
+        case GenGeometry::Square: return {LevelData::LevelType::Square, false};
+        case GenGeometry::Triangle: return {LevelData::LevelType::Triangle, false};
+        case GenGeometry::HexVertical: return {LevelData::LevelType::Hexagon, false};
+        case GenGeometry::HexHorizontal: return {LevelData::LevelType::Hexagon, true};
+        case GenGeometry::Isosceles: return {LevelData::LevelType::Isosceles, false};
+        case GenGeometry::Diamond: return {LevelData::LevelType::Diamond, false};
+    }
+    return {LevelData::LevelType::Square, false};
+}
+
+// Blanks a rectangle of the board area, clipped to it.
+void Cut(Board& b, int32_t m, int32_t w, int32_t h, int32_t x0, int32_t y0, int32_t cw, int32_t ch, Kind k) {
+    for (int32_t y = std::max(0, y0); y < std::min(h, y0 + ch); ++y)
+        for (int32_t x = std::max(0, x0); x < std::min(w, x0 + cw); ++x) b.At(m + x, m + y) = k;
+}
+
+Board MakeOutline(const GeneratorOptions& o, GenOutline outline, Rng& rng) {
+    const int32_t m = o.margin, w = o.width, h = o.height;
+    Board b;
+    b.cols = w + 2 * m;
+    b.rows = h + 2 * m;
+    b.kinds.assign(static_cast<size_t>(b.cols) * b.rows, Kind::Blank);
+    Cut(b, m, w, h, 0, 0, w, h, Kind::Normal);
+    const int32_t small = std::min(w, h);
+    switch (outline) {
+        case GenOutline::Rect:
+        case GenOutline::Mixed: break;
+        case GenOutline::Notched: {
+            const int32_t notches = 1 + rng.Below(3);
+            for (int32_t i = 0; i < notches; ++i) {
+                const int32_t depth = 1 + rng.Below(std::max(1, small / 4));
+                const int32_t side = rng.Below(4);
+                const int32_t along = side < 2 ? w : h;
+                const int32_t len = 1 + rng.Below(std::max(1, along / 3));
+                const int32_t at = rng.Below(std::max(1, along - len + 1));
+                if (side == 0) Cut(b, m, w, h, at, 0, len, depth, Kind::Blank);
+                if (side == 1) Cut(b, m, w, h, at, h - depth, len, depth, Kind::Blank);
+                if (side == 2) Cut(b, m, w, h, 0, at, depth, len, Kind::Blank);
+                if (side == 3) Cut(b, m, w, h, w - depth, at, depth, len, Kind::Blank);
+            }
+            break;
+        }
+        case GenOutline::Holed: {
+            const int32_t holes = 1 + rng.Below(2);
+            for (int32_t i = 0; i < holes && w > 2 && h > 2; ++i) {
+                const int32_t cw = 1 + rng.Below(std::min(2, w - 2)), ch = 1 + rng.Below(std::min(2, h - 2));
+                Cut(b, m, w, h, 1 + rng.Below(w - 1 - cw), 1 + rng.Below(h - 1 - ch), cw, ch, Kind::Blank);
+            }
+            break;
+        }
+        case GenOutline::Rounded: {
+            const int32_t k = 1 + rng.Below(std::max(1, small / 3));
+            for (int32_t corner = 0; corner < 4; ++corner) {
+                if (rng.Below(4) == 0) continue;  // not every corner, so outlines differ
+                for (int32_t dy = 0; dy < k; ++dy)
+                    for (int32_t dx = 0; dx + dy < k; ++dx) {
+                        const int32_t x = corner & 1 ? w - 1 - dx : dx, y = corner & 2 ? h - 1 - dy : dy;
+                        if (x >= 0 && y >= 0 && x < w && y < h) b.At(m + x, m + y) = Kind::Blank;
+                    }
+            }
+            break;
+        }
+    }
+    for (int32_t i = 0; i < o.blocks; ++i) {
+        // Blocks sit on playable cells; a few tries find one even on a ragged outline.
+        for (int32_t t = 0; t < 16; ++t) {
+            const int32_t x = m + rng.Below(w), y = m + rng.Below(h);
+            if (b.At(x, y) == Kind::Normal) {
+                b.At(x, y) = Kind::Block;
+                break;
+            }
+        }
+    }
+    return b;
+}
+
+using Neighbours = std::vector<std::vector<int32_t>>;
+
+Neighbours NeighbourIndices(const Geometry& g, int32_t cols, int32_t rows) {
+    Neighbours out;
+    for (const auto& list : EdgeNeighbours(g, cols, rows)) {
+        std::vector<int32_t>& n = out.emplace_back();
+        for (const CellPos& p : list) n.push_back(p.y * cols + p.x);
+    }
+    return out;
+}
+
+bool NormalsConnected(const Board& b, const Neighbours& nb, int32_t normals) {
+    std::vector<char> seen(b.kinds.size(), 0);
+    int32_t start = -1;
+    for (size_t i = 0; i < b.kinds.size() && start < 0; ++i)
+        if (b.kinds[i] == Kind::Normal) start = static_cast<int32_t>(i);
+    if (start < 0) return false;
+    std::deque<int32_t> queue{start};
+    seen[start] = 1;
+    int32_t reached = 0;
+    while (!queue.empty()) {
+        const int32_t c = queue.front();
+        queue.pop_front();
+        ++reached;
+        for (int32_t n : nb[c])
+            if (!seen[n] && b.kinds[n] == Kind::Normal) {
+                seen[n] = 1;
+                queue.push_back(n);
+            }
+    }
+    return reached == normals;
+}
+
+// Cuts the Normal cells into `pieces` connected regions of lo..hi cells by growing them from
+// spread-out seeds, the region furthest below its own target size first. Empty on failure.
+std::vector<int32_t> Partition(const Board& b, const Neighbours& nb, int32_t pieces, int32_t lo, int32_t hi, Rng& rng) {
+    std::vector<int32_t> normals;
+    for (size_t i = 0; i < b.kinds.size(); ++i)
+        if (b.kinds[i] == Kind::Normal) normals.push_back(static_cast<int32_t>(i));
+    const int32_t total = static_cast<int32_t>(normals.size());
+    std::vector<int32_t> owner(b.kinds.size(), -1);
+
+    // Seeds: each the farthest (by steps) of a few random cells from the seeds so far.
+    std::vector<int32_t> dist(b.kinds.size(), std::numeric_limits<int32_t>::max());
+    auto spread = [&](int32_t from) {
+        std::deque<int32_t> q{from};
+        dist[from] = 0;
+        while (!q.empty()) {
+            const int32_t c = q.front();
+            q.pop_front();
+            for (int32_t n : nb[c])
+                if (b.kinds[n] == Kind::Normal && dist[n] > dist[c] + 1) {
+                    dist[n] = dist[c] + 1;
+                    q.push_back(n);
+                }
+        }
+    };
+    std::vector<int32_t> size(pieces, 0), target(pieces, 0);
+    std::vector<std::vector<int32_t>> frontier(pieces);
+    for (int32_t p = 0; p < pieces; ++p) {
+        int32_t best = -1;
+        for (int32_t t = 0; t < 4; ++t) {
+            const int32_t c = normals[rng.Below(total)];
+            if (owner[c] < 0 && (best < 0 || dist[c] > dist[best])) best = c;
+        }
+        if (best < 0) return {};
+        owner[best] = p;
+        size[p] = 1;
+        spread(best);
+        for (int32_t n : nb[best]) frontier[p].push_back(n);
+    }
+    // Targets between lo and hi that add up to about the number of cells.
+    double sum = 0;
+    std::vector<double> want(pieces);
+    for (double& w : want) sum += (w = 0.6 + rng.Unit());
+    for (int32_t p = 0; p < pieces; ++p)
+        target[p] = std::clamp(static_cast<int32_t>(want[p] / sum * total + 0.5), lo, hi);
+
+    int32_t assigned = pieces;
+    while (assigned < total) {
+        int32_t pick = -1;
+        double pickRatio = 0;
+        for (int32_t p = 0; p < pieces; ++p) {
+            if (size[p] >= hi) continue;
+            auto& f = frontier[p];
+            f.erase(std::remove_if(f.begin(), f.end(), [&](int32_t c) { return owner[c] >= 0 || b.kinds[c] != Kind::Normal; }),
+                    f.end());
+            if (f.empty()) continue;
+            const double ratio = double(size[p]) / target[p] + rng.Unit() * 0.05;
+            if (pick < 0 || ratio < pickRatio) pick = p, pickRatio = ratio;
+        }
+        if (pick < 0) return {};  // cells left that no region can take
+        auto& f = frontier[pick];
+        const int32_t c = f[rng.Below(static_cast<int32_t>(f.size()))];
+        owner[c] = pick;
+        ++size[pick];
+        ++assigned;
+        for (int32_t n : nb[c])
+            if (owner[n] < 0 && b.kinds[n] == Kind::Normal) f.push_back(n);
+    }
+    for (int32_t s : size)
+        if (s < lo) return {};
+    return owner;
+}
+
+struct Candidate {
+    Board board;
+    std::vector<int32_t> owner;
+    int32_t pieces = 0;
+    int64_t solutions = 0;
+    int64_t nodes = 0;
+};
+
+// The level text: pieces keyed 2, 3, ... in reading order, so the keys match the indices.
+std::string LevelText(const Candidate& c, const Shape& shape, const std::string& stamp) {
+    std::vector<int32_t> key(static_cast<size_t>(c.pieces), -1);
+    int32_t next = 2;
+    std::string text = stamp + "," + std::to_string(static_cast<int32_t>(shape.type)) + "," +
+                       (shape.flag ? "True" : "False") + "," + std::to_string(c.board.rows) + "," +
+                       std::to_string(c.board.cols);
+    for (size_t i = 0; i < c.board.kinds.size(); ++i) {
+        int32_t v = 0;
+        switch (c.board.kinds[i]) {
+            case Kind::Blank: v = 0; break;
+            case Kind::Block: v = 1; break;
+            case Kind::Normal: {
+                int32_t& k = key[static_cast<size_t>(c.owner[i])];
+                if (k < 0) k = next++;
+                v = k;
+                break;
+            }
+        }
+        text += "," + std::to_string(v);
+    }
+    return text;
+}
+
+void Check(bool ok, const std::string& what) {
+    if (!ok) throw GeneratorError(what);
+}
+
+}  // namespace
+
+GenGeometry ParseGenGeometry(const std::string& name) {
+    if (name == "square") return GenGeometry::Square;
+    if (name == "triangle") return GenGeometry::Triangle;
+    if (name == "hex-v") return GenGeometry::HexVertical;
+    if (name == "hex-h") return GenGeometry::HexHorizontal;
+    if (name == "isosceles") return GenGeometry::Isosceles;
+    if (name == "diamond") return GenGeometry::Diamond;
+    throw GeneratorError("unknown geometry " + name + " (square, triangle, hex-v, hex-h, isosceles, diamond)");
+}
+
+GenOutline ParseGenOutline(const std::string& name) {
+    if (name == "rect") return GenOutline::Rect;
+    if (name == "notched") return GenOutline::Notched;
+    if (name == "holed") return GenOutline::Holed;
+    if (name == "rounded") return GenOutline::Rounded;
+    if (name == "mixed") return GenOutline::Mixed;
+    throw GeneratorError("unknown outline " + name + " (rect, notched, holed, rounded, mixed)");
+}
+
+std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
+    Check(o.width >= 1 && o.width <= 64 && o.height >= 1 && o.height <= 64, "width and height must be 1 to 64");
+    Check(o.margin >= 0 && o.margin <= 8, "margin must be 0 to 8");
+    Check(o.minPieces >= 1 && o.minPieces <= o.maxPieces && o.maxPieces <= 200, "pieces must be A-B with 1 <= A <= B <= 200");
+    Check((o.minSize == 0 && o.maxSize == 0) || (o.minSize >= 1 && o.minSize <= o.maxSize),
+          "sizes must be A-B with 1 <= A <= B");
+    Check(o.count >= 1 && o.count <= 10000, "count must be 1 to 10000");
+    Check(o.blocks >= 0 && o.blocks < o.width * o.height, "blocks must leave playable cells");
+    Check(o.attempts >= 1, "attempts must be at least 1");
+    Check(o.width * o.height >= o.minPieces * std::max(1, o.minSize), "the board is too small for the pieces");
+
+    const Shape shape = ShapeOf(o.geometry);
+    const Geometry* geometry = GeometryFor(shape.type, !shape.flag, !shape.flag);
+    const Neighbours nb = NeighbourIndices(*geometry, o.width + 2 * o.margin, o.height + 2 * o.margin);
+    Rng rng(o.seed);
+    SolveOptions solve;
+    solve.limit = o.unique ? 2 : 1000;
+    solve.maxNodes = 2'000'000;  // a cut that takes longer to check is not worth shipping
+
+    std::vector<Candidate> found;
+    std::set<std::string> seen;  // grids already in the pack
+    for (int32_t i = 0; i < o.count; ++i) {
+        const int32_t span = o.maxPieces - o.minPieces + 1;
+        const int32_t pieces = o.minPieces + std::min(span - 1, i * span / o.count);
+        bool ok = false;
+        for (int32_t attempt = 0; attempt < o.attempts && !ok; ++attempt) {
+            GenOutline outline = o.outline;
+            if (outline == GenOutline::Mixed) outline = static_cast<GenOutline>(rng.Below(4));
+            Candidate c;
+            c.board = MakeOutline(o, outline, rng);
+            const auto normals = static_cast<int32_t>(std::count(c.board.kinds.begin(), c.board.kinds.end(), Kind::Normal));
+            int32_t lo = o.minSize, hi = o.maxSize;
+            if (lo == 0) {
+                const double avg = double(normals) / pieces;
+                lo = std::max(1, static_cast<int32_t>(avg * 0.6));
+                hi = std::max(lo, static_cast<int32_t>(avg * 1.5 + 0.999));
+            }
+            if (normals < pieces * lo || normals > pieces * hi) continue;
+            if (!NormalsConnected(c.board, nb, normals)) continue;
+            c.owner = Partition(c.board, nb, pieces, lo, hi, rng);
+            if (c.owner.empty()) continue;
+            c.pieces = pieces;
+            const std::string text = LevelText(c, shape, "check");
+            if (seen.count(text)) continue;
+            LevelData level(text, "generate", 0);
+            const SolveResult r = SolveLevel(level, solve);
+            if (r.nodesExhausted || (o.unique && r.solutions != 1)) continue;
+            c.solutions = r.solutions;
+            c.nodes = r.nodes;
+            seen.insert(text);
+            found.push_back(std::move(c));
+            ok = true;
+        }
+        if (!ok)
+            throw GeneratorError("no level with " + std::to_string(pieces) + " pieces found in " +
+                                 std::to_string(o.attempts) + " attempts; try a larger board, other sizes or no --unique");
+    }
+
+    // Easy to hard: fewer pieces first, then more solutions, then less search.
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.pieces != b.pieces) return a.pieces < b.pieces;
+        if (a.solutions != b.solutions) return a.solutions > b.solutions;
+        return a.nodes < b.nodes;
+    });
+    std::vector<GeneratedLevel> out;
+    for (size_t i = 0; i < found.size(); ++i) {
+        const Candidate& c = found[i];
+        out.push_back({LevelText(c, shape, "g" + std::to_string(o.seed) + "-" + std::to_string(i)), c.pieces,
+                       c.solutions, c.nodes});
+    }
+    return out;
+}

@@ -1,0 +1,57 @@
+// Makes new levels: cuts a board outline (a rectangle, or one with notches, holes, cut
+// corners, Block cells and Blank margins) into connected pieces, checks every cut with the
+// solver and orders the pack from easy to hard. Same options, same pack, on every machine.
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "rules/LevelData.h"
+
+enum class GenGeometry { Square, Triangle, HexVertical, HexHorizontal, Isosceles, Diamond };
+
+enum class GenOutline {
+    Rect,     // every cell of the board
+    Notched,  // bites out of the edges
+    Holed,    // Blank holes inside
+    Rounded,  // corners cut off
+    Mixed,    // one of the above per level
+};
+
+struct GeneratorOptions {
+    GenGeometry geometry = GenGeometry::Square;
+    int32_t width = 5;   // columns of the level text (an isosceles square holds two)
+    int32_t height = 5;  // rows
+    int32_t minPieces = 3, maxPieces = 5;  // pieces per level, rising through the pack
+    int32_t minSize = 0, maxSize = 0;      // cells per piece; 0 = chosen from the board and the piece count
+    int32_t count = 10;                    // levels in the pack
+    uint64_t seed = 1;
+    bool unique = false;                   // keep only levels with exactly one solution
+    GenOutline outline = GenOutline::Rect;
+    int32_t blocks = 0;                    // Block cells scattered over the board
+    int32_t margin = 0;                    // Blank cells around the board on every side
+    int32_t attempts = 4000;               // cuts tried per level before giving up
+};
+
+struct GeneratedLevel {
+    std::string text;
+    int32_t pieces = 0;
+    int64_t solutions = 0;  // capped at the solver limit the generator uses
+    int64_t nodes = 0;      // solver search steps
+};
+
+class GeneratorError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "square", "triangle", "hex-v", "hex-h", "isosceles", "diamond"; throws GeneratorError otherwise.
+GenGeometry ParseGenGeometry(const std::string& name);
+// "rect", "notched", "holed", "rounded", "mixed".
+GenOutline ParseGenOutline(const std::string& name);
+
+// The pack's levels, easiest first. Throws GeneratorError for options that cannot work (a
+// board too small for the pieces, sizes that do not add up) or when no level is found within
+// the attempts.
+std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& options);

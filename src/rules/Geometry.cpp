@@ -1,0 +1,329 @@
+#include "rules/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <tuple>
+
+using platform::Vec2;
+
+namespace {
+
+// The proportions of the regular tiles: an equilateral triangle's height per side, and a
+// regular hexagon's vertex-to-vertex extent per side-to-side extent.
+constexpr float kTriangleHeight = 0.8660254f;
+constexpr float kHexagonLong = 1.1547005f;
+constexpr float kInvThreeQuarters = 1.3333334f;
+
+bool Odd(int32_t v) { return (v & 1) != 0; }
+
+// Board cell under a piece cell when nothing has to shift: a plain translation.
+CellPos Translate(CellPos cell, CellPos anchorPos, CellPos gridCellPos) {
+    return {gridCellPos.x + (cell.x - anchorPos.x), gridCellPos.y + (cell.y - anchorPos.y)};
+}
+
+// Offsets (rx, ry) of a piece's cells from its bounds.
+int32_t Rx(const LevelData::Shape& s, const CellPos& c) { return c.x - s.bounds.x; }
+int32_t Ry(const LevelData::Shape& s, const CellPos& c) { return c.y - s.bounds.y; }
+
+// Hexagon and diamond pieces are laid out from the first tile's corner and then centred on
+// the bounding box of their tiles.
+void CentrePiece(PieceLayout& layout, Vec2 t) {
+    float xMin = std::numeric_limits<float>::max(), yMin = xMin;
+    float xMax = -xMin, yMax = -xMin;
+    for (const Vec2& p : layout.positions) {
+        xMin = std::min(xMin, p.x - t.x * 0.5f);
+        yMin = std::min(yMin, p.y - t.y * 0.5f);
+        xMax = std::max(xMax, p.x + t.x * 0.5f);
+        yMax = std::max(yMax, p.y + t.y * 0.5f);
+    }
+    if (layout.positions.empty()) return;
+    layout.size = {xMax - xMin, yMax - yMin};
+    Vec2 centre(xMin + layout.size.x * 0.5f, yMax - layout.size.y * 0.5f);
+    for (Vec2& p : layout.positions) p -= centre;
+}
+
+class SquareGeometry final : public Geometry {
+public:
+    LevelData::LevelType Type() const override { return LevelData::LevelType::Square; }
+    Vec2 TileSize(Vec2 area, float m, int32_t vx, int32_t vy) const override {
+        float s = std::min({m, area.x / float(vx), area.y / float(vy)});
+        return {s, s};
+    }
+    Vec2 CellPosition(int32_t x, int32_t y, Vec2 t) const override { return {float(x) * t.x, -float(y) * t.y}; }
+    TileSetId TileSet(int32_t, int32_t) const override { return TileSetId::Square; }
+    TileSetId SizeSet() const override { return TileSetId::Square; }
+    PieceLayout LayoutPiece(const LevelData::Shape& s, Vec2 t) const override {
+        PieceLayout l;
+        l.size = {t.x * float(s.bounds.width), t.y * float(s.bounds.height)};
+        for (const CellPos& c : s.cellPositions) {
+            l.positions.emplace_back(t.x * 0.5f - l.size.x * 0.5f + t.x * float(Rx(s, c)),
+                                     l.size.y * 0.5f - t.y * 0.5f - t.y * float(Ry(s, c)));
+            l.sets.push_back(TileSetId::Square);
+        }
+        return l;
+    }
+};
+
+// Triangles alternate up and down along a row and between rows; which parity shows the plain
+// (apex up) tile is the level's choice.
+class TriangleGeometry final : public Geometry {
+public:
+    explicit TriangleGeometry(bool isReverse) : m_reverse(isReverse) {}
+    LevelData::LevelType Type() const override { return LevelData::LevelType::Triangle; }
+    Vec2 TileSize(Vec2 area, float m, int32_t vx, int32_t vy) const override {
+        float a = std::min(m, area.x / ((float(vx) + 1) * 0.5f));
+        if (a * kTriangleHeight * float(vy) <= area.y) return {a, a * kTriangleHeight};
+        float b = std::min(m, area.y / float(vy));
+        return {b * kHexagonLong, b};
+    }
+    Vec2 CellPosition(int32_t x, int32_t y, Vec2 t) const override { return {float(x) * t.x * 0.5f, -float(y) * t.y}; }
+    TileSetId TileSet(int32_t x, int32_t y) const override {
+        bool odd = Odd(x + y);
+        return odd == m_reverse ? TileSetId::Triangle : TileSetId::TriangleFlipped;
+    }
+    TileSetId SizeSet() const override { return TileSetId::Triangle; }
+    PieceLayout LayoutPiece(const LevelData::Shape& s, Vec2 t) const override {
+        PieceLayout l;
+        l.size = {t.x * float(s.bounds.width + 1) * 0.5f, t.y * float(s.bounds.height)};
+        for (const CellPos& c : s.cellPositions) {
+            l.positions.emplace_back(t.x * 0.5f - l.size.x * 0.5f + t.x * 0.5f * float(Rx(s, c)),
+                                     l.size.y * 0.5f - t.y * 0.5f - t.y * float(Ry(s, c)));
+            l.sets.push_back(TileSet(c.x, c.y));
+        }
+        return l;
+    }
+    bool AnchorNeedsSameOrientation() const override { return true; }
+
+private:
+    bool m_reverse;
+};
+
+// Vertical: pointy-top hexagons in rows three quarters of a tile apart, odd rows half a tile
+// to the right. Horizontal: flat-top hexagons in columns, odd columns half a tile lower.
+class HexagonGeometry final : public Geometry {
+public:
+    explicit HexagonGeometry(bool vertical) : m_vertical(vertical) {}
+    LevelData::LevelType Type() const override { return LevelData::LevelType::Hexagon; }
+    Vec2 TileSize(Vec2 area, float m, int32_t vx, int32_t vy) const override {
+        const float fx = float(vx), fy = float(vy);
+        if (m_vertical) {
+            float a = std::min(m, area.x / (fx + 0.5f));
+            float b = std::min(m, area.y / (fy + 0.25f) * kInvThreeQuarters);
+            float c = a * kHexagonLong;
+            if (c * 0.25f + c * 0.75f * fy <= area.y) return {a, c};
+            return {b * kTriangleHeight, b};
+        }
+        float b = std::min(m, area.y / (fy + 0.5f));
+        float a = std::min(m, area.x / (fx + 0.25f) * kInvThreeQuarters);
+        float c = a * kTriangleHeight;
+        if (c * (fy + 0.5f) <= area.y) return {a, c};
+        return {b * kHexagonLong, b};
+    }
+    Vec2 CellPosition(int32_t x, int32_t y, Vec2 t) const override {
+        if (m_vertical) return {float(x) * t.x + (Odd(y) ? t.x * 0.5f : 0.0f), -float(y) * t.y * 0.75f};
+        return {float(x) * t.x * 0.75f, -float(y) * t.y - (Odd(x) ? t.y * 0.5f : 0.0f)};
+    }
+    TileSetId TileSet(int32_t, int32_t) const override { return SizeSet(); }
+    TileSetId SizeSet() const override { return m_vertical ? TileSetId::HexagonVertical : TileSetId::HexagonHorizontal; }
+    PieceLayout LayoutPiece(const LevelData::Shape& s, Vec2 t) const override {
+        PieceLayout l;
+        for (const CellPos& c : s.cellPositions) {
+            float xc = float(Rx(s, c)), yc = float(Ry(s, c));
+            if (m_vertical) {
+                if (Odd(c.y)) xc += 0.5f;
+                l.positions.emplace_back(t.x * 0.5f + t.x * xc, -t.y * 0.5f - t.y * 0.75f * yc);
+            } else {
+                if (Odd(c.x)) yc += 0.5f;
+                l.positions.emplace_back(t.x * 0.5f + t.x * 0.75f * xc, -t.y * 0.5f - t.y * yc);
+            }
+            l.sets.push_back(SizeSet());
+        }
+        CentrePiece(l, t);
+        return l;
+    }
+    CellPos MovedCell(CellPos cell, CellPos anchorPos, CellPos gridCellPos) const override {
+        CellPos p = Translate(cell, anchorPos, gridCellPos);
+        if (m_vertical) {
+            if (Odd(anchorPos.y) != Odd(gridCellPos.y) && Odd(cell.y - anchorPos.y)) p.x += Odd(anchorPos.y) ? -1 : 1;
+        } else {
+            if (Odd(anchorPos.x) != Odd(gridCellPos.x) && Odd(cell.x - anchorPos.x)) p.y += Odd(anchorPos.x) ? -1 : 1;
+        }
+        return p;
+    }
+
+private:
+    bool m_vertical;
+};
+
+// Two right isosceles halves share each square (x = 2k and 2k + 1 in square k); the cutting
+// diagonals alternate like a checkerboard.
+class IsoscelesGeometry final : public Geometry {
+public:
+    LevelData::LevelType Type() const override { return LevelData::LevelType::Isosceles; }
+    Vec2 TileSize(Vec2 area, float m, int32_t vx, int32_t vy) const override {
+        float s = std::min({m, area.x / float(vx) * 2, area.y / float(vy)});
+        return {s, s};
+    }
+    Vec2 CellPosition(int32_t x, int32_t y, Vec2 t) const override {
+        return {float(FloorDiv2(x)) * t.x, -float(y) * t.y};
+    }
+    TileSetId TileSet(int32_t x, int32_t y) const override {
+        int32_t i = (Mod(x, 4) + 2 * Mod(y, 2)) % 4;
+        return static_cast<TileSetId>(static_cast<int32_t>(TileSetId::Isosceles0) + i);
+    }
+    TileSetId SizeSet() const override { return TileSetId::Isosceles0; }
+    PieceLayout LayoutPiece(const LevelData::Shape& s, Vec2 t) const override {
+        PieceLayout l;
+        int32_t squares = (s.bounds.width + Mod(s.bounds.x, 2) + 1) / 2;  // ⌈(width + x mod 2) / 2⌉
+        l.size = {t.x * float(squares), t.y * float(s.bounds.height)};
+        for (const CellPos& c : s.cellPositions) {
+            int32_t rx = Rx(s, c);
+            int32_t k = Mod(c.x, 2) != Mod(rx, 2) ? (rx + 1) / 2 : rx / 2;  // square index within the piece
+            l.positions.emplace_back(t.x * 0.5f - l.size.x * 0.5f + t.x * float(k),
+                                     l.size.y * 0.5f - t.y * 0.5f - t.y * float(Ry(s, c)));
+            l.sets.push_back(TileSet(c.x, c.y));
+        }
+        return l;
+    }
+    Vec2 ReferenceOffset(int32_t x, int32_t y, Vec2 d) const override {
+        float qx = d.x / 4, qy = d.y / 4;
+        switch (TileSet(x, y)) {
+            case TileSetId::Isosceles0: return {-qx, -qy};
+            case TileSetId::Isosceles1: return {qx, qy};
+            case TileSetId::Isosceles2: return {-qx, qy};
+            default: return {qx, -qy};
+        }
+    }
+
+private:
+    static int32_t Mod(int32_t v, int32_t n) { return ((v % n) + n) % n; }
+    static int32_t FloorDiv2(int32_t v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+};
+
+// Squares turned by 45°, in columns half a tile apart, odd columns half a tile lower.
+class DiamondGeometry final : public Geometry {
+public:
+    LevelData::LevelType Type() const override { return LevelData::LevelType::Diamond; }
+    Vec2 TileSize(Vec2 area, float m, int32_t vx, int32_t vy) const override {
+        float s = std::min({m, area.x / float(vx) * 2, area.y / float(vy)});
+        return {s, s};
+    }
+    Vec2 CellPosition(int32_t x, int32_t y, Vec2 t) const override {
+        return {float(x) * t.x * 0.5f, -float(y) * t.y - (Odd(x) ? t.y * 0.5f : 0.0f)};
+    }
+    TileSetId TileSet(int32_t, int32_t) const override { return TileSetId::Diamond; }
+    TileSetId SizeSet() const override { return TileSetId::Diamond; }
+    PieceLayout LayoutPiece(const LevelData::Shape& s, Vec2 t) const override {
+        PieceLayout l;
+        for (const CellPos& c : s.cellPositions) {
+            float xc = float(Rx(s, c)), yc = float(Ry(s, c)) + (Odd(c.x) ? 0.5f : 0.0f);
+            l.positions.emplace_back(t.x * 0.5f + t.x * 0.5f * xc, -t.y * 0.5f - t.y * yc);
+            l.sets.push_back(TileSetId::Diamond);
+        }
+        CentrePiece(l, t);
+        return l;
+    }
+    CellPos MovedCell(CellPos cell, CellPos anchorPos, CellPos gridCellPos) const override {
+        CellPos p = Translate(cell, anchorPos, gridCellPos);
+        if (Odd(anchorPos.x) != Odd(gridCellPos.x) && Odd(cell.x - anchorPos.x)) p.y += Odd(anchorPos.x) ? -1 : 1;
+        return p;
+    }
+};
+
+const SquareGeometry kSquare;
+const TriangleGeometry kTriangle(false), kTriangleReverse(true);
+const HexagonGeometry kHexagonVertical(true), kHexagonHorizontal(false);
+const IsoscelesGeometry kIsosceles;
+const DiamondGeometry kDiamond;
+
+}  // namespace
+
+const char* TileSetName(TileSetId set) {
+    switch (set) {
+        case TileSetId::Square: return "square";
+        case TileSetId::Triangle: return "triangle";
+        case TileSetId::TriangleFlipped: return "triangleFlipped";
+        case TileSetId::HexagonVertical: return "hexagonVertical";
+        case TileSetId::HexagonHorizontal: return "hexagonHorizontal";
+        case TileSetId::Isosceles0: return "isosceles0";
+        case TileSetId::Isosceles1: return "isosceles1";
+        case TileSetId::Isosceles2: return "isosceles2";
+        case TileSetId::Isosceles3: return "isosceles3";
+        case TileSetId::Diamond: return "diamond";
+    }
+    return "?";
+}
+
+const std::vector<Vec2>& TileSetPolygon(TileSetId set) {
+    static const std::vector<Vec2> polygons[kTileSetCount] = {
+        {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},                            // square
+        {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.0f, 0.5f}},                                          // apex up
+        {{-0.5f, 0.5f}, {0.0f, -0.5f}, {0.5f, 0.5f}},                                           // apex down
+        {{0.0f, 0.5f}, {-0.5f, 0.25f}, {-0.5f, -0.25f}, {0.0f, -0.5f}, {0.5f, -0.25f}, {0.5f, 0.25f}},  // pointy top
+        {{0.5f, 0.0f}, {0.25f, 0.5f}, {-0.25f, 0.5f}, {-0.5f, 0.0f}, {-0.25f, -0.5f}, {0.25f, -0.5f}},  // flat top
+        {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}},                                         // lower-left
+        {{0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},                                           // upper-right
+        {{-0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},                                          // upper-left
+        {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}},                                          // lower-right
+        {{0.0f, -0.5f}, {0.5f, 0.0f}, {0.0f, 0.5f}, {-0.5f, 0.0f}},                             // diamond
+    };
+    return polygons[static_cast<int32_t>(set)];
+}
+
+CellPos Geometry::MovedCell(CellPos cell, CellPos anchorPos, CellPos gridCellPos) const {
+    return Translate(cell, anchorPos, gridCellPos);
+}
+
+std::vector<Vec2> Geometry::TilePolygon(int32_t x, int32_t y, Vec2 tileSize) const {
+    Vec2 centre = CellPosition(x, y, tileSize);
+    std::vector<Vec2> out;
+    for (const Vec2& v : TileSetPolygon(TileSet(x, y))) out.push_back(centre + Vec2::Scale(v, tileSize));
+    return out;
+}
+
+const Geometry* GeometryFor(LevelData::LevelType type, bool isVertHexagons, bool isReverse) {
+    switch (type) {
+        case LevelData::LevelType::Square: return &kSquare;
+        case LevelData::LevelType::Triangle: return isReverse ? &kTriangleReverse : &kTriangle;
+        case LevelData::LevelType::Hexagon: return isVertHexagons ? &kHexagonVertical : &kHexagonHorizontal;
+        case LevelData::LevelType::Isosceles: return &kIsosceles;
+        case LevelData::LevelType::Diamond: return &kDiamond;
+    }
+    return nullptr;
+}
+
+const Geometry* GeometryFor(const LevelData& level) {
+    return GeometryFor(level.Type(), level.IsVertHexagons(), level.IsReverse());
+}
+
+std::vector<std::vector<CellPos>> EdgeNeighbours(const Geometry& geometry, int32_t cols, int32_t rows) {
+    std::vector<std::vector<CellPos>> out(static_cast<size_t>(std::max(cols, 0)) * std::max(rows, 0));
+    // With a tile size of 4 × 4 every vertex of every geometry is a small dyadic number, so
+    // shared corners compare exactly; the layouts are affine in the tile size, so adjacency
+    // does not depend on it.
+    const Vec2 unit(4, 4);
+    using Point = std::pair<int64_t, int64_t>;
+    auto key = [](Vec2 v) { return Point{std::llround(v.x * 64), std::llround(v.y * 64)}; };
+    std::map<std::pair<Point, Point>, std::vector<int32_t>> edges;
+    for (int32_t y = 0; y < rows; ++y) {
+        for (int32_t x = 0; x < cols; ++x) {
+            std::vector<Vec2> poly = geometry.TilePolygon(x, y, unit);
+            for (size_t i = 0; i < poly.size(); ++i) {
+                Point a = key(poly[i]), b = key(poly[(i + 1) % poly.size()]);
+                if (b < a) std::swap(a, b);
+                edges[{a, b}].push_back(y * cols + x);
+            }
+        }
+    }
+    for (const auto& [edge, cells] : edges)
+        for (int32_t a : cells)
+            for (int32_t b : cells)
+                if (a != b) out[a].emplace_back(b % cols, b / cols);
+    for (auto& list : out)
+        std::sort(list.begin(), list.end(), [](const CellPos& p, const CellPos& q) {
+            return std::tie(p.y, p.x) < std::tie(q.y, q.x);
+        });
+    return out;
+}

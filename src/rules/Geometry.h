@@ -1,0 +1,81 @@
+// What differs between the five board geometries, and nothing else: the tile size for a grid
+// area, where a cell's tile stands, which tile set it shows, its polygon, how a piece's cells
+// are laid out in the piece and where they land when the piece's anchor moves. Neighbours are
+// not a primitive: they follow from shared polygon edges, one rule for every geometry.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "rules/CellPos.h"
+#include "rules/LevelData.h"
+#include "platform/Math.h"
+
+// The tile sets a cell can show; one per template set of the board.
+enum class TileSetId : int32_t {
+    Square,
+    Triangle,
+    TriangleFlipped,
+    HexagonVertical,
+    HexagonHorizontal,
+    Isosceles0,  // lower-left half of its square
+    Isosceles1,  // upper-right half
+    Isosceles2,  // upper-left half
+    Isosceles3,  // lower-right half
+    Diamond,
+};
+constexpr int kTileSetCount = 10;
+
+// "square", "triangleFlipped", "isosceles2", ...: the names the level tools print.
+const char* TileSetName(TileSetId set);
+
+// The outline of a set's tile within its rect, as fractions of the rect's size around the
+// rect's centre (x right, y up, counter-clockwise). Stretched to the board tile size these
+// polygons tile the plane edge to edge.
+const std::vector<platform::Vec2>& TileSetPolygon(TileSetId set);
+
+// Where the tiles of one piece stand inside the piece, in units of the tile template size.
+struct PieceLayout {
+    platform::Vec2 size;                    // the piece's rect size
+    std::vector<platform::Vec2> positions;  // tile i: offset of its centre from the piece's centre
+    std::vector<TileSetId> sets;          // tile i's set
+};
+
+class Geometry {
+public:
+    virtual ~Geometry() = default;
+
+    virtual LevelData::LevelType Type() const = 0;
+
+    // The board tile size for a grid area, the largest cell size and the visual cell counts.
+    virtual platform::Vec2 TileSize(platform::Vec2 area, float maxCellSize, int32_t visualX, int32_t visualY) const = 0;
+    // The centre of cell (x, y)'s tile before the grid is centred; rows go down, y is up.
+    virtual platform::Vec2 CellPosition(int32_t x, int32_t y, platform::Vec2 tileSize) const = 0;
+    virtual TileSetId TileSet(int32_t x, int32_t y) const = 0;
+    // The set whose piece tile template gives a piece's unit size.
+    virtual TileSetId SizeSet() const = 0;
+    // The piece's tiles in template units T, in the order of its cells.
+    virtual PieceLayout LayoutPiece(const LevelData::Shape& shape, platform::Vec2 templateSize) const = 0;
+
+    // The board cell under piece cell `cell` when the piece's cell `anchorPos` lies on board
+    // cell `gridCellPos`. Offset rows (or columns) need a shift when the anchor moves by an odd
+    // number of them, or the piece would change its shape. May lie outside the board.
+    virtual CellPos MovedCell(CellPos cell, CellPos anchorPos, CellPos gridCellPos) const;
+
+    // Triangles: an anchor only lands on a cell of its own orientation.
+    virtual bool AnchorNeedsSameOrientation() const { return false; }
+    // Offset of a cell's reference point (for nearest-cell searches) from its tile's centre;
+    // drawnSize is the tile's size on screen. Two isosceles halves share one centre.
+    virtual platform::Vec2 ReferenceOffset(int32_t x, int32_t y, platform::Vec2 drawnSize) const { return {}; }
+
+    // Cell (x, y)'s tile polygon in grid coordinates before centring.
+    std::vector<platform::Vec2> TilePolygon(int32_t x, int32_t y, platform::Vec2 tileSize) const;
+};
+
+// The one place that maps a level type to its geometry; nullptr for a type outside 0 to 4.
+const Geometry* GeometryFor(LevelData::LevelType type, bool isVertHexagons, bool isReverse);
+// Reads the level's type (which parses it).
+const Geometry* GeometryFor(const LevelData& level);
+
+// Cells of a cols × rows grid whose tile polygons share an edge, per cell (index y * cols + x),
+// each list in row order.
+std::vector<std::vector<CellPos>> EdgeNeighbours(const Geometry& geometry, int32_t cols, int32_t rows);

@@ -1,0 +1,41 @@
+// Where a piece lands on the board: the cells it covers when one of its cells is put on a
+// board cell, and whether it fits there. Pure functions over the level and its geometry, so
+// the board's drop logic, the hint placement and the level tools share one rule.
+#pragma once
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "rules/Geometry.h"
+#include "rules/CellPos.h"
+#include "rules/LevelData.h"
+
+namespace placement {
+
+// The board cells under the piece's cells, in the order of its cellPositions, when its cell
+// `anchorPos` lies on board cell `gridCellPos`. None when a cell would fall off the board or,
+// in isosceles levels, on a Blank cell or a tile of another orientation. Entries may name
+// Blank or Block cells otherwise; the fit test refuses those.
+std::optional<std::vector<CellPos>> ShapeGridCells(const LevelData& level, const Geometry& geometry,
+                                                   const LevelData::Shape& shape, CellPos anchorPos,
+                                                   CellPos gridCellPos);
+
+// Whether the piece's anchor may be considered on that cell at all: triangle anchors keep
+// their orientation, so a flipped anchor only lands on flipped cells.
+bool AnchorMayLandOn(const Geometry& geometry, const LevelData::Shape& shape, CellPos gridCellPos);
+
+// True when every cell under the piece, with its anchor on `gridCellPos`, is a Normal cell for
+// which `isFree` holds (no isFree: every Normal cell is free). Does not apply AnchorMayLandOn:
+// the board applies that when it chooses candidate cells.
+bool CanPlaceShapeAt(const LevelData& level, const Geometry& geometry, const LevelData::Shape& shape,
+                     CellPos gridCellPos, const std::function<bool(CellPos)>& isFree = {});
+
+// Every anchor cell where the piece fits on an empty board, in row order, with the cells it
+// covers there: the rows of an exact cover of the level.
+struct Place {
+    CellPos anchor;
+    std::vector<CellPos> cells;
+};
+std::vector<Place> AllPlaces(const LevelData& level, const Geometry& geometry, const LevelData::Shape& shape);
+
+}  // namespace placement

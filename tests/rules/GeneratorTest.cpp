@@ -1,0 +1,104 @@
+// The generator: the same options give the same pack, its levels pass the shipping checks in
+// every geometry and outline, --unique means one solution, and the pack grows harder.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "rules/Generator.h"
+#include "rules/Solver.h"
+
+namespace {
+
+std::vector<std::string> Texts(const GeneratorOptions& o) {
+    std::vector<std::string> out;
+    for (const GeneratedLevel& l : GenerateLevels(o)) out.push_back(l.text);
+    return out;
+}
+
+TEST(GeneratorTest, SameSeedSamePackOtherSeedOtherPack) {
+    GeneratorOptions o;
+    o.width = 6;
+    o.height = 5;
+    o.minPieces = 4;
+    o.maxPieces = 6;
+    o.count = 8;
+    o.seed = 42;
+    o.outline = GenOutline::Mixed;
+    const auto a = Texts(o), b = Texts(o);
+    EXPECT_EQ(a, b);
+    o.seed = 43;
+    EXPECT_NE(Texts(o), a);
+    EXPECT_EQ(std::set<std::string>(a.begin(), a.end()).size(), a.size()) << "no level twice in a pack";
+}
+
+TEST(GeneratorTest, LevelsOfEveryGeometryAndOutlinePassTheChecks) {
+    for (GenGeometry g : {GenGeometry::Square, GenGeometry::Triangle, GenGeometry::HexVertical,
+                          GenGeometry::HexHorizontal, GenGeometry::Isosceles, GenGeometry::Diamond}) {
+        for (GenOutline outline : {GenOutline::Rect, GenOutline::Notched, GenOutline::Holed, GenOutline::Rounded}) {
+            SCOPED_TRACE(testing::Message() << "geometry " << int(g) << " outline " << int(outline));
+            GeneratorOptions o;
+            o.geometry = g;
+            o.width = 7;
+            o.height = 6;
+            o.minPieces = 3;
+            o.maxPieces = 6;
+            o.count = 4;
+            o.seed = 5;
+            o.outline = outline;
+            o.blocks = 2;
+            o.margin = 1;
+            int32_t lastPieces = 0;
+            for (const GeneratedLevel& l : GenerateLevels(o)) {
+                LevelData level(l.text, "g", 0);
+                LevelCheck check = CheckLevel(level);
+                ASSERT_TRUE(check.Ok()) << check.fault << "\n" << l.text;
+                EXPECT_EQ(level.XCells(), 9);
+                EXPECT_EQ(level.YCells(), 8);
+                EXPECT_EQ(static_cast<int32_t>(level.Shapes().size()), l.pieces);
+                EXPECT_GE(l.pieces, lastPieces) << "easier levels first";
+                lastPieces = l.pieces;
+            }
+        }
+    }
+}
+
+TEST(GeneratorTest, UniqueLevelsHaveOneSolutionTheirOwn) {
+    GeneratorOptions o;
+    o.width = 6;
+    o.height = 6;
+    o.minPieces = 5;
+    o.maxPieces = 7;
+    o.count = 5;
+    o.seed = 9;
+    o.unique = true;
+    for (const GeneratedLevel& l : GenerateLevels(o)) {
+        LevelData level(l.text, "g", 0);
+        SolveResult r = SolveLevel(level);
+        ASSERT_EQ(r.solutions, 1) << l.text;
+        for (const SolvedPiece& p : *r.solution) EXPECT_EQ(p.anchor, level.Shapes()[p.index].Anchor());
+    }
+}
+
+TEST(GeneratorTest, ImpossibleOptionsAreRefusedWithAReason) {
+    struct Case {
+        const char* what;
+        void (*set)(GeneratorOptions&);
+    };
+    for (const Case& c : std::vector<Case>{
+             {"zero width", [](GeneratorOptions& o) { o.width = 0; }},
+             {"pieces reversed", [](GeneratorOptions& o) { o.minPieces = 5, o.maxPieces = 3; }},
+             {"board too small", [](GeneratorOptions& o) { o.width = 2, o.height = 2, o.minPieces = o.maxPieces = 5; }},
+             {"sizes that cannot fill", [](GeneratorOptions& o) { o.minSize = o.maxSize = 7, o.attempts = 50; }},
+             {"one solution of identical monominoes",
+              [](GeneratorOptions& o) { o.width = 3, o.height = 1, o.minPieces = o.maxPieces = 3, o.unique = true, o.attempts = 50; }},
+         }) {
+        SCOPED_TRACE(c.what);
+        GeneratorOptions o;
+        c.set(o);
+        EXPECT_THROW(GenerateLevels(o), GeneratorError);
+    }
+    EXPECT_THROW(ParseGenGeometry("pentagon"), GeneratorError);
+    EXPECT_EQ(ParseGenGeometry("hex-h"), GenGeometry::HexHorizontal);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The solver against solutions counted by hand on small boards of every geometry, chosen so
+// that a solver which moved pieces by plain translation (no hexagon or diamond parity shift,
+// no triangle anchor orientation, no isosceles tile orientation) would count differently.
+#include <gtest/gtest.h>
+
+#include "rules/Placement.h"
+#include "rules/Solver.h"
+
+namespace {
+
+int64_t Count(const std::string& text) {
+    LevelData level(text, "t", 0);
+    return SolveLevel(level).solutions;
+}
+
+TEST(SolverTest, CountsMatchHandCountsInEveryGeometry) {
+    struct Case {
+        const char* what;
+        const char* text;
+        int64_t solutions;
+    };
+    for (const Case& c : std::vector<Case>{
+             // Squares. Three dominoes in three rows: 3! orders.
+             {"square rows", "t,0,False,3,2,2,2,3,3,4,4", 6},
+             {"square swap", "t,0,False,2,2,2,3,2,3", 2},
+             // The domino cannot cross the Block, so it has one place and the monomino one cell.
+             {"square block", "t,0,False,1,4,2,2,1,3", 1},
+             // Triangles: the odd-anchored domino only lands on odd cells (translation: 6).
+             {"triangle anchor", "t,1,False,1,4,2,3,3,4", 1},
+             {"triangle swap", "t,1,False,1,4,2,2,3,3", 2},
+             // Vertical hexagons: two down-right pairs and a row pair; shifting a pair by one
+             // row keeps its slant (translation: 4).
+             {"hex vertical", "t,2,False,3,2,2,3,2,3,4,4", 2},
+             // The same board transposed, in columns.
+             {"hex horizontal", "t,2,True,2,3,2,2,4,3,3,4", 2},
+             // Diamonds: two lower-right pairs, two monominoes (translation: 16).
+             {"diamond", "t,4,False,2,3,2,2,4,3,3,5", 8},
+             // Isosceles: a square of two halves only moves where the diagonals match
+             // (translation: 2 and far more).
+             {"isosceles row", "t,3,False,1,4,2,2,3,3", 1},
+             {"isosceles squares", "t,3,False,2,4,2,2,3,3,4,4,5,5", 4},
+         }) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Count(c.text), c.solutions);
+    }
+}
+
+TEST(SolverTest, FirstSolutionIsAnExactCoverAndTheLimitStopsCounting) {
+    LevelData level("t,2,False,3,2,2,3,2,3,4,4", "t", 0);
+    SolveResult all = SolveLevel(level);
+    ASSERT_TRUE(all.solution);
+    ASSERT_EQ(all.solution->size(), level.Shapes().size());
+    const Geometry& g = *GeometryFor(level);
+    std::vector<int> covered(6, 0);
+    for (const SolvedPiece& p : *all.solution) {
+        const auto& shape = level.Shapes()[p.index];
+        auto cells = placement::ShapeGridCells(level, g, shape, shape.Anchor(), p.anchor);
+        ASSERT_TRUE(cells);
+        for (const CellPos& c : *cells) ++covered[c.y * 2 + c.x];
+    }
+    EXPECT_EQ(covered, std::vector<int>(6, 1));
+    EXPECT_FALSE(all.limitReached);
+
+    LevelData rows("t,0,False,3,2,2,2,3,3,4,4", "t", 0);
+    SolveOptions o;
+    o.limit = 4;
+    SolveResult some = SolveLevel(rows, o);
+    EXPECT_EQ(some.solutions, 4);
+    EXPECT_TRUE(some.limitReached);
+}
+
+TEST(SolverTest, MalformedLevelsThrowAndHaveNoSolution) {
+    EXPECT_THROW(SolveLevel(LevelData("t,0,False,2,2,2,2", "t", 0)), std::out_of_range);
+    EXPECT_THROW(SolveLevel(LevelData("t,7,False,1,1,2", "t", 0)), std::invalid_argument);
+    // A row of 20000 monominoes: refused at once instead of building 400 million placements.
+    std::string huge = "t,0,False,1,20000";
+    for (int i = 0; i < 20000; ++i) huge += "," + std::to_string(i + 2);
+    EXPECT_THROW(SolveLevel(LevelData(huge, "t", 0)), std::length_error);
+    EXPECT_NE(CheckLevel(LevelData(huge, "t", 0)).fault.find("too large"), std::string::npos);
+}
+
+TEST(SolverTest, CheckLevelNamesEachFault) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* fault;  // empty: sound
+    };
+    for (const Case& c : std::vector<Case>{
+             {"sound", "t,0,False,2,3,2,2,0,1,3,3", ""},
+             {"missing field", "t,0,False,2,2,2,2,3", "does not parse"},
+             {"bad type", "t,5,False,1,1,2", "level type 5"},
+             {"all blank", "t,0,False,2,2,0,0,0,0", "every cell is Blank"},
+             {"only blocks", "t,0,False,1,2,1,1", "no pieces"},
+             {"square diagonal", "t,0,False,2,2,2,3,3,2", "piece 0 is not connected"},
+             {"square apart", "t,0,False,1,3,2,3,2", "piece 0 is not connected"},
+             // One column of two triangles: tip to tip when the top one points down,
+             // sharing an edge when it points up.
+             {"triangles tip to tip", "t,1,False,2,1,2,2", "piece 0 is not connected"},
+             {"triangles edge to edge", "t,1,True,2,1,2,2", ""},
+             // Two diamonds of one column touch only at a corner.
+             {"diamond column", "t,4,False,2,1,2,2", "piece 0 is not connected"},
+             // (1, 0) and (0, 1): apart on squares, neighbours on offset hexagon rows.
+             {"square anti-diagonal", "t,0,False,2,2,2,3,3,4", "piece 1 is not connected"},
+             {"hexagon anti-diagonal", "t,2,False,2,2,2,3,3,4", ""},
+         }) {
+        SCOPED_TRACE(c.what);
+        LevelCheck check = CheckLevel(LevelData(c.text, "t", 0));
+        if (*c.fault == 0) {
+            EXPECT_TRUE(check.Ok()) << check.fault;
+            EXPECT_GE(check.solve.solutions, 1);
+        } else {
+            EXPECT_NE(check.fault.find(c.fault), std::string::npos) << check.fault;
+        }
+    }
+}
+
+}  // namespace

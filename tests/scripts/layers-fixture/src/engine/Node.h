@@ -1,0 +1,2 @@
+// An engine header, for the rules header beside it to include wrongly.
+#pragma once
