@@ -6,7 +6,7 @@
 #include "app/GameScene.h"
 #include "app/TileArt.h"
 #include "board/Arena.h"
-#include "content/LevelData.h"
+#include "rules/LevelData.h"
 #include "engine/Engine.h"
 
 namespace drag_board {
