@@ -144,7 +144,7 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     tray->SetAnchoredPosition({0, L.tray.y * 0.5f});
     auto* layout = tray->AddComponent<engine::GridLayoutGroup>();
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
-    layout->padding = {10, 10, 10, 10};
+    layout->padding = L.trayPadding;
 
     auto* arena = boardNode->AddComponent<Arena>();
     tile_art::InstallTileArt(*arena);
