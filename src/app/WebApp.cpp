@@ -14,6 +14,8 @@
 #include "app/App.h"
 #include "app/GameScene.h"
 #include "app/Harness.h"
+#include "app/PlayCommands.h"
+#include "app/PointerDriver.h"
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameScene.h"
+#include "app/PointerDriver.h"
 #include "app/TileArt.h"
 #include "board/Arena.h"
 #include "rules/LevelData.h"
