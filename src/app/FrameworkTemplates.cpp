@@ -147,15 +147,18 @@ std::unique_ptr<Node> MakeVConsoleRoot() {
     bar->SetPivot({0.5f, 1});
     bar->SetSizeDelta({0, 140});
     bar->SetActive(false);
-    Node* show = AddPillButton(bar, "BtnShow", "Console", {-120, -70}, {220, 80}, look.accent, "Console");
-    Node* clear = AddPillButton(bar, "BtnClear", "Clear", {140, -70}, {220, 80}, look.neutral, "Clear");
+    // Clear of the reveal corner, so taps there still reach the corner.
+    Node* show = AddPillButton(bar, "BtnShow", "Console", {-155, -70}, {196, 80}, look.accent, "Console");
+    Node* clear = AddPillButton(bar, "BtnClear", "Clear", {56, -70}, {196, 80}, look.neutral, "Clear");
+    Node* hide = AddPillButton(bar, "BtnHide", "Close", {267, -70}, {196, 80}, look.neutral, "Close");
 
     Node* corner = root->CreateChild("Trigger");
     corner->SetAnchors({0, 1}, {0, 1});
     corner->SetPivot({0, 1});
     corner->SetSizeDelta(look.consoleCorner);
     // No graphic: the corner watches presses and lets them through to the screen below.
-    corner->AddComponent<Tovrel::VConsoleTrigger>()->vConsole = bar;
+    auto* trigger = corner->AddComponent<Tovrel::VConsoleTrigger>();
+    trigger->vConsole = bar;
 
     console->itemText = item;
     console->list = list;
@@ -166,6 +169,10 @@ std::unique_ptr<Node> MakeVConsoleRoot() {
     });
     clear->GetComponent<engine::Button>()->onClick.AddListener([ref] {
         if (auto* c = ref.get()) c->OnBtnClear();
+    });
+    engine::WeakRef<Tovrel::VConsoleTrigger> triggerRef(trigger);
+    hide->GetComponent<engine::Button>()->onClick.AddListener([triggerRef] {
+        if (auto* t = triggerRef.get()) t->HideConsole();
     });
     return root;
 }

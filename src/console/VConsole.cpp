@@ -68,6 +68,19 @@ void VConsole::OnBtnClear() {
 
 size_t VConsole::LineCnt() const { return list ? list->childCount() : 0; }
 
+// Whether a control would take a press on this node: it or an ancestor handles pointers.
+static bool TakenByControl(engine::Node* n) {
+    for (; n; n = n->parent())
+        for (auto& c : n->components()) {
+            if (!c->enabled()) continue;
+            engine::Component* p = c.get();
+            if (dynamic_cast<engine::IPointerDownHandler*>(p) || dynamic_cast<engine::IPointerClickHandler*>(p) ||
+                dynamic_cast<engine::IBeginDragHandler*>(p) || dynamic_cast<engine::IDragHandler*>(p))
+                return true;
+        }
+    return false;
+}
+
 void VConsoleTrigger::OnEnable() {
     auto* e = engine::Engine::Current();
     if (!e || listener_) return;
@@ -75,9 +88,11 @@ void VConsoleTrigger::OnEnable() {
     listener_ = e->onPointerPressed.AddListener([self](int id, engine::Vec2 pos) {
         VConsoleTrigger* t = self.get();
         if (!t || !t->node() || !t->node()->activeInHierarchy() || !t->node()->ContainsScreenPoint(pos)) return;
+        engine::Engine* eng = engine::Engine::Current();
         engine::PointerEvent ev;
         ev.pointerId = id;
         ev.position = ev.pressPosition = pos;
+        ev.hitNode = eng ? eng->HitTest(pos) : nullptr;
         t->OnPointerDown(ev);
     });
 }
@@ -87,10 +102,26 @@ void VConsoleTrigger::OnDisable() {
     listener_ = 0;
 }
 
-void VConsoleTrigger::OnPointerDown(const engine::PointerEvent&) {
-    ++m_clickCnt;
-    if (m_clickCnt >= 10)
-        if (engine::Node* n = vConsole.get()) n->SetActive(true);
+void VConsoleTrigger::HideConsole() {
+    if (engine::Node* n = vConsole.get()) n->SetActive(false);
+    if (VConsole::Exists() && VConsole::Instance()->showVConsole) VConsole::Instance()->OnBtnShow();
+}
+
+void VConsoleTrigger::OnPointerDown(const engine::PointerEvent& e) {
+    if (TakenByControl(e.hitNode)) {
+        m_clickCnt = 0;
+        return;
+    }
+    engine::Engine* eng = engine::Engine::Current();
+    double now = eng ? eng->unscaledTime() : 0;
+    if (m_clickCnt > 0 && now - lastTap_ > kMaxGap) m_clickCnt = 0;
+    lastTap_ = now;
+    if (++m_clickCnt < kTaps) return;
+    m_clickCnt = 0;
+    engine::Node* n = vConsole.get();
+    if (!n) return;
+    if (n->activeSelf()) HideConsole();
+    else n->SetActive(true);
 }
 
 std::function<void(std::function<void()>)>& Test::InitFirstAdNetworkHook() {

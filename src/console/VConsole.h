@@ -66,20 +66,27 @@ private:
     std::shared_ptr<engine::Node> m_itemTemplate;
 };
 
-// A touch area: the tenth press and every one after it show the console node.
-// Counts presses inside its node's rect without taking them: the corner it watches may
-// hold a button of the screen below (the game screen's back button does).
+// A touch area: ten taps within a few seconds of each other show the console node, ten more
+// hide it again. Watches presses inside its node's rect without taking them; a press that a
+// control takes (the game screen's back button sits in this corner) is not a tap on the
+// corner and starts the count again, so ordinary play never reveals the console.
 class VConsoleTrigger : public engine::ComponentT<VConsoleTrigger> {
 public:
+    static constexpr int kTaps = 10;
+    static constexpr double kMaxGap = 3.0;  // seconds between taps, real time
+
     engine::WeakRef<engine::Node> vConsole;
     int m_clickCnt = 0;
     void OnPointerDown(const engine::PointerEvent& e);
     void OnEnable() override;
     void OnDisable() override;
     void RemapReferences(const engine::CloneMap& m) override { m.Remap(vConsole); }
+    // Hides the console node and the line panel with it.
+    void HideConsole();
 
 private:
     int listener_ = 0;
+    double lastTap_ = -1;
 };
 
 // The developer test screen: parse a translation table, show a sample banner.

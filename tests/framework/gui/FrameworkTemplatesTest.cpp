@@ -67,6 +67,10 @@ TEST_F(FrameworkTemplatesTest, CornerRevealsTheConsoleAndItShowsLines) {
     EXPECT_EQ(list->GetChild(0)->GetComponent<engine::Text>()->text(), "hello 1");
     Tap(bar->Find("BtnClear"));
     EXPECT_EQ(list->childCount(), 0u);
+    // The close button puts the bar and the lines away again.
+    Tap(bar->Find("BtnHide"));
+    EXPECT_FALSE(bar->activeSelf());
+    EXPECT_FALSE(bar->parent()->Find("Panel")->activeSelf());
 }
 
 }  // namespace
