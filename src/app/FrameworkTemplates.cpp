@@ -126,9 +126,12 @@ std::unique_ptr<Node> MakeVConsoleRoot() {
     root->AddComponent<engine::Canvas>()->sortingOrder = 1000;
     auto* console = root->AddComponent<Tovrel::VConsole>();
 
+    // Between the bar at the top and the advert banner at the bottom; the console shows only
+    // the lines that fit, so none spills over the bar or the banner.
     Node* panel = root->CreateChild("Panel");
-    panel->StretchToParent(0, 0, 0, 140);
+    panel->StretchToParent(0, 140, 0, 140);
     panel->AddComponent<engine::Image>()->SetColor(look.console);
+    panel->AddComponent<Tovrel::VConsoleScroll>()->lineHeight = look.consoleLineHeight;
     panel->SetActive(false);
     Node* list = panel->CreateChild("List");
     list->StretchToParent(20, 20, 20, 20);

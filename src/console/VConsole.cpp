@@ -1,5 +1,7 @@
 #include "console/VConsole.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/Engine.h"
@@ -52,6 +54,48 @@ void VConsole::AddText(const std::string& str, engine::Color color) {
         label->SetText(str);
         label->SetColor(color);
     }
+    // Scrolled back, the view stays on the lines being read.
+    if (m_scrollBack > 0) ++m_scrollBack;
+    ShowWindow();
+}
+
+size_t VConsole::VisibleLineCnt() const {
+    const engine::Node* parent = list.get();
+    if (!parent) return 0;
+    auto* grid = parent->GetComponent<engine::GridLayoutGroup>();
+    if (!grid || grid->cellSize.y <= 0) return parent->childCount();  // no layout: every line shows
+    float h = parent->RectSize().y - grid->padding.top - grid->padding.bottom;
+    float step = grid->cellSize.y + grid->spacing.y;
+    long fit = static_cast<long>(std::floor((h + grid->spacing.y + 0.001f) / step));
+    return static_cast<size_t>(std::max(1L, fit));
+}
+
+void VConsole::ScrollBy(long lines) {
+    const size_t n = LineCnt(), shown = std::min(n, VisibleLineCnt());
+    const long most = static_cast<long>(n - shown);
+    m_scrollBack = static_cast<size_t>(std::clamp(static_cast<long>(m_scrollBack) + lines, 0L, most));
+    ShowWindow();
+}
+
+void VConsole::ShowWindow() {
+    engine::Node* parent = list.get();
+    if (!parent) return;
+    const size_t n = parent->childCount(), shown = std::min(n, VisibleLineCnt());
+    m_scrollBack = std::min(m_scrollBack, n - shown);
+    const size_t last = n - m_scrollBack, first = last - shown;
+    // Lines are only ever added at the end, so the only lines that can be shown outside the
+    // new window are those of the old one and the line just added: a long log costs nothing.
+    auto set = [&](size_t i) {
+        if (i >= n) return;
+        engine::Node* line = parent->GetChild(i);
+        bool in = i >= first && i < last;
+        if (line->activeSelf() != in) line->SetActive(in);
+    };
+    for (size_t i = m_first; i < m_last; ++i) set(i);
+    for (size_t i = first; i < last; ++i) set(i);
+    if (n > 0) set(n - 1);
+    m_first = first;
+    m_last = last;
 }
 
 void VConsole::OnBtnShow() {
@@ -61,12 +105,25 @@ void VConsole::OnBtnShow() {
 
 void VConsole::OnBtnClear() {
     engine::Node* parent = list.get();
+    m_scrollBack = m_first = m_last = 0;
     if (!parent) return;
     // Taken out at once, so the next line is the only one even within this frame.
     while (parent->childCount() > 0) engine::Node::DestroyImmediate(parent->GetChild(parent->childCount() - 1));
 }
 
 size_t VConsole::LineCnt() const { return list ? list->childCount() : 0; }
+
+void VConsoleScroll::OnBeginDrag(const engine::PointerEvent&) { m_carry = 0; }
+
+void VConsoleScroll::OnDrag(const engine::PointerEvent& e) {
+    if (!VConsole::Exists() || lineHeight <= 0) return;
+    // Pulling the lines down (y grows upwards) brings older lines into view.
+    m_carry -= e.delta.y;
+    long lines = static_cast<long>(m_carry / lineHeight);
+    if (lines == 0) return;
+    m_carry -= static_cast<float>(lines) * lineHeight;
+    VConsole::Instance()->ScrollBy(lines);
+}
 
 // Whether a control would take a press on this node: it or an ancestor handles pointers.
 static bool TakenByControl(engine::Node* n) {

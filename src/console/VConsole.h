@@ -56,14 +56,37 @@ public:
     void OnBtnClear();
     size_t LineCnt() const;
 
+    // The panel shows the newest lines that fit the list; the rest are hidden, so nothing
+    // spills out of the panel. Scrolling back shows older lines; a new line then keeps the
+    // view where it is, and at the bottom the view follows the newest line.
+    size_t VisibleLineCnt() const;  // how many lines the list holds at once
+    size_t ScrollBack() const { return m_scrollBack; }  // lines hidden below the view
+    void ScrollBy(long lines);  // positive: back to older lines
+
     void RemapReferences(const engine::CloneMap& m) override;
 
 protected:
     void OnAwake() override;
 
 private:
+    void ShowWindow();
+
     // The line template, taken out of the tree so it never shows among the lines.
     std::shared_ptr<engine::Node> m_itemTemplate;
+    size_t m_scrollBack = 0;
+    size_t m_first = 0, m_last = 0;  // the lines shown: [m_first, m_last)
+};
+
+// On the console's panel: a vertical drag scrolls the lines, one line per line height moved.
+class VConsoleScroll : public engine::ComponentT<VConsoleScroll>, public engine::IBeginDragHandler,
+                       public engine::IDragHandler {
+public:
+    float lineHeight = 30;
+    void OnBeginDrag(const engine::PointerEvent& e) override;
+    void OnDrag(const engine::PointerEvent& e) override;
+
+private:
+    float m_carry = 0;  // drag not yet turned into whole lines
 };
 
 // A touch area: ten taps within a few seconds of each other show the console node, ten more
