@@ -1,6 +1,9 @@
 #include "app/ScreenTemplates.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "app/FrameworkTemplates.h"
 #include "effects/EffectManager.h"
@@ -12,6 +15,7 @@
 #include "i18n/I18N.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "rules/Geometry.h"
 #include "screens/ResultPanel.h"
 #include "screens/ScreenUtil.h"
 #include "screens/SettingPanel.h"
@@ -69,29 +73,49 @@ const std::vector<BundleEntry>& BundleEntries() {
 
 Poly P(std::vector<Vec2> pts, Color c) { return Poly{std::move(pts), c, 0}; }
 
-// The icon of a board geometry, in unit-square coordinates.
-std::vector<Poly> GeometryIcon(const std::string& name) {
+// The icon of a board geometry, in unit-square coordinates: a small patch of the geometry's
+// own cells (the patch of 2 to 4 columns and 2 or 3 rows that comes nearest to a square),
+// each cell a little inset, the two colours alternating like a checkerboard.
+std::vector<Poly> GeometryIcon(const Geometry& g) {
     const Color a = Color::White(), b{1, 1, 1, 0.7f};
-    const float s = std::sqrt(3.0f) / 2;
-    if (name.find("triangle") != std::string::npos)
-        return {P({{0.0f, 0.15f}, {0.33f, 0.15f + 0.66f * s}, {0.66f, 0.15f}}, a),
-                P({{0.36f, 0.15f + 0.66f * s}, {0.69f, 0.15f}, {1.0f, 0.15f + 0.66f * s}}, b)};
-    if (name.find("hexagon") != std::string::npos) {
-        std::vector<Vec2> h;
-        for (int k = 0; k < 6; ++k) {
-            float t = engine::kPi / 3 * static_cast<float>(k) + engine::kPi / 6;
-            h.push_back({0.5f + 0.48f * std::cos(t), 0.5f + 0.48f * std::sin(t)});
-        }
-        return {P(h, a)};
+    struct Patch {
+        std::vector<std::pair<CellPos, std::vector<Vec2>>> cells;
+        Vec2 lo, hi;
+    };
+    auto patch = [&](int32_t cols, int32_t rows) {
+        Patch p{{}, {1e9f, 1e9f}, {-1e9f, -1e9f}};
+        const Vec2 tile = g.TileSize({1, 1}, 1e9f, cols, rows);
+        for (int32_t y = 0; y < rows; ++y)
+            for (int32_t x = 0; x < cols; ++x) {
+                std::vector<Vec2> poly = g.TilePolygon(x, y, tile);
+                for (const Vec2& v : poly) {
+                    p.lo = {std::min(p.lo.x, v.x), std::min(p.lo.y, v.y)};
+                    p.hi = {std::max(p.hi.x, v.x), std::max(p.hi.y, v.y)};
+                }
+                p.cells.push_back({CellPos(x, y), std::move(poly)});
+            }
+        return p;
+    };
+    auto squareness = [](const Patch& p) {
+        const Vec2 size = p.hi - p.lo;
+        return std::fabs(std::log(size.x / size.y));
+    };
+    Patch best = patch(2, 2);
+    for (auto [cols, rows] : {std::pair{3, 2}, {4, 2}, {2, 3}, {3, 3}}) {
+        Patch p = patch(cols, rows);
+        if (squareness(p) < squareness(best) - 0.05f) best = std::move(p);
     }
-    if (name.find("isosceles") != std::string::npos)
-        return {P({{0.05f, 0.05f}, {0.05f, 0.95f}, {0.92f, 0.05f}}, a), P({{0.13f, 0.95f}, {0.95f, 0.95f}, {0.95f, 0.13f}}, b)};
-    if (name.find("diamond") != std::string::npos)
-        return {P({{0.5f, 0.0f}, {0.95f, 0.5f}, {0.5f, 1.0f}, {0.05f, 0.5f}}, a)};
-    return {P({{0.05f, 0.05f}, {0.47f, 0.05f}, {0.47f, 0.47f}, {0.05f, 0.47f}}, a),
-            P({{0.53f, 0.05f}, {0.95f, 0.05f}, {0.95f, 0.47f}, {0.53f, 0.47f}}, b),
-            P({{0.05f, 0.53f}, {0.47f, 0.53f}, {0.47f, 0.95f}, {0.05f, 0.95f}}, b),
-            P({{0.53f, 0.53f}, {0.95f, 0.53f}, {0.95f, 0.95f}, {0.53f, 0.95f}}, a)};
+    const Vec2 size = best.hi - best.lo;
+    const float scale = 0.9f / std::max(size.x, size.y);
+    const Vec2 offset = Vec2{0.5f, 0.5f} - (best.lo + size * 0.5f) * scale;
+    std::vector<Poly> out;
+    for (auto& [cell, poly] : best.cells) {
+        Vec2 centre;
+        for (const Vec2& v : poly) centre += v / static_cast<float>(poly.size());
+        for (Vec2& v : poly) v = offset + (centre + (v - centre) * 0.86f) * scale;
+        out.push_back(P(std::move(poly), cell.IsFlipped() ? b : a));
+    }
+    return out;
 }
 
 std::vector<Poly> LockIcon(Color c) {
@@ -643,11 +667,17 @@ void InstallSpriteLooks() {
             img.SetColor(col.Darken(0.18f));
             img.topColor = col;
         });
-        auto icon = GeometryIcon(bundles[i].name);
-        screens::RegisterSpriteLook("art/bundle/" + bundles[i].name, [col, icon](engine::Image& img) {
+        // The picture follows the bundle's level type, read from its first level when first drawn.
+        auto icon = std::make_shared<std::optional<std::vector<Poly>>>();
+        screens::RegisterSpriteLook("art/bundle/" + bundles[i].name, [col, icon, i](engine::Image& img) {
             img.SetColor(col.Darken(0.1f));
             if (auto* g = img.node()->GetComponent<engine::PolygonGraphic>()) {
-                auto polys = icon;
+                if (!*icon) {
+                    auto type = LevelDataManager::Exists() ? LevelDataManager::Instance()->GetBundleLevelType(int32_t(i)) : std::nullopt;
+                    const Geometry* geometry = type ? GeometryFor(*type, false) : nullptr;
+                    *icon = GeometryIcon(geometry ? *geometry : geometries::Square());
+                }
+                auto polys = **icon;
                 // Inset so the icon sits inside the rounded picture.
                 for (auto& p : polys)
                     for (auto& q : p.points) q = Vec2{0.18f, 0.18f} + q * 0.64f;

@@ -202,11 +202,7 @@ Vec2 Arena::GridTileReferencePoint(const GridTile& cell) const {
 }
 
 namespace {
-bool PassesOrientation(const CellPos& c, bool check, bool onlyFlipped) {
-    if (!check) return true;
-    const bool odd = ((c.x + c.y) % 2) == 1;
-    return onlyFlipped ? odd : !odd;
-}
+bool PassesOrientation(const CellPos& c, bool check, bool onlyFlipped) { return !check || c.IsFlipped() == onlyFlipped; }
 }  // namespace
 
 Arena::GridTile* Arena::GetClosestGridTile(Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped) {
