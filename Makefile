@@ -40,3 +40,30 @@ bench: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+# Installing like a desktop game. GNU conventions: PREFIX (/usr/local) and DESTDIR honoured;
+# `make install` installs the release build (made or brought up to date first), and
+# `make uninstall` removes what the last install from it wrote.
+PREFIX ?= /usr/local
+RELEASE_BUILD ?= build-release
+# Link-time optimisation measured faster at start-up and per frame (bench/README.md).
+RELEASE_FLAGS ?= -DTESSERA_LTO=ON
+
+.PHONY: release install uninstall deb
+
+release: deps
+	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTESSERA_SPLIT_DEBUG=ON $(RELEASE_FLAGS) \
+	  -DTESSERA_BENCH=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS) --target tessera tessera-levels tessera_icons
+
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake --build $(RELEASE_BUILD) --target uninstall
+
+# Builds the Debian package from the committed tree, runs lintian, installs it, plays a
+# script from the installed paths and purges it (needs root).
+deb:
+	@bash scripts/install-deps.sh packaging
+	bash scripts/check-deb.sh

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the tools need.
 # Idempotent: asks dpkg first and stays quiet when everything is present.
+#   install-deps.sh             what `make run`, `make test` and `make release` need
+#   install-deps.sh packaging   and what building and checking the Debian package needs
 set -euo pipefail
 
 PKGS=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libfribidi-dev libharfbuzz-dev
+  libfribidi-dev libharfbuzz-dev libfontconfig-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-noto-core fonts-wqy-microhei fonts-noto-cjk
   xvfb xdotool x11-utils
   python3
+  desktop-file-utils appstream
 )
+if [ "${1:-}" = "packaging" ]; then
+  PKGS+=(debhelper dpkg-dev fakeroot lintian)
+fi
 
 missing=()
 for p in "${PKGS[@]}"; do

@@ -1,31 +1,14 @@
 // tessera-levels: tools for the people who make levels, built on the game's own classes.
+// The command line follows GNU conventions: help on standard output with status 0, a usage
+// error as one line on standard error with status 2, a level or file at fault status 1.
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "LevelsCommon.h"
-
-namespace {
-
-const char* kUsage =
-    "usage: tessera-levels COMMAND ...\n"
-    "  inspect TEXT | --file F\n"
-    "      the parsed level as JSON\n"
-    "  layout TEXT | --file F --area WxH --max-cell M [--tray WxH --shapes-in-row N --template WxH]\n"
-    "      tile size, cell positions and tile sets as the board lays them out; with --tray the tray\n"
-    "  render TEXT | --file F --out F.png [--solved]\n"
-    "      a picture of the level drawn by the game's renderer\n"
-    "  solve TEXT | --file F [--limit N]\n"
-    "      the number of solutions (stopping at N) and the first solution, as JSON\n"
-    "  validate FILE... [--limit N]\n"
-    "      checks every level of every pack file; one line per level; exit 1 on any fault\n"
-    "  generate --geometry square|triangle|hex-v|hex-h|isosceles|diamond --width W --height H\n"
-    "           --pieces A-B --count N --seed S [--unique] [--sizes A-B] [--outline rect|notched|holed|rounded|mixed]\n"
-    "           [--blocks N] [--margin M] [--attempts N] [--name PACK] [--into PACKFILE]\n"
-    "      a pack of new levels (to stdout, or replacing pack PACK in PACKFILE)\n";
-
-}  // namespace
+#include "app/AppInfo.h"
 
 namespace levels_tool {
 int Solve(const Args& args, std::ostream& out);
@@ -33,29 +16,161 @@ int Validate(const Args& args, std::ostream& out);
 int Generate(const Args& args, std::ostream& out);
 }  // namespace levels_tool
 
+namespace {
+
+using namespace levels_tool;
+
+struct Verb {
+    const char* name;
+    const char* synopsis;  // what follows the verb's name
+    const char* help;      // what it does and its options
+    std::vector<std::string> valued;  // options that take the next argument
+    std::vector<std::string> flags;
+    int (*run)(const Args&, std::ostream&);
+};
+
+const std::vector<Verb>& Verbs() {
+    static const std::vector<Verb> verbs{
+        {"inspect", "TEXT | --file F",
+         "Print the parsed level as JSON: type, isVertHexagons, xCells, yCells, grid,\n"
+         "visualXCells, visualYCells and the shapes with their cells and anchors.\n"
+         "A level text that does not parse exits with status 1 and the reason.\n"
+         "\n"
+         "  --file F    read the level text from F instead of the command line\n",
+         {"--file"}, {}, Inspect},
+        {"layout", "TEXT | --file F --area WxH --max-cell M [--tray WxH --shapes-in-row N --template WxH]",
+         "Print as JSON the tile size, each cell's position and tile set as the board lays\n"
+         "the level out in an area; with --tray also the tray's columns, rows and scale.\n"
+         "\n"
+         "  --file F             read the level text from F\n"
+         "  --area WxH           the board's area in design units (required)\n"
+         "  --max-cell M         the largest cell size (required)\n"
+         "  --tray WxH           the tray's area\n"
+         "  --shapes-in-row N    pieces per tray row\n"
+         "  --template WxH       the tile template size\n",
+         {"--file", "--area", "--max-cell", "--tray", "--shapes-in-row", "--template"}, {}, Layout},
+        {"render", "TEXT | --file F --out F.png [--solved]",
+         "Draw the level with the game's own renderer into a PNG of the design canvas\n"
+         "(750 x 1334), the pieces in the tray or, with --solved, on their own cells.\n"
+         "\n"
+         "  --file F     read the level text from F\n"
+         "  --out F.png  the picture to write (required)\n"
+         "  --solved     every piece on its solution cells\n",
+         {"--file", "--out"}, {"--solved"}, Render},
+        {"solve", "TEXT | --file F [--limit N]",
+         "Count the level's solutions by exact cover under the board's placement rules,\n"
+         "stopping at the limit, and print the count and the first solution as JSON.\n"
+         "\n"
+         "  --file F     read the level text from F\n"
+         "  --limit N    stop counting at N solutions (10000)\n",
+         {"--file", "--limit"}, {}, Solve},
+        {"validate", "FILE... [--limit N]",
+         "Check every level of every pack file: it parses, has a valid type, a grid that\n"
+         "is not all blank, connected pieces and at least one solution. One line\n"
+         "per level with its solution count; exits with status 1 on any fault.\n"
+         "\n"
+         "  --limit N    stop counting a level's solutions at N (1000)\n",
+         {"--limit"}, {}, Validate},
+        {"generate",
+         "--geometry G --width W --height H --pieces A-B --count N --seed S [--unique]\n"
+         "                        [--sizes A-B] [--outline O] [--blocks N] [--margin M] [--attempts N]\n"
+         "                        [--name PACK] [--into PACKFILE]",
+         "Make a pack of new levels. The same arguments make the same pack.\n"
+         "\n"
+         "  --geometry G     square, triangle, hex-v, hex-h, isosceles or diamond\n"
+         "  --width W, --height H   the board in cells\n"
+         "  --pieces A-B     pieces per level\n"
+         "  --count N        levels in the pack\n"
+         "  --seed S         the random seed\n"
+         "  --unique         only levels with exactly one solution\n"
+         "  --sizes A-B      cells per piece\n"
+         "  --outline O      rect, notched, holed, rounded or mixed\n"
+         "  --blocks N       block cells per level\n"
+         "  --margin M       blank margin cells\n"
+         "  --attempts N     tries per level before giving up\n"
+         "  --name PACK      the pack's name (generated)\n"
+         "  --into PACKFILE  replace pack PACK in PACKFILE instead of printing the pack\n",
+         {"--geometry", "--width", "--height", "--pieces", "--sizes", "--count", "--seed", "--outline", "--blocks",
+          "--margin", "--attempts", "--name", "--into"},
+         {"--unique"}, Generate},
+    };
+    return verbs;
+}
+
+const Verb* FindVerb(const std::string& name) {
+    for (const Verb& v : Verbs())
+        if (name == v.name) return &v;
+    return nullptr;
+}
+
+void PrintUsage(std::ostream& out) {
+    out << "Usage: tessera-levels COMMAND [ARGUMENT]...\n"
+           "Tools for making the levels of Tessera.\n\nCommands:\n";
+    for (const Verb& v : Verbs()) {
+        std::string first(v.help, std::find(v.help, v.help + std::char_traits<char>::length(v.help), '\n'));
+        out << "  " << v.name << std::string(10 - std::char_traits<char>::length(v.name), ' ') << first << "\n";
+    }
+    out << "\n"
+           "  -h, --help       show this help and exit\n"
+           "      --version    show the version and exit\n"
+           "\n"
+           "'tessera-levels COMMAND --help' describes one command. See tessera-levels(6).\n";
+}
+
+void PrintVerbHelp(const Verb& v, std::ostream& out) {
+    out << "Usage: tessera-levels " << v.name << " " << v.synopsis << "\n" << v.help
+        << "  -h, --help   show this help and exit\n";
+}
+
+bool WantsHelp(const std::vector<std::string>& args) {
+    // Only as an option, not as a level text or file name that happens to follow --file.
+    return std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
+}
+
+// Every option must be one the command knows: a mistyped option is a usage error, not a
+// flag quietly ignored.
+void CheckOptions(const Verb& v, const Args& args) {
+    for (const auto& [name, value] : args.options) {
+        bool known = std::find(v.valued.begin(), v.valued.end(), name) != v.valued.end() ||
+                     std::find(v.flags.begin(), v.flags.end(), name) != v.flags.end();
+        if (!known) throw UsageError(std::string(v.name) + ": unrecognised option '" + name + "'");
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    using namespace levels_tool;
-    std::vector<std::string> rest(argv + std::min(argc, 2), argv + argc);
     const std::string command = argc >= 2 ? argv[1] : "";
+    std::vector<std::string> rest(argv + std::min(argc, 2), argv + argc);
+    std::string tryHelp = "Try 'tessera-levels --help' for more information.\n";
     try {
-        const std::vector<std::string> valued = {"--file", "--area", "--max-cell", "--tray", "--shapes-in-row",
-                                                 "--template", "--out", "--limit", "--geometry", "--width",
-                                                 "--height", "--pieces", "--sizes", "--count", "--seed", "--outline",
-                                                 "--blocks", "--margin", "--attempts", "--name", "--into"};
-        Args args = Args::Parse(rest, valued);
-        if (command == "inspect") return Inspect(args, std::cout);
-        if (command == "layout") return Layout(args, std::cout);
-        if (command == "render") return Render(args, std::cout);
-        if (command == "solve") return Solve(args, std::cout);
-        if (command == "validate") return Validate(args, std::cout);
-        if (command == "generate") return Generate(args, std::cout);
-        if (command == "-h" || command == "--help" || command == "help") {
-            std::cout << kUsage;
+        if (command == "-h" || command == "--help") {
+            PrintUsage(std::cout);
             return 0;
         }
-        throw UsageError(command.empty() ? "no command" : "unknown command " + command);
+        if (command == "--version") {
+            std::cout << "tessera-levels " << app::kAppVersion << "\n";
+            return 0;
+        }
+        if (command == "help") {  // `help` and `help COMMAND`, as git and others have them
+            const Verb* v = rest.empty() ? nullptr : FindVerb(rest[0]);
+            if (!rest.empty() && !v) throw UsageError("unknown command " + rest[0]);
+            if (v) PrintVerbHelp(*v, std::cout);
+            else PrintUsage(std::cout);
+            return 0;
+        }
+        const Verb* verb = FindVerb(command);
+        if (!verb) throw UsageError(command.empty() ? "no command" : "unknown command " + command);
+        tryHelp = "Try 'tessera-levels " + command + " --help' for more information.\n";
+        if (WantsHelp(rest)) {
+            PrintVerbHelp(*verb, std::cout);
+            return 0;
+        }
+        Args args = Args::Parse(rest, verb->valued);
+        CheckOptions(*verb, args);
+        return verb->run(args, std::cout);
     } catch (const UsageError& e) {
-        std::cerr << "tessera-levels: " << e.what() << "\n" << kUsage;
+        std::cerr << "tessera-levels: " << e.what() << "\n" << tryHelp;
         return 2;
     } catch (const std::exception& e) {
         // A malformed level text or a level the board refuses.

@@ -203,12 +203,18 @@ int RunApp(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = ParseOptions(args, error);
+    // GNU conventions: help and version on standard output with status 0; a usage error is
+    // one line and a pointer to --help on standard error, status 2.
     if (!parsed) {
-        std::fprintf(stderr, "tessera: %s\n%s", error.c_str(), Usage());
+        std::fprintf(stderr, "tessera: %s\nTry 'tessera --help' for more information.\n", error.c_str());
         return 2;
     }
     if (parsed->help) {
-        std::printf("%s %s\n%s", kAppName, kAppVersion, Usage());
+        std::fputs(Usage(), stdout);
+        return 0;
+    }
+    if (parsed->version) {
+        std::fputs(VersionText().c_str(), stdout);
         return 0;
     }
     g_options = *parsed;

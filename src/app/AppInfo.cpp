@@ -1,7 +1,9 @@
-// Facts about the application shown in logs and the window title.
+// Facts about the application shown in logs, the window title and --version.
 #include "app/AppInfo.h"
+
+#include "tessera_build.h"  // the version, from the build
 
 namespace app {
 const char* kAppName = "Tessera";
-const char* kAppVersion = "0.1.0";
+const char* kAppVersion = TESSERA_VERSION;
 }  // namespace app

@@ -4,7 +4,10 @@
 #include <charconv>
 
 #include "app/Harness.h"
-#include "app/ScreenTemplates.h"
+#include "app/Catalogue.h"
+#include "app/Icons.h"
+#include "app/ScreenParts.h"
+#include "app/ServiceRoots.h"
 #include "app/TileArt.h"
 #include "content/LevelDataManager.h"
 #include "rules/Solver.h"

@@ -2,14 +2,44 @@
 
 #include <charconv>
 
+#include "app/AppInfo.h"
 #include "platform/Clock.h"
 
 namespace app {
 
 const char* Usage() {
-    return "usage: tessera [--headless] [--data-dir DIR] [--fresh-data] [--seed N] [--clock ISO]\n"
-           "               [--play BUNDLE/PACK/LEVEL | --play-text \"LEVEL TEXT\"] [--script FILE]\n"
-           "               [--screenshot-dir DIR] [--scene NAME]\n";
+    return "Usage: tessera [OPTION]...\n"
+           "Drag every piece from the tray onto the board until the pieces cover it.\n"
+           "With no option the game opens its window at the main menu.\n"
+           "\n"
+           "  --play BUNDLE/PACK/LEVEL  open that level (0-based numbers, e.g. 0/0/0)\n"
+           "  --play-text TEXT          open a level given as its level text\n"
+           "  --scene NAME              start in that scene (Main, Game, Demo)\n"
+           "  --data-dir DIR            keep the save file in DIR instead of the usual place\n"
+           "  --fresh-data              empty the --data-dir folder first\n"
+           "  --headless                no window: off-screen drawing, recorded sound,\n"
+           "                            game time stepped at 1/60 s as fast as possible\n"
+           "  --script FILE             play an automation script, then exit\n"
+           "                            (status 0 when every expectation held)\n"
+           "  --screenshot-dir DIR      where the script's screenshots go\n"
+           "  --seed N                  seed the random numbers\n"
+           "  --clock ISO               start the wall clock at a local time,\n"
+           "                            e.g. 2026-12-23T10:00:00\n"
+           "  -h, --help                show this help and exit\n"
+           "      --version             show the version and exit\n"
+           "\n"
+           "The save file is $XDG_DATA_HOME/tessera/dummy.json\n"
+           "(~/.local/share/tessera/dummy.json when XDG_DATA_HOME is not set).\n"
+           "See tessera(6) for the script commands.\n";
+}
+
+std::string VersionText() {
+    return std::string("tessera ") + kAppVersion +
+           "\n"
+           "Copyright (C) 2026 the Tessera developers.\n"
+           "License MIT: <https://opensource.org/licenses/MIT>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -27,6 +57,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (a == "--headless") o.headless = true;
         else if (a == "--fresh-data") o.freshData = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
         else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
         else if (a == "--screenshot-dir") { if (!value(o.screenshotDir)) return std::nullopt; }

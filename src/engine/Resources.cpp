@@ -7,6 +7,12 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
+// Where an installed copy keeps its data: written by the build (absent in the fuzz build,
+// which then finds data beside the executable only).
+#if __has_include("tessera_build.h")
+#include "tessera_build.h"
+#endif
+
 namespace fs = std::filesystem;
 
 namespace engine {
@@ -36,17 +42,42 @@ bool Safe(const std::string& path) {
 void Resources::SetRoot(const std::string& dir) { RootDir() = dir; }
 const std::string& Resources::Root() { return RootDir(); }
 
+namespace {
+std::vector<std::string> Candidates(const std::string& exePath, const std::string& workingDir) {
+    fs::path exe(exePath);
+    fs::path bin = exe.parent_path();
+    std::vector<std::string> out;
+    // A build folder first (`make run` uses the copy next to the executables), so a build
+    // never picks up an older installed copy.
+    out.push_back((bin / "assets").string());
+    out.push_back((bin.parent_path() / "assets").string());
+#ifdef TESSERA_DATA_DIR_FROM_BIN
+    // Installed: relative to the executable, so a copy moved to another prefix (or unpacked
+    // into a staging folder) still finds its own data.
+    out.push_back((bin / TESSERA_DATA_DIR_FROM_BIN).lexically_normal().string());
+#endif
+#ifdef TESSERA_DATA_DIR
+    out.push_back(TESSERA_DATA_DIR);
+#endif
+    if (!workingDir.empty()) out.push_back((fs::path(workingDir) / "assets").string());
+    return out;
+}
+}  // namespace
+
+std::string Resources::FindDataDir(const std::string& exePath, const std::string& workingDir) {
+    // A data folder is one that holds the game's settings; an unrelated "assets" folder is not it.
+    std::error_code ec;
+    for (auto& c : Candidates(exePath, workingDir))
+        if (fs::is_directory(fs::path(c) / "settings", ec)) return c;
+    return {};
+}
+
 std::string Resources::Locate(const std::string& argv0) {
     std::error_code ec;
-    std::vector<fs::path> candidates;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::path(argv0);
-    candidates.push_back(exe.parent_path() / "assets");
-    candidates.push_back(exe.parent_path().parent_path() / "assets");
-    candidates.push_back(fs::current_path(ec) / "assets");
-    for (auto& c : candidates)
-        if (fs::is_directory(c, ec)) return c.string();
-    return "assets";
+    std::string dir = FindDataDir(exe.string(), fs::current_path(ec).string());
+    return dir.empty() ? "assets" : dir;
 }
 
 std::string Resources::Resolve(const std::string& path, std::initializer_list<const char*> exts) {

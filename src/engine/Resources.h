@@ -14,8 +14,13 @@ class Resources {
 public:
     static void SetRoot(const std::string& dir);
     static const std::string& Root();
-    // Finds the assets folder next to the executable or above the working directory.
+    // Finds the data folder: a build's "assets" next to the executable (or one folder up),
+    // an installed copy's share/tessera relative to the executable or at the prefix it was
+    // built for, else "assets" under the working directory.
     static std::string Locate(const std::string& argv0);
+    // Locate for an executable at exePath: the first of those folders that holds the game's
+    // settings, or empty.
+    static std::string FindDataDir(const std::string& exePath, const std::string& workingDir);
 
     static std::optional<std::string> LoadText(const std::string& path);
     static AudioClipPtr LoadClip(const std::string& path);

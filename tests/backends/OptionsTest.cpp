@@ -29,6 +29,10 @@ TEST(BackendsOptions, ParsesEveryOptionOfTheCommandLine) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->playText, "1,2,3");
     EXPECT_FALSE(t->headless);
+    auto v = ParseOptions({"--version"}, err);
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->version);
+    EXPECT_FALSE(v->help);
 }
 
 TEST(BackendsOptions, RefusesBadCommandLinesWithAReason) {

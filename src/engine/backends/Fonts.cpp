@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/Resources.h"
+#include "engine/backends/SystemFonts.h"
 #include "platform/Log.h"
 
 namespace engine::backends {
@@ -22,6 +23,16 @@ const std::vector<std::string>& FontSet::FileNames() {
     return names;
 }
 
+const std::string& FontSet::FamilyOf(const std::string& fileName) {
+    static const std::map<std::string, std::string> families{
+        {"NotoSans-Regular.ttf", "Noto Sans"},           {"NotoSansArabic-Regular.ttf", "Noto Sans Arabic"},
+        {"NotoSansThai-Regular.ttf", "Noto Sans Thai"},  {"NotoSansHebrew-Regular.ttf", "Noto Sans Hebrew"},
+        {"wqy-microhei.ttc", "WenQuanYi Micro Hei"},     {"NotoSansCJK-Regular.ttc", "Noto Sans CJK JP"}};
+    static const std::string none;
+    auto it = families.find(fileName);
+    return it == families.end() ? none : it->second;
+}
+
 std::string FontSet::LocateDir() {
     std::vector<fs::path> candidates;
     if (!Resources::Root().empty()) candidates.push_back(fs::path(Resources::Root()).parent_path() / "fonts");
@@ -29,9 +40,12 @@ std::string FontSet::LocateDir() {
         candidates.push_back(fs::path(base) / "fonts");
         SDL_free(base);
     }
+    // Only a folder holding copies of our fonts: an installed game's share/ has a "fonts"
+    // folder too (the system's), whose files sit in subfolders fontconfig knows about.
     std::error_code ec;
     for (auto& c : candidates)
-        if (fs::is_directory(c, ec)) return c.string();
+        for (auto& name : FileNames())
+            if (fs::is_regular_file(c / name, ec)) return c.string();
     return {};
 }
 
@@ -52,12 +66,15 @@ bool FontSet::Load(const std::string& dir) {
     // so an English screen never pays for the large CJK collections (time and memory).
     std::error_code ec;
     for (auto& name : FileNames()) {
+        // A build has its own copies beside the executables; an installed game asks the
+        // system for the fonts of its font packages.
         fs::path p = fs::path(dir) / name;
-        if (dir.empty() || !fs::exists(p, ec)) {
+        std::string file = !dir.empty() && fs::exists(p, ec) ? p.string() : FindSystemFont(FamilyOf(name), name);
+        if (file.empty()) {
             platform::Log::Warning("[Text] font missing: " + name);
             continue;
         }
-        files_.push_back(p.string());
+        files_.push_back(file);
     }
     probes_.assign(files_.size(), nullptr);
     probeTried_.assign(files_.size(), false);

@@ -1,6 +1,7 @@
 // The fallback list of fonts: one sans family per script, opened per pixel size on demand.
-// The font files come from the system's font packages and are copied into the build next
-// to the executables ("fonts/"); the order decides which font draws a shared character.
+// The font files come from the system's font packages: a build copies them next to the
+// executables ("fonts/"), an installed game finds them through fontconfig; the order decides
+// which font draws a shared character.
 #pragma once
 #include <map>
 #include <string>
@@ -22,11 +23,14 @@ public:
 
     // The file names we look for, in fallback order.
     static const std::vector<std::string>& FileNames();
-    // The folder holding them: beside the assets folder, else beside the executable.
+    // The family a file of the list belongs to, as fontconfig names it.
+    static const std::string& FamilyOf(const std::string& fileName);
+    // The build's folder of copies: beside the assets folder, else beside the executable;
+    // empty when there is none (an installed game).
     static std::string LocateDir();
 
-    // Finds the fonts of the list in dir (each opened when first needed); false (and a log
-    // line) when none is there.
+    // Finds the fonts of the list in dir, or on the system for those dir lacks (each opened
+    // when first needed); false (and a log line) when none is found.
     bool Load(const std::string& dir);
     int count() const { return static_cast<int>(files_.size()); }
     const std::string& file(int i) const { return files_[static_cast<size_t>(i)]; }

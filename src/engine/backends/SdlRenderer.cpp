@@ -83,6 +83,17 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h) {
     return r;
 }
 
+std::unique_ptr<SdlRenderer> SdlRenderer::OffscreenPicture(int w, int h, Vec2 canvas, int supersample) {
+    int k = std::clamp(supersample, 1, 16);
+    auto r = Offscreen(std::max(1, w) * k, std::max(1, h) * k);
+    if (!r) return r;
+    r->canvas_ = canvas;
+    r->supersample_ = k;
+    r->outW_ = r->outH_ = 0;  // refit the letterbox to the canvas
+    r->UpdateOutputSize();
+    return r;
+}
+
 void SdlRenderer::InitCommon() {
     SDL_RendererInfo info{};
     software_ = surface_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
@@ -113,7 +124,7 @@ void SdlRenderer::UpdateOutputSize() {
     if (w == outW_ && h == outH_) return;
     outW_ = w;
     outH_ = h;
-    lb_ = Letterbox::Fit(w, h);
+    lb_ = Letterbox::Fit(w, h, canvas_.x, canvas_.y);
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -128,7 +139,7 @@ void SdlRenderer::BeginFrame(Color clear) {
         SDL_SetRenderDrawColor(renderer_, ToByte(barColor.r), ToByte(barColor.g), ToByte(barColor.b), 255);
         SDL_RenderClear(renderer_);
     }
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), bars ? 255 : ToByte(clear.a));
     if (bars) SDL_RenderFillRect(renderer_, &clip);
     else SDL_RenderClear(renderer_);
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -303,7 +314,7 @@ void SdlRenderer::EndFrame() {
         shotOk_ = false;
         if (surface_) {
             SDL_RenderFlush(renderer_);
-            shotOk_ = IMG_SavePNG(surface_, file.c_str()) == 0;
+            shotOk_ = SaveSurface(file);
         } else if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_ARGB8888)) {
             if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0)
                 shotOk_ = IMG_SavePNG(s, file.c_str()) == 0;
@@ -312,6 +323,41 @@ void SdlRenderer::EndFrame() {
         if (!shotOk_) platform::Log::Error("[Render] screenshot not written: " + file + ": " + SDL_GetError());
     }
     SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::SaveSurface(const std::string& file) {
+    const int k = supersample_;
+    if (k <= 1) return IMG_SavePNG(surface_, file.c_str()) == 0;
+    const int w = surface_->w / k, h = surface_->h / k;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return false;
+    SDL_LockSurface(surface_);
+    // A box filter over premultiplied colour, so transparent pixels lend no colour to an edge.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double sum[4] = {0, 0, 0, 0};
+            for (int sy = 0; sy < k; ++sy) {
+                auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + (y * k + sy) * surface_->pitch);
+                for (int sx = 0; sx < k; ++sx) {
+                    Uint32 p = row[x * k + sx];
+                    double a = (p >> 24) / 255.0;
+                    sum[0] += ((p >> 16) & 255) * a;
+                    sum[1] += ((p >> 8) & 255) * a;
+                    sum[2] += (p & 255) * a;
+                    sum[3] += a;
+                }
+            }
+            Uint32 px = 0;
+            if (sum[3] > 0) {
+                auto c = [&](int i) { return static_cast<Uint32>(std::lround(std::clamp(sum[i] / sum[3], 0.0, 255.0))); };
+                px = static_cast<Uint32>(std::lround(sum[3] / (k * k) * 255.0)) << 24 | c(0) << 16 | c(1) << 8 | c(2);
+            }
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch)[x] = px;
+        }
+    SDL_UnlockSurface(surface_);
+    bool ok = IMG_SavePNG(out, file.c_str()) == 0;
+    SDL_FreeSurface(out);
+    return ok;
 }
 
 void SdlRenderer::RequestScreenshot(const std::string& file) {

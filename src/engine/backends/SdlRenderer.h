@@ -28,6 +28,11 @@ public:
     static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync);
     // Draws into a w x h pixel surface of its own; needs no display.
     static std::unique_ptr<SdlRenderer> Offscreen(int w, int h);
+    // The same for a picture of another shape (the application icon): the surface shows the
+    // design area 0..canvas (bottom-left origin), drawn `supersample` times larger; a
+    // screenshot averages each k x k block into one pixel, so small pictures get smooth
+    // edges. A clear colour with alpha 0 leaves the background transparent.
+    static std::unique_ptr<SdlRenderer> OffscreenPicture(int w, int h, Vec2 canvas, int supersample);
     ~SdlRenderer() override;
 
     void BeginFrame(Color clear) override;
@@ -78,6 +83,7 @@ private:
         std::list<std::string>::iterator lru;
     };
     void InitCommon();
+    bool SaveSurface(const std::string& file);
     const CacheEntry& Layout(const TextRequest& req, int px, float wrapWidthPx);
     Line RenderLine(const StyledLine& line, int px, bool bold);
     float MeasureLinePx(const StyledLine& line, int px, bool bold);
@@ -95,6 +101,8 @@ private:
     SDL_Window* window_ = nullptr;
     int outW_ = 0, outH_ = 0;
     Letterbox lb_;
+    Vec2 canvas_{750, 1334};  // the design area the output shows
+    int supersample_ = 1;
     FontSet fonts_;
     std::unordered_map<std::string, CacheEntry> cache_;
     std::list<std::string> lru_;  // most recent first
