@@ -133,6 +133,8 @@ void Arena::CheckLevelPlayable(const LevelData& levelData) {
 
 void Arena::CreateGrid(const LevelData& levelData) {
     CheckLevelPlayable(levelData);
+    m_board = BoardState();
+    m_board.Bind(levelData, *GeometryFor(levelData));
     const Vec2 tileSize = GetTileSize(levelData);
     float xMin = kFloatMax, yMin = kFloatMax, xMax = -kFloatMax, yMax = -kFloatMax;
     const auto& types = levelData.GridCellTypes();

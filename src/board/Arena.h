@@ -52,7 +52,8 @@ public:
 
     class ShapeObject;
 
-    // One board cell; none for a Blank cell.
+    // One board cell as drawn; none for a Blank cell. Which piece covers it is the board
+    // state's (Board()); the board copies it here after every change, for the drawing side.
     class GridTile {
     public:
         CellPos cellPos;
@@ -213,6 +214,10 @@ public:
     engine::Vec2 GridTileReferencePoint(const GridTile& gridTile) const;
     // Whether the piece fits with its anchor on that cell, given the pieces on the board now.
     bool CanPlaceShapeOnGridAt(const ShapeObject& shapeObject, CellPos gridCellPos) const;
+    // Which piece lies where and which hints are shown: the level save's state while a level
+    // is set up, else the board's own (a grid built without a level set-up).
+    BoardState& Board() { return m_levelSaveData ? m_levelSaveData->board : m_board; }
+    const BoardState& Board() const { return m_levelSaveData ? m_levelSaveData->board : m_board; }
 
     // Level set-up, hints and completion (ArenaLevel.cpp).
     void SetupLevel(const LevelData& levelData);
@@ -233,6 +238,9 @@ private:
     void BuildShapeTiles(const Geometry& geometry, const LevelData::Shape& shape, ShapeObject& shapeObject);
 
     engine::Node* m_poolContainer = nullptr;
+    BoardState m_board;
+    // Copies the board state's cover of these cells into their grid tiles.
+    void ShowCover(const std::vector<GridTile*>& cells);
 
     // The drag (ArenaDrag.cpp).
     void DisposePlacementPreview();
