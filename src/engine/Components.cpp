@@ -170,6 +170,11 @@ bool GroupsAllowInteraction(const Node* n) {
 
 bool Selectable::IsInteractable() const { return interactable && enabled() && GroupsAllowInteraction(node()); }
 
+Event<Selectable&>& Selectable::Clicked() {
+    static Event<Selectable&> e;
+    return e;
+}
+
 void Button::SetPressed(bool on) {
     pressed_ = on;
     if (node()) node()->SetPressScale(on ? 0.95f : 1.0f);
@@ -190,6 +195,7 @@ void Button::OnDisable() {
 }
 void Button::Click() {
     if (!IsInteractable() || !isActiveAndEnabled()) return;
+    Clicked().Invoke(*this);
     onClick.Invoke();
 }
 
@@ -204,7 +210,9 @@ void Toggle::SetIsOn(bool on) {
     onValueChanged.Invoke(on_);
 }
 void Toggle::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable()) SetIsOn(!on_);
+    if (!IsInteractable()) return;
+    Clicked().Invoke(*this);
+    SetIsOn(!on_);
 }
 void Toggle::Start() { Refresh(); }
 void Toggle::Refresh() {

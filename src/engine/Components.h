@@ -124,6 +124,9 @@ class Selectable : public Component {
 public:
     bool interactable = true;
     bool IsInteractable() const;
+    // Raised for every press of a button or toggle that takes effect, before its own handlers
+    // run: the one place where the game gives all its controls a click sound.
+    static Event<Selectable&>& Clicked();
     WeakRef<Graphic> targetGraphic;
     void RemapReferences(const CloneMap& m) override { m.Remap(targetGraphic); }
 };

@@ -2,11 +2,12 @@
 
 #include "data/Global.h"
 #include "screens/ScreenUtil.h"
+#include "platform/Numbers.h"
 
 void BtnCoin::Awake() {
     engine::WeakRef<BtnCoin> self(this);
     screens::WireButton(this, node(), [self] { self->OnBtnCoin(); });
-    if (auto* t = textCoin.get()) t->SetText(std::to_string(Global::Instance().CoinShown()));
+    if (auto* t = textCoin.get()) t->SetText(platform::FormatInteger(Global::Instance().CoinShown()));
 }
 
 void BtnCoin::Update(float dt) {
@@ -14,7 +15,7 @@ void BtnCoin::Update(float dt) {
     if (m_updateDelta < m_updateInterval) return;
     m_updateDelta = 0;
     // The balance as shown: it catches up when the coin effect lands.
-    if (auto* t = textCoin.get()) t->SetText(std::to_string(Global::Instance().CoinShown()));
+    if (auto* t = textCoin.get()) t->SetText(platform::FormatInteger(Global::Instance().CoinShown()));
 }
 
 void BtnCoin::OnBtnCoin() { screens::OpenPanel("GetCoinPanel"); }

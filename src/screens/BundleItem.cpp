@@ -36,8 +36,8 @@ void BundleItem::SetData(int b) {
     if (bi < spritesBg.size()) screens::ShowSprite(imageBg.get(), spritesBg[bi]);
     const int packs = cat ? Safely("pack list", [&] { return static_cast<int>(cat->GetPackInfos(b).size()); }, 0) : 0;
     const int levels = cat ? Safely("level count", [&] { return static_cast<int>(cat->GetBundleAllLevelCnt(b)); }, 0) : 0;
-    if (auto* t = textMedal.get()) t->SetText(platform::Format("{0}/{1}", g.GetBundleFinishPackCnt(b), packs));
-    if (auto* t = textStar.get()) t->SetText(platform::Format("{0}/{1}", g.GetBundleUnlockLevelCnt(b), levels));
+    if (auto* t = textMedal.get()) t->SetText(Fraction(g.GetBundleFinishPackCnt(b), packs));
+    if (auto* t = textStar.get()) t->SetText(Fraction(g.GetBundleUnlockLevelCnt(b), levels));
 }
 
 void BundleItem::Show(float delay) {

@@ -3,6 +3,7 @@
 #include "console/VConsole.h"
 #include "data/Global.h"
 #include "screens/ScreenUtil.h"
+#include "platform/Numbers.h"
 
 void CoinCollectPanel::Awake() {
     PanelBase::Awake();
@@ -15,7 +16,7 @@ void CoinCollectPanel::UpdateView() {
     m_coinAdd = it == m_params.end() ? 0 : it->second.ToInt(0);
     if (it == m_params.end() || !it->second.Get<int>())
         Tovrel::VConsole::Error("[CoinCollectPanel] opened without an int \"coin\"");
-    if (auto* t = textCoin.get()) t->SetText("+" + std::to_string(m_coinAdd));
+    if (auto* t = textCoin.get()) t->SetText(platform::FormatSigned(m_coinAdd));
 }
 
 void CoinCollectPanel::OnBtnCollect() {

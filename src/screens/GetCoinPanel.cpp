@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "data/Global.h"
 #include "screens/ScreenUtil.h"
+#include "platform/Numbers.h"
 
 void GetCoinPanel::Awake() {
     PanelBase::Awake();
@@ -11,7 +12,7 @@ void GetCoinPanel::Awake() {
 }
 
 void GetCoinPanel::UpdateView() {
-    if (auto* t = textCoin.get()) t->SetText("+" + std::to_string(Global::Instance().CoinAdd));
+    if (auto* t = textCoin.get()) t->SetText(platform::FormatSigned(Global::Instance().CoinAdd));
 }
 
 void GetCoinPanel::OnBtnGet() {

@@ -2,6 +2,7 @@
 
 #include "data/Global.h"
 #include "platform/Format.h"
+#include "platform/Numbers.h"
 #include "screens/MainScreenParts.h"
 #include "screens/ScreenUtil.h"
 
@@ -28,7 +29,7 @@ void LevelItem::SetData(int l) {
     const size_t si = static_cast<size_t>(s);
     if (si < spriteList.size()) screens::ShowSprite(imageBtn.get(), spriteList[si]);
     const bool locked = s == Global::LevelState::Lock;
-    if (auto* t = textLevel.get()) t->SetText(locked ? std::string() : std::to_string(l + 1));
+    if (auto* t = textLevel.get()) t->SetText(locked ? std::string() : platform::FormatInteger(l + 1));
     if (auto* b = node()->GetComponent<engine::Button>()) b->interactable = !locked;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "framework/GameTool.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 #include "platform/analytics/Analytics.h"
 #include "screens/BundleItem.h"
 #include "screens/LevelItem.h"
@@ -54,6 +55,45 @@ void Main::Start() {
         screens::OpenPanel("SignInPanel");
     }
     UpdateView();
+    // From here on a new language rewrites the numbers on show (the first one is set above,
+    // before anything is shown).
+    engine::WeakRef<Main> self(this);
+    m_langListener = Tovrel::I18N::OnLanguageChanged().AddListener([self](const std::string&) {
+        if (Main* m = self.get()) m->RefreshNumbers();
+    });
+}
+
+void Main::OnDestroy() {
+    if (m_langListener) Tovrel::I18N::OnLanguageChanged().RemoveListener(m_langListener);
+    m_langListener = 0;
+}
+
+void Main::ShowPlayer() {
+    Global& g = Global::Instance();
+    UserLevelInfo info = g.GetUserLevelInfo();
+    if (auto* t = textLevel.get()) t->SetText(platform::FormatInteger(info.Level));
+    if (auto* s = sliderExperience.get()) s->SetValue(info.ExpPercent());
+    if (auto* t = textSolved.get()) {
+        int total = 0;
+        if (LevelDataManager* cat = Catalogue())
+            for (int b = 0; b < static_cast<int>(cat->BundleInfos().size()); ++b)
+                total += Safely("level count", [&] { return static_cast<int>(cat->GetBundleAllLevelCnt(b)); }, 0);
+        t->SetLangParams({platform::FormatInteger(g.GetCompleteLevelsCnt()), platform::FormatInteger(total)});
+    }
+}
+
+void Main::RefreshNumbers() {
+    ShowPlayer();
+    std::vector<BundleItem*> bundles;
+    std::vector<PackItem*> packs;
+    std::vector<LevelItem*> levels;
+    // The entries on show; a hidden view fills its list afresh when it opens.
+    node()->GetComponentsInChildren<BundleItem>(bundles, false);
+    node()->GetComponentsInChildren<PackItem>(packs, false);
+    node()->GetComponentsInChildren<LevelItem>(levels, false);
+    for (BundleItem* it : bundles) it->SetData(it->BuddleIdx);
+    for (PackItem* it : packs) it->SetData(it->PackIdx);
+    for (LevelItem* it : levels) it->SetData(it->LevelIdx);
 }
 
 void Main::UpdateView() {
@@ -62,16 +102,7 @@ void Main::UpdateView() {
         g.IsGameBack = false;
         if (ViewList* v = viewList.get()) v->SelView(2);
     }
-    UserLevelInfo info = g.GetUserLevelInfo();
-    if (auto* t = textLevel.get()) t->SetText(std::to_string(info.Level));
-    if (auto* s = sliderExperience.get()) s->SetValue(info.ExpPercent());
-    if (auto* t = textSolved.get()) {
-        int total = 0;
-        if (LevelDataManager* cat = Catalogue())
-            for (int b = 0; b < static_cast<int>(cat->BundleInfos().size()); ++b)
-                total += Safely("level count", [&] { return static_cast<int>(cat->GetBundleAllLevelCnt(b)); }, 0);
-        t->SetLangParams({std::to_string(g.GetCompleteLevelsCnt()), std::to_string(total)});
-    }
+    ShowPlayer();
 }
 
 void Main::OnSelBundle(BundleItem* item) {

@@ -23,7 +23,10 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void UpdateView();
+    // The numbers of the menu and its lists again, in the digits of a new language.
+    void RefreshNumbers();
 
     void OnSelBundle(BundleItem* item);
     void OnSelPack(PackItem* item);
@@ -41,4 +44,9 @@ public:
         m.Remap(textLevel);
         m.Remap(textSolved);
     }
+
+private:
+    // The player level, its bar and the solved count.
+    void ShowPlayer();
+    int m_langListener = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/Components.h"
 #include "engine/Tween.h"
 #include "framework/GameTool.h"
+#include "platform/Numbers.h"
 #include "screens/DragScroll.h"
 #include "screens/MainScreen.h"
 
@@ -30,6 +31,11 @@ inline T Safely(const char* what, F&& f, T fallback) {
 }
 
 inline LevelDataManager* Catalogue() { return LevelDataManager::Instance(); }
+
+// "3/21" in the player's digits.
+inline std::string Fraction(int64_t done, int64_t all) {
+    return platform::FormatInteger(done) + "/" + platform::FormatInteger(all);
+}
 
 inline Main* MainOf(engine::Component* c) { return c && c->node() ? c->node()->GetComponentInParent<Main>() : nullptr; }
 

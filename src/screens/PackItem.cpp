@@ -33,7 +33,7 @@ void PackItem::SetData(int p) {
     }
     if (auto* t = textPack.get()) t->SetLangKey(name);
     if (auto* t = textProgress.get())
-        t->SetText(platform::Format("{0}/{1}", g.GetPackUnlockLevelCnt(g.SelBundle(), p), levels));
+        t->SetText(Fraction(g.GetPackUnlockLevelCnt(g.SelBundle(), p), levels));
 }
 
 void PackItem::Show(float delay) { Slide(this, transformBg.get(), kSlideX, 0, delay); }

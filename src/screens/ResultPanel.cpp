@@ -9,6 +9,7 @@
 #include "framework/GameTool.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
+#include "platform/Numbers.h"
 #include "screens/ScreenUtil.h"
 
 using Tovrel::GameTool;
@@ -58,7 +59,7 @@ void ResultPanel::UpdateView() {
     }
     const int levels = SelPackLevelCnt();
     const double q = levels > 0 ? static_cast<double>(g.GetPackUnlockLevelCnt(g.SelBundle(), g.SelPack())) / levels * 100.0 : 0.0;
-    if (auto* medal = textMedal.get()) medal->SetLangParams({platform::Format("<color=#F8E512>{0:F}%</color>", q)});
+    if (auto* medal = textMedal.get()) medal->SetLangParams({"<color=#F8E512>" + platform::FormatPercent(q, 2) + "</color>"});
     engine::WeakRef<ResultPanel> self(this);
     GameTool::Delay(this, 1.0f, [self] {
         if (ResultPanel* p = self.get()) p->AddExperience();

@@ -3,7 +3,9 @@
 #include "ads/AdsManager.h"
 #include "console/VConsole.h"
 #include "data/Global.h"
+#include "i18n/I18N.h"
 #include "platform/Clock.h"
+#include "platform/Numbers.h"
 #include "screens/ScreenUtil.h"
 
 void SignInPanel::Awake() {
@@ -26,7 +28,10 @@ void SignInPanel::UpdateView() {
         if (idx == signCnt) signCoin = signReward[i];
         engine::Node* day = list ? list->GetChild(i) : nullptr;
         if (!day) continue;
-        screens::SetLabel(day->Find("Coin/TextCoin"), "+" + std::to_string(signReward[i]));
+        screens::SetLabel(day->Find("Coin/TextCoin"), platform::FormatSigned(signReward[i]));
+        // The day's number in the player's digits (the language may have changed since).
+        if (engine::Node* label = day->Find("TextDay"))
+            if (auto* tr = label->GetComponent<Tovrel::I18NText>()) tr->SetLangParams({platform::FormatInteger(idx + 1)});
         engine::Node* next = day->Find("NextDay");
         engine::Node* mask = day->Find("Mask");
         if (next) next->SetActive(false);

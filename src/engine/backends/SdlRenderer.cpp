@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "engine/Resources.h"
+#include "engine/backends/IcuText.h"
+#include "platform/Language.h"
 #include "platform/Log.h"
 
 namespace engine::backends {
@@ -32,19 +34,6 @@ std::vector<SDL_Vertex>& VertexScratch() {
 void ConfigureRun(TTF_Font* font, const TextRun& run) {
     TTF_SetFontDirection(font, run.level % 2 ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font, ScriptTag(run.script == Script::Common ? Script::Latin : run.script));
-}
-
-StyledLine Slice(const StyledLine& l, size_t from, size_t to) {
-    StyledLine s;
-    s.direction = l.direction;
-    s.text = l.text.substr(from, to - from);
-    s.colors.assign(l.colors.begin() + static_cast<long>(from), l.colors.begin() + static_cast<long>(to));
-    return s;
-}
-
-bool IsWideBreak(char32_t c) {
-    Script s = ScriptOf(c);
-    return s == Script::Han || s == Script::Hiragana || s == Script::Katakana;
 }
 
 }  // namespace
@@ -99,6 +88,7 @@ void SdlRenderer::InitCommon() {
     software_ = surface_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     fonts_.Load(FontSet::LocateDir());
+    analysis_ = std::make_unique<IcuTextAnalysis>();
     UpdateOutputSize();
 }
 
@@ -394,7 +384,7 @@ Vec2 SdlRenderer::TextureSize(TextureId id) {
 // ---- Text ----
 
 float SdlRenderer::MeasureLinePx(const StyledLine& line, int px, bool bold) {
-    LineRuns lr = SplitRuns(line, fonts_.Coverage());
+    LineRuns lr = SplitRuns(line, fonts_.Coverage(), *analysis_);
     int total = 0;
     for (auto& run : lr.runs) {
         TTF_Font* f = fonts_.Get(run.font, px, bold);
@@ -426,56 +416,16 @@ float SdlRenderer::MeasureWidth(std::string_view plainText, float fontSize, bool
 
 std::vector<StyledLine> SdlRenderer::Wrap(std::vector<StyledLine> lines, int px, bool bold, float widthPx) {
     std::vector<StyledLine> out;
-    for (auto& line : lines) {
-        const auto& t = line.text;
-        if (widthPx <= 0 || t.empty() || MeasureLinePx(line, px, bold) <= widthPx) {
-            out.push_back(std::move(line));
-            continue;
-        }
-        // Every piece keeps the direction of the whole paragraph.
-        line.direction = SplitRuns(line, fonts_.Coverage()).rtl ? StyledLine::Direction::RightToLeft
-                                                                : StyledLine::Direction::LeftToRight;
-        // Break after spaces and around CJK characters, greedily.
-        std::vector<size_t> breaks;
-        for (size_t k = 1; k < t.size(); ++k)
-            if (t[k - 1] == ' ' || IsWideBreak(t[k]) || IsWideBreak(t[k - 1])) breaks.push_back(k);
-        breaks.push_back(t.size());
-        size_t start = 0, good = 0;
-        auto fits = [&](size_t end) {
-            size_t e = end;
-            while (e > start && t[e - 1] == ' ') --e;
-            return MeasureLinePx(Slice(line, start, e), px, bold) <= widthPx;
-        };
-        for (size_t bi = 0; bi < breaks.size(); ++bi) {
-            size_t b = breaks[bi];
-            if (fits(b)) {
-                good = b;
-                continue;
-            }
-            size_t cut = good > start ? good : b;
-            if (good <= start) {
-                // One word wider than the line (Thai writes no spaces): break it between
-                // characters, never before a mark that belongs to the one before.
-                size_t best = start;
-                for (size_t k = start + 1; k < b; ++k)
-                    if (!IsAttaching(t[k]) && MeasureLinePx(Slice(line, start, k), px, bold) <= widthPx) best = k;
-                if (best > start) cut = best;
-            }
-            size_t e = cut;
-            while (e > start && t[e - 1] == ' ') --e;
-            out.push_back(Slice(line, start, e));
-            start = cut;
-            good = start;
-            if (cut != b) --bi;  // measure this break again from the new line start
-        }
-        if (start < t.size()) out.push_back(Slice(line, start, t.size()));
-    }
+    auto measure = [&](const StyledLine& l) { return MeasureLinePx(l, px, bold); };
+    for (auto& line : lines)
+        for (auto& piece : WrapLine(line, widthPx, measure, *analysis_, platform::CurrentLanguageTag()))
+            out.push_back(std::move(piece));
     return out;
 }
 
 SdlRenderer::Line SdlRenderer::RenderLine(const StyledLine& line, int px, bool bold) {
     Line out;
-    LineRuns lr = SplitRuns(line, fonts_.Coverage());
+    LineRuns lr = SplitRuns(line, fonts_.Coverage(), *analysis_);
     out.rtl = lr.rtl;
     struct Part {
         SDL_Surface* surf;
@@ -542,7 +492,8 @@ const SdlRenderer::CacheEntry& SdlRenderer::Layout(const TextRequest& req, int p
     key += std::to_string(px);
     key += req.bold ? 'b' : 'r';
     key += req.richText ? 'm' : 'p';
-    if (req.wrap) key += "w" + std::to_string(std::lround(wrapWidthPx));
+    // Where a wrapped text breaks depends on the language's rules too.
+    if (req.wrap) key += "w" + std::to_string(std::lround(wrapWidthPx)) + platform::CurrentLanguageTag();
     if (auto it = cache_.find(key); it != cache_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
         return it->second;

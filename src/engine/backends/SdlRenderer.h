@@ -1,6 +1,6 @@
 // The SDL2 renderer: every mesh through SDL_RenderGeometry, sprites as textures, text
-// shaped by SDL2_ttf (HarfBuzz) with our font fallback and bidi reordering, cached per
-// line. It draws either into a window or into an off-screen software surface (headless);
+// shaped by SDL2_ttf (HarfBuzz) with our font fallback, bidi reordering and line breaks
+// (ICU), cached per line. It draws either into a window or into an off-screen software surface (headless);
 // both letterbox the design canvas the same way, so a screenshot shows what a window shows.
 #pragma once
 #include <cstdint>
@@ -88,6 +88,8 @@ private:
     Line RenderLine(const StyledLine& line, int px, bool bold);
     float MeasureLinePx(const StyledLine& line, int px, bool bold);
     std::vector<StyledLine> Wrap(std::vector<StyledLine> lines, int px, bool bold, float widthPx);
+    // Where lines break and which way text runs (ICU).
+    std::unique_ptr<TextAnalysis> analysis_;
     void DropCache();
     void FillSpans(const std::vector<SDL_Vertex>& sv);
 
