@@ -255,7 +255,7 @@ int RunApp(int argc, char** argv) {
             std::fprintf(stderr, "tessera: no window could be opened (try --headless)\n");
             return 1;
         }
-        renderer = SdlRenderer::ForWindow(win->handle(), true);
+        renderer = SdlRenderer::ForWindow(win->handle(), true, SdlRenderer::PathFromEnvironment());
         if (!renderer) return 1;
         win->SetRenderer(renderer.get());
         win->SetListener(&bridge);
