@@ -27,7 +27,7 @@ std::vector<Poly> GeometryIcon(const Geometry& g) {
     };
     auto patch = [&](int32_t cols, int32_t rows) {
         Patch p{{}, {1e9f, 1e9f}, {-1e9f, -1e9f}};
-        const Vec2 tile = g.TileSize({1, 1}, 1e9f, cols, rows);
+        const Vec2 tile = g.TileSize({1, 1}, 1e9f, Vec2{1, 1});  // the regular proportions; fitted below
         for (int32_t y = 0; y < rows; ++y)
             for (int32_t x = 0; x < cols; ++x) {
                 std::vector<Vec2> poly = g.TilePolygon(x, y, tile);
