@@ -28,7 +28,7 @@ trap cleanup EXIT
 
 echo "== building tessera $version from the committed tree"
 git archive --format=tar --prefix="tessera-$version/" HEAD | tar -x -C "$work"
-(cd "$work/tessera-$version" && dpkg-buildpackage -us -uc -b -j"$(nproc)") >"$out/build.log" 2>&1 ||
+(cd "$work/tessera-$version" && dpkg-buildpackage -us -uc -b -j"${JOBS:-$(nproc)}") >"$out/build.log" 2>&1 ||
   { tail -40 "$out/build.log"; echo "check-deb: dpkg-buildpackage failed (log: $out/build.log)"; exit 1; }
 deb=$work/tessera_${version}_${arch}.deb
 cp "$deb" "$out/"
