@@ -48,7 +48,7 @@ PREFIX ?= /usr/local
 RELEASE_BUILD ?= build-release
 # Link-time optimisation (-DTESSERA_LTO=ON) measured no faster here, only smaller
 # (bench/README.md), so it is left off.
-RELEASE_FLAGS ?=
+RELEASE_FLAGS ?= -DTESSERA_LTO=OFF
 
 .PHONY: release install uninstall deb
 
