@@ -56,3 +56,30 @@ BENCHMARK_CAPTURE(BM_BuildBoard20x20, isosceles, 3, false)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(BM_BuildBoard20x20, diamond, 4, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The whole set-up of an n × n square level cut into one piece per row, as the game screen
+// runs it before its first frame, on a fresh board. Linear in the cells: the pools hand out
+// their first resting node without scanning the ones in use.
+void BM_SetupLevel(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::string text = "0,0,False," + std::to_string(n) + "," + std::to_string(n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) text += "," + std::to_string(2 + y);
+    const LevelData level(text, "bench", 0);
+    level.ParseLevelFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto eng = std::make_unique<engine::Engine>();
+        tile_art::StandaloneBoardOptions o;
+        o.level = &level;
+        Arena& arena = *tile_art::BuildStandaloneBoard(o);
+        state.ResumeTiming();
+        arena.SetupLevel(level);
+        state.PauseTiming();
+        eng.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(static_cast<int64_t>(n) * n);
+    state.counters["cells"] = static_cast<double>(n) * n;
+}
+BENCHMARK(BM_SetupLevel)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();

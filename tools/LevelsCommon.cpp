@@ -45,22 +45,39 @@ std::string LevelTextFrom(const Args& args) {
     return args.positional[0];
 }
 
-float ParseNumber(const std::string& text, const char* option) {
-    size_t used = 0;
-    float v = 0;
+int64_t WholeNumber(const std::string& text, const char* option, int64_t lo, int64_t hi) {
     try {
-        v = std::stof(text, &used);
+        size_t used = 0;
+        long long v = std::stoll(text, &used, 10);
+        if (used == text.size() && v >= lo && v <= hi) return v;
+    } catch (const std::exception&) {
+        // not a number, or beyond 64 bits: refused below like any other
+    }
+    throw BadValue(std::string(option) + " wants a whole number from " + std::to_string(lo) + " to " +
+                     std::to_string(hi) + ", got \"" + text + "\"");
+}
+
+float PositiveNumber(const std::string& text, const char* option, float max) {
+    size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(text, &used);
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != text.size() || !std::isfinite(v)) throw UsageError(std::string(option) + ": not a number: " + text);
-    return v;
+    if (used == 0 || used != text.size() || !std::isfinite(v) || v <= 0 || v > max) {
+        std::ostringstream range;
+        range << max;
+        throw BadValue(std::string(option) + " wants a number greater than 0 and at most " + range.str() +
+                         ", got \"" + text + "\"");
+    }
+    return static_cast<float>(v);
 }
 
-std::pair<float, float> ParseSize(const std::string& text, const char* option) {
+std::pair<float, float> ParseSize(const std::string& text, const char* option, float max) {
     size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) throw UsageError(std::string(option) + " wants WxH, got " + text);
-    return {ParseNumber(text.substr(0, x), option), ParseNumber(text.substr(x + 1), option)};
+    if (x == std::string::npos) throw BadValue(std::string(option) + " wants WxH, got \"" + text + "\"");
+    return {PositiveNumber(text.substr(0, x), option, max), PositiveNumber(text.substr(x + 1), option, max)};
 }
 
 namespace {

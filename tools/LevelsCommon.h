@@ -11,7 +11,7 @@ namespace levels_tool {
 
 using Json = nlohmann::ordered_json;
 
-// A command-line mistake: printed with the usage, exit status 2.
+// A command-line mistake (an unknown command or option, a missing argument): exit status 2.
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -31,9 +31,20 @@ struct Args {
 // The level text from the first positional argument or from --file (trailing line breaks
 // removed, as editors add them).
 std::string LevelTextFrom(const Args& args);
-// "900x1200" → (900, 1200).
-std::pair<float, float> ParseSize(const std::string& text, const char* option);
-float ParseNumber(const std::string& text, const char* option);
+// An option's value that is not what it must be (exit status 1, as for a level at fault).
+class BadValue : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Numbers of options, refused (BadValue naming the option and the range) unless they are
+// all of the text, finite and within range: "1e30", "0", "-5", "12abc" and "nan" never reach
+// a computation as a size or a count.
+int64_t WholeNumber(const std::string& text, const char* option, int64_t lo, int64_t hi);
+// A size or a length: greater than 0 and at most `max`.
+float PositiveNumber(const std::string& text, const char* option, float max);
+// "900x1200" → (900, 1200), both as PositiveNumber.
+std::pair<float, float> ParseSize(const std::string& text, const char* option, float max);
 
 // Pretty JSON with arrays of plain values on one line, so grids stay readable.
 void PrintJson(std::ostream& out, const Json& j);

@@ -32,19 +32,20 @@ int Layout(const Args& args, std::ostream& out) {
     auto maxCell = args.Get("--max-cell");
     if (!area || !maxCell) throw UsageError("layout needs --area WxH and --max-cell M");
 
+    // Bounds far beyond any screen, so a typo cannot make a size that overflows a tile.
+    constexpr float kMaxLength = 100000;
     tile_art::StandaloneBoardOptions o;
-    auto [aw, ah] = ParseSize(*area, "--area");
+    auto [aw, ah] = ParseSize(*area, "--area", kMaxLength);
     o.gridArea = {aw, ah};
-    o.maxCellSize = static_cast<int32_t>(ParseNumber(*maxCell, "--max-cell"));
+    o.maxCellSize = static_cast<int32_t>(WholeNumber(*maxCell, "--max-cell", 1, static_cast<int64_t>(kMaxLength)));
     auto tray = args.Get("--tray");
     if (tray) {
-        auto [tw, th] = ParseSize(*tray, "--tray");
+        auto [tw, th] = ParseSize(*tray, "--tray", kMaxLength);
         o.tray = {tw, th};
     }
-    if (auto n = args.Get("--shapes-in-row")) o.shapesInRow = static_cast<int32_t>(ParseNumber(*n, "--shapes-in-row"));
+    if (auto n = args.Get("--shapes-in-row")) o.shapesInRow = static_cast<int32_t>(WholeNumber(*n, "--shapes-in-row", 1, 1000));
     if (auto t = args.Get("--template")) {
-        auto [tw, th] = ParseSize(*t, "--template");
-        if (tw <= 0 || th <= 0) throw UsageError("--template must be positive");
+        auto [tw, th] = ParseSize(*t, "--template", kMaxLength);
         o.templateSize = engine::Vec2(tw, th);
     }
 

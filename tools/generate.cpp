@@ -6,23 +6,15 @@
 #include <sstream>
 
 #include "LevelsCommon.h"
+#include "app/LevelFit.h"
+#include "engine/Engine.h"
+#include "platform/Log.h"
 #include "rules/Generator.h"
 #include "platform/Json.h"
 
 namespace levels_tool {
 
 namespace {
-
-int64_t WholeNumber(const std::string& text, const char* option, int64_t lo, int64_t hi) {
-    try {
-        size_t used = 0;
-        long long v = std::stoll(text, &used);
-        if (used == text.size() && v >= lo && v <= hi) return v;
-    } catch (const std::exception&) {
-    }
-    throw UsageError(std::string(option) + " wants a whole number from " + std::to_string(lo) + " to " +
-                     std::to_string(hi) + ", got " + text);
-}
 
 int32_t IntOption(const Args& args, const char* option, int32_t fallback, int32_t lo, int32_t hi) {
     auto v = args.Get(option);
@@ -78,6 +70,15 @@ int Generate(const Args& args, std::ostream& out) {
     o.blocks = IntOption(args, "--blocks", 0, 0, 4096);
     o.margin = IntOption(args, "--margin", 0, 0, 8);
     o.attempts = IntOption(args, "--attempts", o.attempts, 1, 1'000'000);
+    if (auto v = args.Get("--difficulty")) {
+        auto [lo, hi] = RangeOption(*v, "--difficulty");
+        o.minDifficulty = lo;
+        o.maxDifficulty = hi;
+    }
+    // Only levels that the game shows whole: the same check as validate's, on a real board.
+    engine::Engine eng;
+    platform::Log::SetEchoToStderr(false);
+    o.reject = [](const LevelData& level) { return app::LevelFitFault(level); };
     const std::string name = args.Get("--name").value_or("generated");
 
     std::vector<GeneratedLevel> levels;
@@ -118,7 +119,8 @@ int Generate(const Args& args, std::ostream& out) {
     std::filesystem::rename(temp, *into);
     for (size_t i = 0; i < levels.size(); ++i)
         out << name << " " << i << ": " << levels[i].pieces << " pieces, " << levels[i].solutions
-            << (levels[i].solutions == 1 ? " solution, " : " solutions, ") << levels[i].nodes << " search steps\n";
+            << (levels[i].solutions == 1 ? " solution, " : " solutions, ") << "difficulty " << levels[i].difficulty
+            << "\n";
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // tessera-levels: tools for the people who make levels, built on the game's own classes.
 // The command line follows GNU conventions: help on standard output with status 0, a usage
-// error as one line on standard error with status 2, a level or file at fault status 1.
+// error as one line on standard error with status 2; an option value that is not a number in
+// its range, or a level or file at fault, status 1.
 #include <algorithm>
 #include <exception>
 #include <iostream>
@@ -57,32 +58,40 @@ const std::vector<Verb>& Verbs() {
          "  --out F.png  the picture to write (required)\n"
          "  --solved     every piece on its solution cells\n",
          {"--file", "--out"}, {"--solved"}, Render},
-        {"solve", "TEXT | --file F [--limit N]",
+        {"solve", "TEXT | --file F [--limit N] [--distinct]",
          "Count the level's solutions by exact cover under the board's placement rules,\n"
-         "stopping at the limit, and print the count and the first solution as JSON.\n"
+         "stopping at the limit, and print as JSON the count, the level's difficulty (the\n"
+         "pieces a search that fills the most constrained cell or piece first puts down\n"
+         "before it has seen every solution) and the first solution.\n"
          "\n"
          "  --file F     read the level text from F\n"
-         "  --limit N    stop counting at N solutions (10000)\n",
-         {"--file", "--limit"}, {}, Solve},
+         "  --limit N    stop counting at N solutions (10000)\n"
+         "  --distinct   count solutions up to swapping identical pieces\n",
+         {"--file", "--limit"}, {"--distinct"}, Solve},
         {"validate", "FILE... [--limit N]",
          "Check every level of every pack file: it parses, has a valid type, a grid that\n"
-         "is not all blank, connected pieces and at least one solution. One line\n"
-         "per level with its solution count; exits with status 1 on any fault.\n"
+         "is not all blank, connected pieces, exactly one solution up to swapping identical\n"
+         "pieces, a board inside the game's board area at its largest cell size and pieces\n"
+         "inside their tray slots, and a difficulty no lower than the level's before it in\n"
+         "the file; a pack name is used once in a file and across the files. One line per\n"
+         "level with its difficulty; exits with status 1 on any fault.\n"
          "\n"
-         "  --limit N    stop counting a level's solutions at N (1000)\n",
+         "  --limit N    stop counting a level's solutions at N (2)\n",
          {"--limit"}, {}, Validate},
         {"generate",
          "--geometry G --width W --height H --pieces A-B --count N --seed S [--unique]\n"
          "                        [--sizes A-B] [--outline O] [--blocks N] [--margin M] [--attempts N]\n"
-         "                        [--name PACK] [--into PACKFILE]",
-         "Make a pack of new levels. The same arguments make the same pack.\n"
+         "                        [--difficulty A-B] [--name PACK] [--into PACKFILE]",
+         "Make a pack of new levels that fit the game's board area and tray, easiest first.\n"
+         "The same arguments make the same pack.\n"
          "\n"
          "  --geometry G     square, triangle, hex-v, hex-h, isosceles or diamond\n"
          "  --width W, --height H   the board in cells\n"
          "  --pieces A-B     pieces per level\n"
          "  --count N        levels in the pack\n"
          "  --seed S         the random seed\n"
-         "  --unique         only levels with exactly one solution\n"
+         "  --unique         only levels with one solution up to swapping identical pieces\n"
+         "  --difficulty A-B only levels of a difficulty from A to B (see solve)\n"
          "  --sizes A-B      cells per piece\n"
          "  --outline O      rect, notched, holed, rounded or mixed\n"
          "  --blocks N       block cells per level\n"
@@ -91,7 +100,7 @@ const std::vector<Verb>& Verbs() {
          "  --name PACK      the pack's name (generated)\n"
          "  --into PACKFILE  replace pack PACK in PACKFILE instead of printing the pack\n",
          {"--geometry", "--width", "--height", "--pieces", "--sizes", "--count", "--seed", "--outline", "--blocks",
-          "--margin", "--attempts", "--name", "--into"},
+          "--margin", "--attempts", "--name", "--into", "--difficulty"},
          {"--unique"}, Generate},
     };
     return verbs;
@@ -173,7 +182,7 @@ int main(int argc, char** argv) {
         std::cerr << "tessera-levels: " << e.what() << "\n" << tryHelp;
         return 2;
     } catch (const std::exception& e) {
-        // A malformed level text or a level the board refuses.
+        // An option's value out of range, a malformed level text or a level the board refuses.
         std::cerr << "tessera-levels: " << e.what() << "\n";
         return 1;
     }

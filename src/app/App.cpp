@@ -22,9 +22,11 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 #include "platform/Random.h"
 
 #if TESSERA_HAVE_BACKENDS
+#include "engine/backends/IcuText.h"
 #include "engine/backends/SdlAudio.h"
 #include "engine/backends/SdlRenderer.h"
 #include "engine/backends/SdlWindow.h"
@@ -242,6 +244,7 @@ int RunApp(int argc, char** argv) {
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<engine::backends::SdlAudio> sdlAudio;
     AppEventsBridge bridge;
+    platform::SetNumberFormatter(std::make_unique<engine::backends::IcuNumberFormatter>());
     if (o.headless) {
         engine::backends::InitSdlVideo(true);
         renderer = SdlRenderer::Offscreen(static_cast<int>(engine::Engine::kDesignWidth),
@@ -252,7 +255,7 @@ int RunApp(int argc, char** argv) {
             std::fprintf(stderr, "tessera: no window could be opened (try --headless)\n");
             return 1;
         }
-        renderer = SdlRenderer::ForWindow(win->handle(), true);
+        renderer = SdlRenderer::ForWindow(win->handle(), true, SdlRenderer::PathFromEnvironment());
         if (!renderer) return 1;
         win->SetRenderer(renderer.get());
         win->SetListener(&bridge);

@@ -4,13 +4,17 @@
 #include <charconv>
 
 #include "app/Harness.h"
-#include "app/ScreenTemplates.h"
+#include "app/Catalogue.h"
+#include "app/Icons.h"
+#include "app/ScreenParts.h"
+#include "app/ServiceRoots.h"
 #include "app/TileArt.h"
 #include "content/LevelDataManager.h"
 #include "rules/Solver.h"
 #include "data/Global.h"
 #include "framework/GuiManager.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 #include "screens/Game.h"
 
 using engine::Color;
@@ -140,7 +144,7 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     tray->SetAnchoredPosition({0, L.tray.y * 0.5f});
     auto* layout = tray->AddComponent<engine::GridLayoutGroup>();
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
-    layout->padding = {10, 10, 10, 10};
+    layout->padding = L.trayPadding;
 
     auto* arena = boardNode->AddComponent<Arena>();
     tile_art::InstallTileArt(*arena);
@@ -181,7 +185,7 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     // The price on a small gold badge at the button's corner.
     Node* badge = screens_ui::AddCard(hint, "Price", {40, 40}, {64, 36}, c.gold, 18, 0);
     badge->GetComponent<engine::Image>()->raycastTarget = false;
-    Node* price = screens_ui::AddText(badge, "TextPrice", std::to_string(Global::Instance().HintCoin), 24, {0, 0},
+    Node* price = screens_ui::AddText(badge, "TextPrice", platform::FormatInteger(Global::Instance().HintCoin), 24, {0, 0},
                                       {64, 36}, c.ink);
     price->GetComponent<engine::Text>()->bold = true;
     AddIconButton(bottom, "BtnNextLv", {270, 0}, NextSymbol(c.onDark));

@@ -20,6 +20,7 @@ inline constexpr const char* kGameScene = "Game";
 struct BoardLayout {
     engine::Vec2 gridArea{700, 640};
     engine::Vec2 tray{700, 270};
+    engine::GridLayoutGroup::Padding trayPadding{10, 10, 10, 10};
     float gridTop = 150;     // from the top of the screen to the grid area
     float gap = 20;          // between the grid area and the tray
     float buttonsBottom = 130;  // the bottom buttons stand above the advert banner

@@ -262,27 +262,31 @@ std::map<std::string, Harness::Entry> Harness::Builtins() {
                             return false;
                         },
                         true};
-    m["expect-sound"] = {[](Harness& h, const Call& c, std::string& err) {
-                             if (!Arity(c, 1, 1, "expect-sound NAME", err)) return false;
-                             engine::NullAudio* a = h.host().audio();
-                             if (!a) {
-                                 err = "no audio is recorded";
-                                 return false;
-                             }
-                             const std::string& name = c.args[0];
-                             bool found = false;
-                             std::string heard;
-                             for (size_t k = std::min(h.soundMark_, a->played.size()); k < a->played.size(); ++k) {
-                                 const std::string& clip = a->played[k].clip;
-                                 if (clip == name || clip == "Sounds/" + name) found = true;
-                                 heard += (heard.empty() ? "" : ", ") + clip;
-                             }
-                             h.soundMark_ = a->played.size();
-                             if (found) return true;
-                             err = name + " did not play (played: " + (heard.empty() ? "nothing" : heard) + ")";
-                             return false;
-                         },
-                         true};
+    // Both look at the clips played since the last sound expectation, and start a new span.
+    auto soundCheck = [](bool wanted) {
+        return [wanted](Harness& h, const Call& c, std::string& err) {
+            if (!Arity(c, 1, 1, wanted ? "expect-sound NAME" : "expect-no-sound NAME", err)) return false;
+            engine::NullAudio* a = h.host().audio();
+            if (!a) {
+                err = "no audio is recorded";
+                return false;
+            }
+            const std::string& name = c.args[0];
+            bool found = false;
+            std::string heard;
+            for (size_t k = std::min(h.soundMark_, a->played.size()); k < a->played.size(); ++k) {
+                const std::string& clip = a->played[k].clip;
+                if (clip == name || clip == "Sounds/" + name) found = true;
+                heard += (heard.empty() ? "" : ", ") + clip;
+            }
+            h.soundMark_ = a->played.size();
+            if (found == wanted) return true;
+            err = name + (wanted ? " did not play" : " played") + " (played: " + (heard.empty() ? "nothing" : heard) + ")";
+            return false;
+        };
+    };
+    m["expect-sound"] = {soundCheck(true), true};
+    m["expect-no-sound"] = {soundCheck(false), true};
     m["expect-log"] = {[](Harness& h, const Call& c, std::string& err) {
                            std::string want = RestAfter(c.rest, 0);
                            if (want.empty()) return Arity(c, 1, 1, "expect-log TEXT", err);

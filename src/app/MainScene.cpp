@@ -1,8 +1,20 @@
 #include "app/MainScene.h"
 
-#include "app/ScreenTemplates.h"
+#include "app/Catalogue.h"
+#include "app/Icons.h"
+#include "app/ScreenParts.h"
+#include "app/ServiceRoots.h"
 #include "i18n/I18N.h"
+#include "screens/BundleItem.h"
+#include "screens/BundleView.h"
+#include "screens/DragScroll.h"
+#include "screens/LevelItem.h"
+#include "screens/LevelView.h"
 #include "screens/MainScreen.h"
+#include "screens/PackItem.h"
+#include "screens/PackView.h"
+#include "screens/SwitchPanels.h"
+#include "screens/ViewList.h"
 #include "screens/ScreenUtil.h"
 
 namespace app {

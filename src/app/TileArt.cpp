@@ -231,6 +231,7 @@ Arena* BuildStandaloneBoard(const StandaloneBoardOptions& o) {
     tray->SetAnchoredPosition({0, -top - o.gridArea.y - gap - o.tray.y * 0.5f});
     auto* layout = tray->AddComponent<engine::GridLayoutGroup>();
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->padding = o.trayPadding;
 
     auto* arena = root->AddComponent<Arena>();
     InstallTileArt(*arena, o.templateSize);

@@ -38,6 +38,7 @@ void InstallTileArt(Arena& arena, std::optional<engine::Vec2> templateSize = std
 struct StandaloneBoardOptions {
     engine::Vec2 gridArea{700, 760};
     engine::Vec2 tray{700, 360};
+    engine::GridLayoutGroup::Padding trayPadding;
     int32_t maxCellSize = 120;
     int32_t shapesInRow = 4;
     std::optional<engine::Vec2> templateSize;

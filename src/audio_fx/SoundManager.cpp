@@ -1,21 +1,17 @@
 #include "audio_fx/SoundManager.h"
 
 #include "data/Global.h"
+#include "engine/Engine.h"
 #include "engine/Resources.h"
 
 namespace Tovrel {
-
-void SoundManager::OnAwake() {
-    m_coinListener = Global::CoinChanged().AddListener([this](CoinChange&) { PlayEffect("claimcoin"); });
-}
-
-void SoundManager::OnSingletonDestroy() { Global::CoinChanged().RemoveListener(m_coinListener); }
 
 bool SoundManager::Muted() { return Global::Instance().Mutex(); }
 
 engine::AudioClipPtr SoundManager::GetAudioClip(const std::string& name) { return engine::Resources::LoadClip("Sounds/" + name); }
 
 void SoundManager::PlayEffect(const std::string& name) {
+    m_pendingClick.clear();
     if (Muted()) return;
     auto* src = audioEffect.get();
     if (!src) return;
@@ -25,12 +21,12 @@ void SoundManager::PlayEffect(const std::string& name) {
 }
 
 void SoundManager::PlayBgMusic(const std::string& name) {
-    if (Muted() || name == m_audioBgName) return;
+    if (name == m_audioBgName) return;
     auto* src = audioBg.get();
     if (!src) return;
     src->Stop();
     src->clip = GetAudioClip(name);
-    src->Play();
+    if (!Muted()) src->Play();
     m_audioBgName = name;
 }
 
@@ -44,17 +40,35 @@ void SoundManager::UpdateBgMusic() {
     }
 }
 
-void SoundEffect::Awake() {
-    auto* button = node()->GetComponent<engine::Button>();
-    if (!button) return;
-    engine::WeakRef<SoundEffect> self(this);
-    button->onClick.AddListener([self] {
-        if (auto* s = self.get()) s->PlaySound();
+void SoundManager::OnAwake() {
+    m_coinListener = Global::CoinChanged().AddListener([this](CoinChange&) { PlayEffect("claimcoin"); });
+    engine::WeakRef<SoundManager> self(this);
+    m_clickListener = engine::Selectable::Clicked().AddListener([self](engine::Selectable& c) {
+        if (auto* s = self.get()) s->OnControlClicked(c);
     });
 }
 
-void SoundEffect::PlaySound() {
-    if (SoundManager::Exists()) SoundManager::Instance()->PlayEffect(soundId);
+void SoundManager::OnSingletonDestroy() {
+    Global::CoinChanged().RemoveListener(m_coinListener);
+    engine::Selectable::Clicked().RemoveListener(m_clickListener);
+}
+
+void SoundManager::OnControlClicked(engine::Selectable& control) {
+    auto* own = control.node() ? control.node()->GetComponent<SoundEffect>() : nullptr;
+    std::string id = own ? own->soundId : "button";
+    if (id.empty()) return;
+    // Played once the frame's handlers have run, so that a click which sounds for itself is
+    // heard as that sound alone, not as a click cut off at once.
+    m_pendingClick = id;
+    auto* eng = engine::Engine::Current();
+    if (!eng) return;
+    engine::WeakRef<SoundManager> self(this);
+    eng->Post([self] {
+        auto* s = self.get();
+        if (!s || s->m_pendingClick.empty()) return;
+        std::string name = std::move(s->m_pendingClick);
+        s->PlayEffect(name);
+    });
 }
 
 }  // namespace Tovrel

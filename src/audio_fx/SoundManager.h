@@ -1,6 +1,6 @@
-// Music and sound effects on two audio sources, and the click sound of buttons. One mute
-// switch, the store's "mutex" flag, silences both: effects check it on every play, music when
-// a track starts and when the settings call UpdateBgMusic.
+// Music and sound effects on two audio sources, and the click sound of every button and
+// toggle. One mute switch, the store's "mutex" flag, silences both: effects check it on every
+// play, music when a track starts and when the settings call UpdateBgMusic.
 #pragma once
 #include <string>
 
@@ -18,7 +18,8 @@ public:
 
     // Plays an effect from the start, cutting off the one still playing; nothing when muted.
     void PlayEffect(const std::string& name);
-    // Starts a track unless muted or it is the one last started.
+    // Starts a track unless it is the one last started. While muted the track is only put on
+    // the music source, so unmuting starts it.
     void PlayBgMusic(const std::string& name);
     // Applies the mute switch to the music: stops it, or plays its current clip from the start.
     void UpdateBgMusic();
@@ -30,7 +31,8 @@ public:
     }
 
 protected:
-    // "claimcoin" sounds for every change of the balance the store announces.
+    // "claimcoin" sounds for every change of the balance the store announces; every button
+    // and toggle clicks.
     void OnAwake() override;
     void OnSingletonDestroy() override;
 
@@ -38,17 +40,19 @@ private:
     int m_coinListener = 0;
     static engine::AudioClipPtr GetAudioClip(const std::string& name);
     static bool Muted();
+    void OnControlClicked(engine::Selectable& control);
     std::string m_audioBgName;
+    int m_clickListener = 0;
+    // The click sound waiting for the end of the frame; an effect the click itself plays (the
+    // coin sound of a collect) takes its place.
+    std::string m_pendingClick;
 };
 
-// Gives the button on its node a click sound.
+// Names the click sound of the control on its node: "button" unless set otherwise, and an
+// empty id for a control that clicks silently. Controls without one click "button".
 class SoundEffect : public engine::ComponentT<SoundEffect> {
 public:
     std::string soundId = "button";
-    void Awake() override;
-
-private:
-    void PlaySound();
 };
 
 }  // namespace Tovrel

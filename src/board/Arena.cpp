@@ -148,6 +148,10 @@ void Arena::CheckLevelPlayable(const LevelData& levelData) {
                                     std::to_string(static_cast<int32_t>(levelData.Type())) + " has no board geometry");
     if (levelData.VisualXCells() <= 0 || levelData.VisualYCells() <= 0)
         throw std::invalid_argument("level " + levelData.Id() + ": the grid has no cell to draw");
+    const int64_t cells = int64_t{levelData.XCells()} * levelData.YCells();
+    if (cells > kMaxLevelCells)
+        throw std::length_error("level " + levelData.Id() + ": the grid has " + std::to_string(cells) +
+                                " cells, more than the " + std::to_string(kMaxLevelCells) + " a board sets up");
 }
 
 void Arena::CreateGrid(const LevelData& levelData) {
@@ -187,15 +191,14 @@ void Arena::CreateGrid(const LevelData& levelData) {
 Vec2 Arena::GetTileSize(const LevelData& levelData) const {
     const Geometry* g = GeometryFor(levelData);
     if (!g || !gridContainer) return {0, 0};
-    return g->TileSize(gridContainer->RectSize(), static_cast<float>(maxCellSize), levelData.VisualXCells(),
-                       levelData.VisualYCells());
+    // Sized by the drawn extent, half-tile offsets included, so the board stays inside its area.
+    return g->TileSize(gridContainer->RectSize(), static_cast<float>(maxCellSize), levelData);
 }
 
 namespace {
 Vec2 TileSizeAs(const Arena& a, const LevelData& l, LevelData::LevelType type) {
     const Geometry* g = GeometryFor(type, l.IsVertHexagons(), l.IsReverse());
-    return a.gridContainer ? g->TileSize(a.gridContainer->RectSize(), float(a.maxCellSize), l.VisualXCells(), l.VisualYCells())
-                           : Vec2{};
+    return a.gridContainer ? g->TileSize(a.gridContainer->RectSize(), float(a.maxCellSize), l) : Vec2{};
 }
 Vec2 PositionAs(const LevelData& l, LevelData::LevelType type, int32_t x, int32_t y, Vec2 tileSize) {
     return GeometryFor(type, l.IsVertHexagons(), l.IsReverse())->CellPosition(x, y, tileSize);

@@ -141,7 +141,8 @@ public:
     std::vector<TileTemplates*> TileSetsInClearOrder();
 
     // The grid. CreateGrid refuses a level the board cannot show (a type without geometry,
-    // a grid without a drawn cell) with std::invalid_argument before it takes any tile.
+    // a grid without a drawn cell: std::invalid_argument; a grid of more than kMaxLevelCells
+    // cells: std::length_error) before it takes any tile.
     void CreateGrid(const LevelData& levelData);
     static void CheckLevelPlayable(const LevelData& levelData);
     engine::Vec2 GetTileSize(const LevelData& levelData) const;

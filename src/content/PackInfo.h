@@ -31,6 +31,11 @@ private:
 // not an array, throws FormatError; the packs appended before it stay.
 void ReadPackFile(std::string_view text, std::vector<PackInfo>& packs);
 
+// Pack names that a pack file's top-level object holds more than once, in the order of their
+// second appearance, read from the raw text: a parsed object keeps one member per name, so
+// every pack of that name but the last is lost there. Empty for text that is not JSON.
+std::vector<std::string> RepeatedPackNames(std::string_view text);
+
 class BundleInfo {
 public:
     std::string bundleName;

@@ -1,5 +1,7 @@
 #include "framework/ObjectPool.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "platform/Log.h"
 
@@ -31,6 +33,7 @@ PoolObject* ObjectPool::CreateObject() {
     Node* copy = e->Instantiate(*objectTemplate);
     auto* marker = copy->AddComponent<PoolObject>();
     marker->pool = this;
+    marker->poolIndex = poolObjects.size();
     if (poolBehaviour == PoolBehaviour::AlphaGroup) {
         auto* g = copy->GetComponent<engine::AlphaGroup>();
         if (!g) g = copy->AddComponent<engine::AlphaGroup>();
@@ -69,8 +72,9 @@ Node* ObjectPool::GetObject() {
 Node* ObjectPool::GetObject(bool& instantiated) {
     instantiated = false;
     PoolObject* found = nullptr;
-    for (auto& w : poolObjects)
-        if (PoolObject* po = w.get(); po && po->isInPool) {
+    // The earliest-made resting node wins; none rests before m_firstFree.
+    for (; m_firstFree < poolObjects.size(); ++m_firstFree)
+        if (PoolObject* po = poolObjects[m_firstFree].get(); po && po->isInPool) {
             found = po;
             break;
         }
@@ -100,6 +104,7 @@ void ObjectPool::ReturnObjectToPool(PoolObject* po) {
     if (Node* p = parent.get()) po->node()->SetParent(p, false);
     Hide(po);
     po->isInPool = true;
+    if (po->pool == this) m_firstFree = std::min(m_firstFree, po->poolIndex);
 }
 
 void ObjectPool::ReturnObjectToPool(Node* target) {
@@ -126,6 +131,7 @@ void ObjectPool::DestroyAllObjects() {
     for (auto& w : poolObjects)
         if (PoolObject* po = w.get()) engine::Component::Destroy(po);
     poolObjects.clear();
+    m_firstFree = 0;
 }
 
 }  // namespace Tovrel

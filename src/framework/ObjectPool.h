@@ -17,6 +17,7 @@ public:
     bool isInPool = false;
     ObjectPool* pool = nullptr;
     engine::AlphaGroup* alphaGroup = nullptr;
+    size_t poolIndex = 0;  // its place in the pool's list, so a return finds it at once
     void RemapReferences(const engine::CloneMap& m) override { m.Remap(alphaGroup); }
 };
 
@@ -63,6 +64,9 @@ private:
     std::vector<engine::WeakRef<PoolObject>> poolObjects;
     engine::WeakRef<engine::Node> parent;
     PoolBehaviour poolBehaviour;
+    // No node before this index rests: taking scans from here, so a board that takes a node
+    // per cell costs one step per node instead of a scan of all it took before.
+    size_t m_firstFree = 0;
 };
 
 }  // namespace Tovrel

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/Format.h"
+#include "platform/Language.h"
 #include "platform/Log.h"
 
 namespace Tovrel {
@@ -85,6 +86,8 @@ void I18N::SetLang(const std::string& lang) {
     } else {
         platform::Log::Error(platform::Format("Language {0} not recognized! Using default language.", lang));
     }
+    // Numbers and line breaks follow the language the player reads.
+    platform::SetCurrentLanguage(defaultLang);
     if (OnLanguageChanged().Count() > 0) OnLanguageChanged().Invoke(defaultLang);
 }
 

@@ -232,6 +232,7 @@ struct Candidate {
     int32_t pieces = 0;
     int64_t solutions = 0;
     int64_t nodes = 0;
+    int64_t difficulty = 0;
 };
 
 // The level text: pieces keyed 2, 3, ... in reading order, so the keys match the indices.
@@ -298,9 +299,12 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
     const Geometry* geometry = GeometryFor(shape.type, !shape.flag, !shape.flag);
     const Neighbours nb = NeighbourIndices(*geometry, o.width + 2 * o.margin, o.height + 2 * o.margin);
     Rng rng(o.seed);
+    Check(o.minDifficulty >= 0 && o.maxDifficulty >= 0 && (o.maxDifficulty == 0 || o.minDifficulty <= o.maxDifficulty),
+          "difficulty must be A-B with 0 <= A <= B");
     SolveOptions solve;
     solve.limit = o.unique ? 2 : 1000;
     solve.maxNodes = 2'000'000;  // a cut that takes longer to check is not worth shipping
+    solve.distinct = true;
 
     std::vector<Candidate> found;
     std::set<std::string> seen;  // grids already in the pack
@@ -330,6 +334,10 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
             LevelData level(text, "generate", 0);
             const SolveResult r = SolveLevel(level, solve);
             if (r.nodesExhausted || (o.unique && r.solutions != 1)) continue;
+            // A unique level's search was exhaustive, so its placements are the difficulty.
+            c.difficulty = r.placements;
+            if (c.difficulty < o.minDifficulty || (o.maxDifficulty > 0 && c.difficulty > o.maxDifficulty)) continue;
+            if (o.reject && !o.reject(level).empty()) continue;
             c.solutions = r.solutions;
             c.nodes = r.nodes;
             seen.insert(text);
@@ -341,17 +349,17 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
                                  std::to_string(o.attempts) + " attempts; try a larger board, other sizes or no --unique");
     }
 
-    // Easy to hard: fewer pieces first, then more solutions, then less search.
+    // Easy to hard: less search first, then fewer pieces, then more solutions.
     std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.difficulty != b.difficulty) return a.difficulty < b.difficulty;
         if (a.pieces != b.pieces) return a.pieces < b.pieces;
-        if (a.solutions != b.solutions) return a.solutions > b.solutions;
-        return a.nodes < b.nodes;
+        return a.solutions > b.solutions;
     });
     std::vector<GeneratedLevel> out;
     for (size_t i = 0; i < found.size(); ++i) {
         const Candidate& c = found[i];
         out.push_back({LevelText(c, shape, "g" + std::to_string(o.seed) + "-" + std::to_string(i)), c.pieces,
-                       c.solutions, c.nodes});
+                       c.solutions, c.nodes, c.difficulty});
     }
     return out;
 }

@@ -3,6 +3,7 @@
 // solver and orders the pack from easy to hard. Same options, same pack, on every machine.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,11 +28,18 @@ struct GeneratorOptions {
     int32_t minSize = 0, maxSize = 0;      // cells per piece; 0 = chosen from the board and the piece count
     int32_t count = 10;                    // levels in the pack
     uint64_t seed = 1;
-    bool unique = false;                   // keep only levels with exactly one solution
+    // Keep only levels with exactly one solution up to swapping identical pieces.
+    bool unique = false;
+    // Keep only levels whose difficulty (LevelDifficulty) lies in this range; 0 = no bound.
+    int64_t minDifficulty = 0, maxDifficulty = 0;
     GenOutline outline = GenOutline::Rect;
     int32_t blocks = 0;                    // Block cells scattered over the board
     int32_t margin = 0;                    // Blank cells around the board on every side
     int32_t attempts = 4000;               // cuts tried per level before giving up
+    // A level for which this gives a reason is not made (the tools and the game pass their
+    // check that the board and the tray show it whole on the screen). Called with the level
+    // as it would be written, in a fixed order, so a seed still makes one pack.
+    std::function<std::string(const LevelData&)> reject;
 };
 
 struct GeneratedLevel {
@@ -39,6 +47,7 @@ struct GeneratedLevel {
     int32_t pieces = 0;
     int64_t solutions = 0;  // capped at the solver limit the generator uses
     int64_t nodes = 0;      // solver search steps
+    int64_t difficulty = 0; // LevelDifficulty (a lower bound when the search was cut short)
 };
 
 class GeneratorError : public std::runtime_error {
@@ -51,7 +60,7 @@ GenGeometry ParseGenGeometry(const std::string& name);
 // "rect", "notched", "holed", "rounded", "mixed".
 GenOutline ParseGenOutline(const std::string& name);
 
-// The pack's levels, easiest first. Throws GeneratorError for options that cannot work (a
+// The pack's levels, easiest first: by difficulty, then by piece count. Throws GeneratorError for options that cannot work (a
 // board too small for the pieces, sizes that do not add up) or when no level is found within
 // the attempts.
 std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& options);

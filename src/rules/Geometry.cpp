@@ -14,7 +14,6 @@ namespace {
 // regular hexagon's vertex-to-vertex extent per side-to-side extent.
 constexpr float kTriangleHeight = 0.8660254f;
 constexpr float kHexagonLong = 1.1547005f;
-constexpr float kInvThreeQuarters = 1.3333334f;
 
 bool Odd(int32_t v) { return (v & 1) != 0; }
 
@@ -47,10 +46,7 @@ void CentrePiece(PieceLayout& layout, Vec2 t) {
 class SquareGeometry final : public Geometry {
 public:
     LevelData::LevelType Type() const override { return LevelData::LevelType::Square; }
-    Vec2 TileSize(Vec2 area, float m, int32_t vx, int32_t vy) const override {
-        float s = std::min({m, area.x / float(vx), area.y / float(vy)});
-        return {s, s};
-    }
+    Proportion TileProportion() const override { return {1, 1}; }
     Vec2 CellPosition(int32_t x, int32_t y, Vec2 t) const override { return {float(x) * t.x, -float(y) * t.y}; }
     TileSetId TileSet(int32_t, int32_t) const override { return TileSetId::Square; }
     TileSetId SizeSet() const override { return TileSetId::Square; }
@@ -72,12 +68,7 @@ class TriangleGeometry final : public Geometry {
 public:
     explicit TriangleGeometry(bool isReverse) : m_reverse(isReverse) {}
     LevelData::LevelType Type() const override { return LevelData::LevelType::Triangle; }
-    Vec2 TileSize(Vec2 area, float m, int32_t vx, int32_t vy) const override {
-        float a = std::min(m, area.x / ((float(vx) + 1) * 0.5f));
-        if (a * kTriangleHeight * float(vy) <= area.y) return {a, a * kTriangleHeight};
-        float b = std::min(m, area.y / float(vy));
-        return {b * kHexagonLong, b};
-    }
+    Proportion TileProportion() const override { return {kTriangleHeight, kHexagonLong}; }
     Vec2 CellPosition(int32_t x, int32_t y, Vec2 t) const override { return {float(x) * t.x * 0.5f, -float(y) * t.y}; }
     TileSetId TileSet(int32_t x, int32_t y) const override {
         bool odd = Odd(x + y);
@@ -106,20 +97,8 @@ class HexagonGeometry final : public Geometry {
 public:
     explicit HexagonGeometry(bool vertical) : m_vertical(vertical) {}
     LevelData::LevelType Type() const override { return LevelData::LevelType::Hexagon; }
-    Vec2 TileSize(Vec2 area, float m, int32_t vx, int32_t vy) const override {
-        const float fx = float(vx), fy = float(vy);
-        if (m_vertical) {
-            float a = std::min(m, area.x / (fx + 0.5f));
-            float b = std::min(m, area.y / (fy + 0.25f) * kInvThreeQuarters);
-            float c = a * kHexagonLong;
-            if (c * 0.25f + c * 0.75f * fy <= area.y) return {a, c};
-            return {b * kTriangleHeight, b};
-        }
-        float b = std::min(m, area.y / (fy + 0.5f));
-        float a = std::min(m, area.x / (fx + 0.25f) * kInvThreeQuarters);
-        float c = a * kTriangleHeight;
-        if (c * (fy + 0.5f) <= area.y) return {a, c};
-        return {b * kHexagonLong, b};
+    Proportion TileProportion() const override {
+        return m_vertical ? Proportion{kHexagonLong, kTriangleHeight} : Proportion{kTriangleHeight, kHexagonLong};
     }
     Vec2 CellPosition(int32_t x, int32_t y, Vec2 t) const override {
         if (m_vertical) return {float(x) * t.x + (Odd(y) ? t.x * 0.5f : 0.0f), -float(y) * t.y * 0.75f};
@@ -162,10 +141,7 @@ private:
 class IsoscelesGeometry final : public Geometry {
 public:
     LevelData::LevelType Type() const override { return LevelData::LevelType::Isosceles; }
-    Vec2 TileSize(Vec2 area, float m, int32_t vx, int32_t vy) const override {
-        float s = std::min({m, area.x / float(vx) * 2, area.y / float(vy)});
-        return {s, s};
-    }
+    Proportion TileProportion() const override { return {1, 1}; }
     Vec2 CellPosition(int32_t x, int32_t y, Vec2 t) const override {
         return {float(FloorDiv2(x)) * t.x, -float(y) * t.y};
     }
@@ -206,10 +182,7 @@ private:
 class DiamondGeometry final : public Geometry {
 public:
     LevelData::LevelType Type() const override { return LevelData::LevelType::Diamond; }
-    Vec2 TileSize(Vec2 area, float m, int32_t vx, int32_t vy) const override {
-        float s = std::min({m, area.x / float(vx) * 2, area.y / float(vy)});
-        return {s, s};
-    }
+    Proportion TileProportion() const override { return {1, 1}; }
     Vec2 CellPosition(int32_t x, int32_t y, Vec2 t) const override {
         return {float(x) * t.x * 0.5f, -float(y) * t.y - (Odd(x) ? t.y * 0.5f : 0.0f)};
     }
@@ -270,6 +243,35 @@ const std::vector<Vec2>& TileSetPolygon(TileSetId set) {
         {{0.0f, -0.5f}, {0.5f, 0.0f}, {0.0f, 0.5f}, {-0.5f, 0.0f}},                             // diamond
     };
     return polygons[static_cast<int32_t>(set)];
+}
+
+Vec2 Geometry::BoardExtent(const LevelData& level) const {
+    // Positions are linear in the tile size, axis by axis, so one pass at a unit tile gives
+    // the extent in tiles.
+    const Vec2 unit(1, 1);
+    float xMin = std::numeric_limits<float>::max(), yMin = xMin, xMax = -xMin, yMax = -xMin;
+    const auto& grid = level.GridCellTypes();
+    for (int32_t y = 0; y < level.YCells(); ++y)
+        for (int32_t x = 0; x < level.XCells(); ++x) {
+            if (grid[static_cast<size_t>(y)][static_cast<size_t>(x)] == LevelData::CellType::Blank) continue;
+            const Vec2 p = CellPosition(x, y, unit);
+            xMin = std::min(xMin, p.x - 0.5f);
+            xMax = std::max(xMax, p.x + 0.5f);
+            yMin = std::min(yMin, p.y - 0.5f);
+            yMax = std::max(yMax, p.y + 0.5f);
+        }
+    if (xMax < xMin) return {0, 0};
+    return {xMax - xMin, yMax - yMin};
+}
+
+Vec2 Geometry::TileSize(Vec2 area, float maxCellSize, Vec2 extent) const {
+    if (extent.x <= 0 || extent.y <= 0) return {0, 0};
+    const Proportion p = TileProportion();
+    // Fit the width first and keep the shape; fit the height when the board would be too tall.
+    const float a = std::min(maxCellSize, area.x / extent.x);
+    if (a * p.heightPerWidth * extent.y <= area.y) return {a, a * p.heightPerWidth};
+    const float b = std::min(maxCellSize, area.y / extent.y);
+    return {b * p.widthPerHeight, b};
 }
 
 CellPos Geometry::MovedCell(CellPos cell, CellPos anchorPos, CellPos gridCellPos) const {

@@ -46,8 +46,24 @@ public:
 
     virtual LevelData::LevelType Type() const = 0;
 
-    // The board tile size for a grid area, the largest cell size and the visual cell counts.
-    virtual platform::Vec2 TileSize(platform::Vec2 area, float maxCellSize, int32_t visualX, int32_t visualY) const = 0;
+    // A tile's height per width, and its width per height (kept apart so each is the exact
+    // constant of the documented sizes).
+    struct Proportion {
+        float heightPerWidth, widthPerHeight;
+    };
+    virtual Proportion TileProportion() const = 0;
+
+    // The drawn board's size in tiles: the bounding box of the tiles of every non-Blank cell,
+    // as a multiple of the tile's width and of its height. The half-tile offsets of odd rows
+    // or columns count here, and so do Blank margins of odd width, which move the parity.
+    platform::Vec2 BoardExtent(const LevelData& level) const;
+    // The board tile size: the largest tile with the geometry's proportion at which a board of
+    // that extent fits the area, capped by maxCellSize in the dimension that limits it (the
+    // width when the width limits, else the height; the other follows the proportion).
+    platform::Vec2 TileSize(platform::Vec2 area, float maxCellSize, platform::Vec2 extent) const;
+    platform::Vec2 TileSize(platform::Vec2 area, float maxCellSize, const LevelData& level) const {
+        return TileSize(area, maxCellSize, BoardExtent(level));
+    }
     // The centre of cell (x, y)'s tile before the grid is centred; rows go down, y is up.
     virtual platform::Vec2 CellPosition(int32_t x, int32_t y, platform::Vec2 tileSize) const = 0;
     virtual TileSetId TileSet(int32_t x, int32_t y) const = 0;

@@ -10,6 +10,11 @@
 #include "rules/CellPos.h"
 #include "platform/Math.h"
 
+// The largest level the game sets up and the solver solves: cells of the grid for the board,
+// Normal cells for the solver. Far beyond any real level; set-up and the solver's matrix grow
+// with it, so anything larger is refused rather than left to hang.
+inline constexpr int32_t kMaxLevelCells = 10000;
+
 // A level text (or pack file) field that does not read as what it should be.
 class FormatError : public std::invalid_argument {
 public:

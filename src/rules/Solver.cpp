@@ -1,6 +1,8 @@
 #include "rules/Solver.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +46,17 @@ public:
                 L[first] = x;
             }
         }
+    }
+
+    // Twins: of the pieces of one kind only the first not yet on the board may be put down, so
+    // each arrangement is met once, whatever the order its places are filled in. kind[p] is
+    // the first piece of p's kind; rowPiece gives each row's piece. Unplaced twins have the
+    // same places left, so the search, taking the first of equally constrained columns,
+    // always asks for that first twin when it asks for a piece of the kind.
+    void BreakSymmetry(std::vector<int32_t> kind, std::vector<int32_t> rowPiece) {
+        m_kind = std::move(kind);
+        m_rowPiece = std::move(rowPiece);
+        m_placed.assign(m_kind.size(), 0);
     }
 
     void Solve(const SolveOptions& options, const std::function<void(const std::vector<int32_t>&)>& onFirst,
@@ -99,49 +112,132 @@ private:
         if (size[best] == 0) return;
         Cover(best);
         for (int32_t r = D[best]; r != best && !m_stop; r = D[r]) {
-            m_chosen.push_back(rowOf[r]);
+            const int32_t row = rowOf[r];
+            if (!InOrder(row)) continue;
+            m_chosen.push_back(row);
+            ++m_result->placements;
+            if (!m_kind.empty()) m_placed[static_cast<size_t>(m_rowPiece[row])] = 1;
             for (int32_t j = R[r]; j != r; j = R[j]) Cover(C[j]);
             Search();
             for (int32_t j = L[r]; j != r; j = L[j]) Uncover(C[j]);
+            if (!m_kind.empty()) m_placed[static_cast<size_t>(m_rowPiece[row])] = 0;
             m_chosen.pop_back();
         }
         Uncover(best);
     }
 
+    bool InOrder(int32_t row) const {
+        if (m_kind.empty()) return true;
+        const int32_t piece = m_rowPiece[row], kind = m_kind[static_cast<size_t>(piece)];
+        for (int32_t p = kind; p < piece; ++p)
+            if (m_kind[static_cast<size_t>(p)] == kind && !m_placed[static_cast<size_t>(p)]) return false;
+        return true;
+    }
+
     std::vector<int32_t> L, R, U, D, C, rowOf, size;
     std::vector<int32_t> m_chosen;
+    std::vector<int32_t> m_kind, m_rowPiece;
+    std::vector<char> m_placed;
     const SolveOptions* m_options = nullptr;
     SolveResult* m_result = nullptr;
     const std::function<void(const std::vector<int32_t>&)>* m_onFirst = nullptr;
     bool m_stop = false;
 };
 
-constexpr int32_t kMaxSolveCells = 10000;
 constexpr int64_t kMaxSolveCellsTimesPieces = 4'000'000;
 
-}  // namespace
+// Every place of every piece, with the cover columns of its cells in rising order, and the
+// pieces grouped by the places they can take: two pieces are of one kind exactly when their
+// sets of covered cells are the same sets.
+struct PieceCovers {
+    std::vector<std::vector<placement::Place>> places;
+    std::vector<std::vector<std::vector<int32_t>>> sets;
+    std::vector<int32_t> kind;
+};
 
-SolveResult SolveLevel(const LevelData& level, const SolveOptions& options) {
+PieceCovers CoversOf(const LevelData& level, const Geometry& geometry, const std::vector<int32_t>& cellColumn) {
+    const auto& shapes = level.Shapes();
+    const int32_t cols = level.XCells();
+    PieceCovers c;
+    c.places.resize(shapes.size());
+    c.sets.resize(shapes.size());
+    c.kind.resize(shapes.size());
+    std::map<std::vector<std::vector<int32_t>>, int32_t> kindOf;
+    for (const LevelData::Shape& shape : shapes) {
+        const auto s = static_cast<size_t>(shape.index);
+        c.places[s] = placement::AllPlaces(level, geometry, shape);
+        for (const placement::Place& place : c.places[s]) {
+            std::vector<int32_t>& set = c.sets[s].emplace_back();
+            for (const CellPos& p : place.cells) set.push_back(cellColumn[static_cast<size_t>(p.y) * cols + p.x]);
+            std::sort(set.begin(), set.end());
+        }
+        std::vector<std::vector<int32_t>> sorted = c.sets[s];
+        std::sort(sorted.begin(), sorted.end());
+        c.kind[s] = kindOf.emplace(std::move(sorted), shape.index).first->second;
+    }
+    return c;
+}
+
+// The cover column of each Normal cell (reading order), -1 elsewhere; the count in *columns.
+std::vector<int32_t> CellColumns(const LevelData& level, int32_t* columns) {
+    const auto& grid = level.GridCellTypes();
+    const int32_t cols = level.XCells(), rows = level.YCells();
+    std::vector<int32_t> cellColumn(static_cast<size_t>(std::max(cols, 0)) * std::max(rows, 0), -1);
+    *columns = 0;
+    for (int32_t y = 0; y < rows; ++y)
+        for (int32_t x = 0; x < cols; ++x)
+            if (grid[y][x] == LevelData::CellType::Normal) cellColumn[static_cast<size_t>(y) * cols + x] = (*columns)++;
+    return cellColumn;
+}
+
+const Geometry& GeometryOrThrow(const LevelData& level) {
     const Geometry* geometry = GeometryFor(level);  // parses
     if (!geometry)
         throw std::invalid_argument("level type " + std::to_string(static_cast<int32_t>(level.Type())) +
                                     " is not 0 to 4");
-    const auto& grid = level.GridCellTypes();
-    const auto& shapes = level.Shapes();
-    const int32_t cols = level.XCells(), rows = level.YCells();
+    return *geometry;
+}
 
-    // Column of each Normal cell, then one per piece.
-    std::vector<int32_t> cellColumn(static_cast<size_t>(std::max(cols, 0)) * std::max(rows, 0), -1);
-    int32_t columns = 0;
-    for (int32_t y = 0; y < rows; ++y)
-        for (int32_t x = 0; x < cols; ++x)
-            if (grid[y][x] == LevelData::CellType::Normal) cellColumn[static_cast<size_t>(y) * cols + x] = columns++;
+}  // namespace
+
+namespace {
+// The level's sizes against the solver's bounds; throws std::length_error beyond them.
+void CheckSolvable(const LevelData& level, int32_t columns) {
     // The matrix grows with cells times pieces and the search of placements with cells squared:
     // refuse what no real level comes near rather than hang on a malformed one.
-    const int64_t pieces = static_cast<int64_t>(shapes.size());
-    if (columns > kMaxSolveCells || int64_t{columns} * pieces > kMaxSolveCellsTimesPieces)
+    const int64_t pieces = static_cast<int64_t>(level.Shapes().size());
+    if (columns > kMaxLevelCells || int64_t{columns} * pieces > kMaxSolveCellsTimesPieces)
         throw std::length_error("level too large to solve (" + std::to_string(columns) + " cells, " +
                                 std::to_string(pieces) + " pieces)");
+}
+}  // namespace
+
+std::vector<int32_t> IdenticalPieces(const LevelData& level) {
+    const Geometry& geometry = GeometryOrThrow(level);
+    int32_t columns = 0;
+    const std::vector<int32_t> cellColumn = CellColumns(level, &columns);
+    CheckSolvable(level, columns);
+    return CoversOf(level, geometry, cellColumn).kind;
+}
+
+std::optional<int64_t> LevelDifficulty(const LevelData& level, int64_t maxNodes) {
+    SolveOptions o;
+    o.limit = 0;
+    o.maxNodes = maxNodes;
+    o.distinct = true;
+    const SolveResult r = SolveLevel(level, o);
+    if (!r.Exhaustive()) return std::nullopt;
+    return r.placements;
+}
+
+SolveResult SolveLevel(const LevelData& level, const SolveOptions& options) {
+    const Geometry* geometry = &GeometryOrThrow(level);
+    const auto& shapes = level.Shapes();
+
+    // Column of each Normal cell, then one per piece.
+    int32_t columns = 0;
+    const std::vector<int32_t> cellColumn = CellColumns(level, &columns);
+    CheckSolvable(level, columns);
     const int32_t pieceColumn0 = columns;
     columns += static_cast<int32_t>(shapes.size());
 
@@ -151,16 +247,21 @@ SolveResult SolveLevel(const LevelData& level, const SolveOptions& options) {
         CellPos anchor;
     };
     std::vector<RowInfo> rowInfo;
+    std::vector<int32_t> rowPiece;
+    const PieceCovers covers = CoversOf(level, *geometry, cellColumn);
     std::vector<int32_t> ones;
     for (const LevelData::Shape& shape : shapes) {
-        for (const placement::Place& place : placement::AllPlaces(level, *geometry, shape)) {
-            ones.clear();
-            ones.push_back(pieceColumn0 + shape.index);
-            for (const CellPos& p : place.cells) ones.push_back(cellColumn[static_cast<size_t>(p.y) * cols + p.x]);
+        const auto& places = covers.places[static_cast<size_t>(shape.index)];
+        const auto& sets = covers.sets[static_cast<size_t>(shape.index)];
+        for (size_t i = 0; i < places.size(); ++i) {
+            ones.assign(1, pieceColumn0 + shape.index);
+            ones.insert(ones.end(), sets[i].begin(), sets[i].end());
             cover.AddRow(static_cast<int32_t>(rowInfo.size()), ones);
-            rowInfo.push_back({shape.index, place.anchor});
+            rowInfo.push_back({shape.index, places[i].anchor});
+            rowPiece.push_back(shape.index);
         }
     }
+    if (options.distinct) cover.BreakSymmetry(covers.kind, std::move(rowPiece));
 
     SolveResult result;
     std::function<void(const std::vector<int32_t>&)> onFirst = [&](const std::vector<int32_t>& chosen) {

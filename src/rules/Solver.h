@@ -1,7 +1,7 @@
 // Counts the solutions of a level by exact cover (dancing links): one column per Normal cell
 // and one per piece, one row per place where a piece fits with its anchor on a cell, found by
 // the board's own placement rule. Two pieces of the same shape that swap places count twice,
-// as the board accepts both.
+// as the board accepts both, unless the count is asked for up to such swaps (`distinct`).
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -20,15 +20,34 @@ struct SolvedPiece {
 struct SolveOptions {
     int64_t limit = 10000;    // stop counting once this many solutions are found (<= 0: no limit)
     int64_t maxNodes = 0;     // give up after this many search steps (<= 0: no limit)
+    // Count solutions up to swapping identical pieces (pieces that fit exactly the same sets
+    // of cells): each arrangement once, however many ways its twins can trade places.
+    bool distinct = false;
 };
 
 struct SolveResult {
     int64_t solutions = 0;
     bool limitReached = false;   // counting stopped at the limit; there may be more
     bool nodesExhausted = false; // the search gave up at maxNodes; the count is a lower bound
-    int64_t nodes = 0;           // search steps taken: a measure of how hard the level is
+    int64_t nodes = 0;           // search steps taken
+    // Pieces put down by the search. The search always takes the cell or piece with the fewest
+    // places left (ties: the first cell in reading order, then the first piece) and tries its
+    // places in reading order, as a careful player would.
+    int64_t placements = 0;
+    // The search looked at every possibility: neither the limit nor maxNodes cut it short.
+    bool Exhaustive() const { return !limitReached && !nodesExhausted; }
     std::optional<std::vector<SolvedPiece>> solution;  // the first solution found, by piece index
 };
+
+// Pieces of a level that fit exactly the same sets of cells, so that swapping them changes
+// nothing a player sees: for each piece, the index of the first piece of its kind.
+std::vector<int32_t> IdenticalPieces(const LevelData& level);
+
+// The level's difficulty: the pieces put down by an exhaustive search for every distinct
+// solution in the fixed order above. A level whose every move is forced scores its piece
+// count; each wrong guess the search has to make and take back adds what it put down. None
+// when the search needs more than maxNodes steps (<= 0: no limit). Throws as SolveLevel.
+std::optional<int64_t> LevelDifficulty(const LevelData& level, int64_t maxNodes = 5'000'000);
 
 // Parses the level (throwing as the parser does), throws std::invalid_argument for a level
 // type that has no geometry and std::length_error for a level far beyond any real board

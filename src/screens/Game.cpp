@@ -8,6 +8,7 @@
 #include "framework/GuiManager.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 #include "screens/ScreenUtil.h"
 
 namespace {
@@ -43,10 +44,10 @@ void Game::UpdateView() {
     const Global& g = Global::Instance();
     if (engine::Text* t = textLevel.get()) {
         const bool outsidePacks = arena && arena->levelOverride;
-        t->SetText(outsidePacks ? "-" : platform::Format("{0}-{1}", g.SelPack() + 1, g.SelLevel() + 1));
+        t->SetText(outsidePacks ? "-" : platform::Format("{0}-{1}", platform::FormatInteger(g.SelPack() + 1), platform::FormatInteger(g.SelLevel() + 1)));
     }
     // The balance as the coin labels show it: it catches up when the coins of a change land.
-    if (engine::Text* t = textCoin.get()) t->SetText(std::to_string(g.CoinShown()));
+    if (engine::Text* t = textCoin.get()) t->SetText(platform::FormatInteger(g.CoinShown()));
 }
 
 void Game::OnBtnBack() {

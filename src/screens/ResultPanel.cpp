@@ -7,18 +7,14 @@
 #include "data/Global.h"
 #include "engine/Tween.h"
 #include "framework/GameTool.h"
-#include "framework/GuiManager.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
-#include "platform/Json.h"
+#include "platform/Numbers.h"
 #include "screens/ScreenUtil.h"
 
 using Tovrel::GameTool;
-using Tovrel::GuiManager;
 
 namespace {
-
-GuiManager* Gui() { return GuiManager::Instance(); }
 
 // Levels of the selected pack, or 0 when the selection names none (logged).
 int SelPackLevelCnt() {
@@ -33,8 +29,6 @@ int SelPackLevelCnt() {
 }
 
 }  // namespace
-
-// ---- ResultPanel ----
 
 void ResultPanel::Awake() {
     PanelBase::Awake();
@@ -65,7 +59,7 @@ void ResultPanel::UpdateView() {
     }
     const int levels = SelPackLevelCnt();
     const double q = levels > 0 ? static_cast<double>(g.GetPackUnlockLevelCnt(g.SelBundle(), g.SelPack())) / levels * 100.0 : 0.0;
-    if (auto* medal = textMedal.get()) medal->SetLangParams({platform::Format("<color=#F8E512>{0:F}%</color>", q)});
+    if (auto* medal = textMedal.get()) medal->SetLangParams({"<color=#F8E512>" + platform::FormatPercent(q, 2) + "</color>"});
     engine::WeakRef<ResultPanel> self(this);
     GameTool::Delay(this, 1.0f, [self] {
         if (ResultPanel* p = self.get()) p->AddExperience();
@@ -140,7 +134,7 @@ void ResultPanel::ShowStatusNode() {
 void ResultPanel::ShowComment() {
     Global& g = Global::Instance();
     if (!g.Review() && g.GetCompleteLevelsCnt() <= 3)
-        if (GuiManager* gm = Gui()) gm->ShowUi("CommentPanel");
+        screens::OpenPanel("CommentPanel");
 }
 
 void ResultPanel::OnBtnNextLv() {
@@ -150,75 +144,22 @@ void ResultPanel::OnBtnNextLv() {
     Global& g = Global::Instance();
     g.SetSelLevel(g.SelLevel() + 1);
     if (g.SelLevel() < SelPackLevelCnt()) {
-        if (GuiManager* gm = Gui()) gm->SwitchScene("Game");
+        screens::SwitchScene("Game");
     } else if (m_isLevelUnlocked) {
         g.CheckToNextPackLevel();
-    } else if (GuiManager* gm = Gui()) {
-        gm->ShowUi("LevelClearPanel");
+    } else {
+        screens::OpenPanel("LevelClearPanel");
     }
 }
 
 void ResultPanel::OnBtnReward() {
     Tovrel::AdsManager::ShowRewardAd(
         [] {
-            if (GuiManager* gm = Gui()) gm->ShowUi("CoinCollectPanel", Tovrel::PanelParams{{"coin", Global::Instance().CoinAdd}});
+            screens::OpenPanel("CoinCollectPanel", Tovrel::PanelParams{{"coin", Global::Instance().CoinAdd}});
         },
         "GameGetCoin");
 }
 
 void ResultPanel::OnBtnHome() {
-    if (GuiManager* gm = Gui()) gm->SwitchScene("Main");
-}
-
-// ---- LevelClearPanel ----
-
-void LevelClearPanel::Awake() {
-    PanelBase::Awake();
-    engine::WeakRef<LevelClearPanel> self(this);
-    screens::WireButton(this, "BtnClear", [self] { self->OnBtnClear(); });
-}
-
-void LevelClearPanel::OnBtnClear() {
-    if (m_left) return;
-    m_left = true;
-    OnBtnClose();
-    Global::Instance().CheckToNextPackLevel();
-}
-
-// ---- ContinuePanel ----
-
-void ContinuePanel::Awake() {
-    PanelBase::Awake();
-    engine::WeakRef<ContinuePanel> self(this);
-    screens::WireButton(this, "BtnOK", [self] { self->OnBtnOK(); });
-    screens::WireButton(this, "BtnClear", [self] { self->OnBtnClear(); });
-}
-
-void ContinuePanel::UpdateView() {
-    Global& g = Global::Instance();
-    auto data = g.GetLastLevelSaveData();
-    if (!data) return;
-    const int b = platform::json::ToInt(platform::json::Get(*data, "bundle")).value_or(-1);
-    if (b >= 0 && b < static_cast<int>(g.BundleTypes.size())) screens::ShowSprite(imageBundle.get(), g.BundleTypes[static_cast<size_t>(b)]);
-}
-
-void ContinuePanel::OnBtnOK() {
-    Global& g = Global::Instance();
-    auto data = g.GetLastLevelSaveData();
-    if (!data) {
-        Tovrel::VConsole::Warn("[ContinuePanel] no level in progress any more");
-        OnBtnClose();
-        return;
-    }
-    using platform::json::Get;
-    using platform::json::ToInt;
-    g.SetSelBundle(ToInt(Get(*data, "bundle")).value_or(-1));
-    g.SetSelPack(ToInt(Get(*data, "pack")).value_or(-1));
-    g.SetSelLevel(ToInt(Get(*data, "level")).value_or(-1));
-    if (GuiManager* gm = Gui()) gm->SwitchScene("Game");
-}
-
-void ContinuePanel::OnBtnClear() {
-    Global::Instance().ClearLastLevelData();
-    OnBtnClose();
+    screens::SwitchScene("Main");
 }

@@ -1,6 +1,5 @@
-// The panels around a level: the result after a completion (experience bar, a gift box every
-// fifth point, the pack percentage, the next or reward group, the rating offer, the
-// interstitial request), the pack-cleared panel and the offer to continue a saved level.
+// The result after a completion: the experience bar, a gift box every fifth point, the pack
+// percentage, the next or reward group, the rating offer and the interstitial request.
 #pragma once
 #include <cstdint>
 
@@ -39,26 +38,4 @@ public:
         m.Remap(nextNode);
         m.Remap(rewardNode);
     }
-};
-
-class LevelClearPanel : public engine::ComponentT<LevelClearPanel, Tovrel::PanelBase> {
-public:
-    void Awake() override;
-    void UpdateView() override { m_left = false; }
-    // Moves on once per opening: a second tap while the panel closes would skip a pack.
-    void OnBtnClear();
-
-private:
-    bool m_left = false;
-};
-
-class ContinuePanel : public engine::ComponentT<ContinuePanel, Tovrel::PanelBase> {
-public:
-    engine::WeakRef<engine::Image> imageBundle;
-
-    void Awake() override;
-    void UpdateView() override;
-    void OnBtnOK();
-    void OnBtnClear();
-    void RemapReferences(const engine::CloneMap& m) override { m.Remap(imageBundle); }
 };

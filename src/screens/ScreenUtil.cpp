@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "framework/GuiManager.h"
 #include "platform/Log.h"
 
 namespace screens {
@@ -13,6 +14,18 @@ std::map<std::string, SpriteLook>& Looks() {
     return looks;
 }
 }  // namespace
+
+void OpenPanel(const std::string& name, std::optional<Tovrel::PanelParams> params) {
+    if (auto* gm = Tovrel::GuiManager::Instance()) gm->ShowUi(name, std::move(params));
+}
+
+void SwitchScene(const std::string& name) {
+    if (auto* gm = Tovrel::GuiManager::Instance()) gm->SwitchScene(name);
+}
+
+void ShowTip(const std::string& tip) {
+    if (auto* gm = Tovrel::GuiManager::Instance()) gm->ShowTip(tip);
+}
 
 bool WireButton(engine::Component* owner, engine::Node* n, std::function<void()> fn) {
     auto* btn = n ? n->GetComponent<engine::Button>() : nullptr;

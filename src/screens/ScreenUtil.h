@@ -3,11 +3,19 @@
 // pictures are drawn in code, so a sprite names a look that the art code registered.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Components.h"
+#include "framework/PanelBase.h"
 
 namespace screens {
+
+// Through the panel manager: open a panel, switch scenes, show a tip. Nothing happens while
+// there is no panel manager (a screen tested on its own).
+void OpenPanel(const std::string& name, std::optional<Tovrel::PanelParams> params = std::nullopt);
+void SwitchScene(const std::string& name);
+void ShowTip(const std::string& tip);
 
 // Finds the descendant named `name` (breadth first, hidden ones included) and adds fn to
 // its button's clicks. The handler is dropped quietly once `owner` is gone. False (and a

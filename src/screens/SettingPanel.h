@@ -1,8 +1,5 @@
-// The settings panel (sound, notices, the language and rating panels), the language panel
-// (one button per language of the translation table) and the rating panel (five stars and
-// the store page).
+// The settings panel: sound, notices, and the way to the language and rating panels.
 #pragma once
-#include <string>
 #include <vector>
 
 #include "engine/Components.h"
@@ -28,35 +25,4 @@ public:
         m.Remap(textComment);
         m.Remap(imageNotice);
     }
-};
-
-class LanguagePanel : public engine::ComponentT<LanguagePanel, Tovrel::PanelBase> {
-public:
-    // Buttons named kButtonPrefix + code (for example "Lang_FR") choose that language.
-    static constexpr const char* kButtonPrefix = "Lang_";
-
-    void Awake() override;
-    void UpdateView() override {}
-    void OnBtnLanguage(const std::string& lang);
-};
-
-class CommentPanel : public engine::ComponentT<CommentPanel, Tovrel::PanelBase> {
-public:
-    static constexpr const char* kMarketPrefix = "market://details?id=";
-
-    std::vector<engine::WeakRef<engine::Toggle>> toggles;  // the five stars, in order
-    int m_starCnt = 5;
-    bool m_isOnToggle = false;
-
-    void Awake() override;
-    void UpdateView() override;
-    void OnToggle(int rate);
-    void CheckStar();
-    void OnBtnReview();
-    void RemapReferences(const engine::CloneMap& m) override {
-        for (auto& t : toggles) m.Remap(t);
-    }
-
-private:
-    void OpenAppInMarket(const std::string& appid);
 };

@@ -28,41 +28,76 @@ TEST_F(SoundManagerTest, MusicStartsOnceAndFollowsTheMuteSwitch) {
     Global::Instance().SetMutex(true);
     sm->UpdateBgMusic();
     EXPECT_FALSE(music->isPlaying());
-    sm->PlayBgMusic("bg2");  // muted: neither played nor remembered
-    EXPECT_EQ(sm->audioBgName(), "bg1");
+    sm->PlayBgMusic("bg2");  // muted: put on the source, not played
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_EQ(sm->audioBgName(), "bg2");
 
     Global::Instance().SetMutex(false);
-    sm->UpdateBgMusic();  // the current clip again, from the start
-    EXPECT_EQ(Played(music), (std::vector<std::string>{"Sounds/bg1", "Sounds/bg1"}));
+    sm->UpdateBgMusic();  // the current clip, from the start
+    EXPECT_EQ(Played(music), (std::vector<std::string>{"Sounds/bg1", "Sounds/bg2"}));
     EXPECT_TRUE(music->isPlaying());
 }
 
-TEST_F(SoundManagerTest, StartingMutedThenUnmutingPlaysTheEditorClip) {
+TEST_F(SoundManagerTest, StartingMutedThenUnmutingBringsTheMusicAtOnce) {
     Global::Instance().SetMutex(true);
-    music->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"Sounds/editor", "", 0});
-    sm->PlayBgMusic("bg1");
+    sm->PlayBgMusic("bg1");  // the main screen asks for its track while the game is muted
     EXPECT_TRUE(Played(music).empty());
     Global::Instance().SetMutex(false);
-    sm->UpdateBgMusic();
-    EXPECT_EQ(Played(music), std::vector<std::string>{"Sounds/editor"});
+    sm->UpdateBgMusic();  // the settings' sound switch, on
+    EXPECT_EQ(Played(music), std::vector<std::string>{"Sounds/bg1"});
+    EXPECT_TRUE(music->isPlaying());
+    sm->PlayBgMusic("bg1");  // a later return to the main screen does not restart it
+    EXPECT_EQ(Played(music).size(), 1u);
 }
 
-TEST_F(SoundManagerTest, AButtonWithSoundEffectClicksItsSound) {
-    auto n = std::make_unique<engine::Node>("Btn");
-    auto* button = n->AddComponent<engine::Button>();
-    n->AddComponent<Tovrel::SoundEffect>();
-    auto* other = n->CreateChild("Other");
-    auto* coinButton = other->AddComponent<engine::Button>();
-    other->AddComponent<Tovrel::SoundEffect>()->soundId = "claimcoin";
+// Every button and toggle clicks, through the engine's one click event; a control names
+// another sound or silence with a SoundEffect; a click whose handler plays its own effect is
+// heard as that effect alone; muted, nothing clicks.
+TEST_F(SoundManagerTest, EveryControlClicks) {
+    auto n = std::make_unique<engine::Node>("Controls");
+    auto* plain = n->CreateChild("Plain")->AddComponent<engine::Button>();
+    auto* toggleNode = n->CreateChild("Toggle");
+    auto* toggle = toggleNode->AddComponent<engine::Toggle>();
+    auto* named = n->CreateChild("Named");
+    auto* namedButton = named->AddComponent<engine::Button>();
+    named->AddComponent<Tovrel::SoundEffect>()->soundId = "success";
+    auto* silent = n->CreateChild("Silent");
+    auto* silentButton = silent->AddComponent<engine::Button>();
+    silent->AddComponent<Tovrel::SoundEffect>()->soundId = "";
+    auto* collect = n->CreateChild("Collect")->AddComponent<engine::Button>();
+    collect->onClick.AddListener([this] { sm->PlayEffect("claimcoin"); });
+    auto* disabled = n->CreateChild("Disabled")->AddComponent<engine::Button>();
+    disabled->interactable = false;
     eng.AddRoot(std::move(n));
-    button->Click();
-    coinButton->Click();
-    EXPECT_EQ(Played(effects), (std::vector<std::string>{"Sounds/button", "Sounds/claimcoin"}));
+    Frames(1);
 
-    const size_t before = audio.played.size();
+    auto clickAndStep = [this](auto&& click) {
+        const size_t before = audio.played.size();
+        click();
+        Frames(1);
+        std::vector<std::string> out;
+        for (size_t i = before; i < audio.played.size(); ++i) out.push_back(audio.played[i].clip);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(clickAndStep([&] { plain->Click(); }), V{"Sounds/button"});
+    EXPECT_EQ(clickAndStep([&] { toggle->OnPointerClick({}); }), V{"Sounds/button"});
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_EQ(clickAndStep([&] { namedButton->Click(); }), V{"Sounds/success"});
+    EXPECT_EQ(clickAndStep([&] { silentButton->Click(); }), V{});
+    EXPECT_EQ(clickAndStep([&] { collect->Click(); }), V{"Sounds/claimcoin"});
+    EXPECT_EQ(clickAndStep([&] { disabled->Click(); }), V{});
+
+    Global::Instance().SetMutex(true);
+    EXPECT_EQ(clickAndStep([&] { plain->Click(); }), V{});
+    // The sound switch itself: turning sound on clicks, turning it off does not.
+    plain->onClick.AddListener([] { Global::Instance().SetMutex(!Global::Instance().Mutex()); });
+    EXPECT_EQ(clickAndStep([&] { plain->Click(); }), V{"Sounds/button"});
+    EXPECT_EQ(clickAndStep([&] { plain->Click(); }), V{});
+
+    Global::Instance().SetMutex(false);
     engine::Node::DestroyImmediate(sm->node());  // no sound manager: a click plays nothing
-    button->Click();
-    EXPECT_EQ(audio.played.size(), before);
+    EXPECT_EQ(clickAndStep([&] { plain->Click(); }), V{});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The mixer backend on SDL's silent audio driver: plays are recorded like the null backend,
-// a looping clip keeps its channel busy until stopped, and a broken clip costs a log line.
+// a looping clip keeps its channel busy until stopped (the first one streamed, a second one
+// beside it from memory), and a broken clip costs a log line.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,7 +60,14 @@ TEST(BackendsAudio, PlaysRecordsAndSurvivesBadClips) {
             EXPECT_FALSE(audio.IsPlaying(101));
             EXPECT_TRUE(log.Contains("cannot load"));
         }
+        audio.Play(102, music, true, 1);  // a second loop while the first streams
         audio.Stop(100);
+        EXPECT_FALSE(audio.IsPlaying(100));
+        const bool open = audio.open();
+        EXPECT_EQ(audio.IsPlaying(102), open);
+        audio.Play(100, music, true, 1);  // streams again
+        EXPECT_EQ(audio.IsPlaying(100), open);
+        audio.Play(100, effect, false, 1);  // an effect on that channel ends the stream
         EXPECT_FALSE(audio.IsPlaying(100));
         audio.SetVolume(555, 2.0f);  // an unknown channel and a volume out of range are harmless
     }

@@ -1,7 +1,9 @@
-// Markup, UTF-8 decoding, font fallback runs and bidi order, with a fake fallback list so
-// the cases do not depend on which fonts are installed.
+// Markup, UTF-8 decoding, font fallback runs, bidi order and line breaking by the rules of
+// each script (ICU), with a fake fallback list and a fake measure so the cases do not
+// depend on which fonts are installed.
 #include <gtest/gtest.h>
 
+#include "engine/backends/IcuText.h"
 #include "engine/backends/TextLayout.h"
 
 using namespace engine::backends;
@@ -30,6 +32,11 @@ FontCoverage FakeFonts() {
 std::string RunText(const StyledLine& l, const TextRun& r) { return EncodeUtf8(l.text.substr(r.start, r.length)); }
 
 StyledLine Plain(const char* s) { return ParseStyled(s, false, Color::White())[0]; }
+
+TextAnalysis& Icu() {
+    static IcuTextAnalysis icu;
+    return icu;
+}
 
 }  // namespace
 
@@ -82,7 +89,7 @@ TEST(BackendsTextLayout, ArabicSentenceReadsRightToLeftWithNumberLeftToRight) {
     // "لديك 25 قطعة": the digits are not in the Arabic font, so they are a run of their own
     // in the Latin font, kept left to right, and the Arabic words swap sides around them.
     StyledLine l = Plain("لديك 25 قطعة");
-    LineRuns lr = SplitRuns(l, FakeFonts());
+    LineRuns lr = SplitRuns(l, FakeFonts(), Icu());
     EXPECT_TRUE(lr.rtl);
     ASSERT_EQ(lr.runs.size(), 3u);
     EXPECT_EQ(RunText(l, lr.runs[0]), " قطعة");  // the last word is drawn leftmost
@@ -99,11 +106,11 @@ TEST(BackendsTextLayout, WrappedPieceKeepsItsParagraphDirection) {
     // The second line of a wrapped Arabic paragraph may start with a Latin word; it is still
     // laid out right to left, with the Arabic after it on the left.
     StyledLine piece = Plain("Tessera مرحبا");
-    LineRuns own = SplitRuns(piece, FakeFonts());
+    LineRuns own = SplitRuns(piece, FakeFonts(), Icu());
     EXPECT_FALSE(own.rtl);
     EXPECT_EQ(RunText(piece, own.runs.front()), "Tessera ");
     piece.direction = StyledLine::Direction::RightToLeft;
-    LineRuns kept = SplitRuns(piece, FakeFonts());
+    LineRuns kept = SplitRuns(piece, FakeFonts(), Icu());
     EXPECT_TRUE(kept.rtl);
     EXPECT_EQ(RunText(piece, kept.runs.front()), " مرحبا");
     EXPECT_EQ(RunText(piece, kept.runs.back()), "Tessera");
@@ -128,7 +135,7 @@ TEST(BackendsTextLayout, RunsSplitByFontScriptAndColourOnly) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.in);
         StyledLine l = Plain(c.in);
-        LineRuns lr = SplitRuns(l, FakeFonts());
+        LineRuns lr = SplitRuns(l, FakeFonts(), Icu());
         std::string got;
         for (auto& r : lr.runs) got += "[" + RunText(l, r) + "|" + std::to_string(r.font) + "]";
         ASSERT_EQ(lr.runs.size(), c.runs.size()) << got;
@@ -139,6 +146,135 @@ TEST(BackendsTextLayout, RunsSplitByFontScriptAndColourOnly) {
     }
     // A colour change cuts a run even inside one font.
     StyledLine coloured = ParseStyled("ab<color=#FF0000>cd</color>", true, Color::White())[0];
-    EXPECT_EQ(SplitRuns(coloured, FakeFonts()).runs.size(), 2u);
-    EXPECT_TRUE(SplitRuns(Plain(""), FakeFonts()).runs.empty());
+    EXPECT_EQ(SplitRuns(coloured, FakeFonts(), Icu()).runs.size(), 2u);
+    EXPECT_TRUE(SplitRuns(Plain(""), FakeFonts(), Icu()).runs.empty());
+}
+
+namespace {
+
+// Each character one unit wide, marks none (they sit on their letter), so a width is a
+// count of characters as a reader sees them.
+float Units(const StyledLine& l) {
+    float w = 0;
+    for (char32_t c : l.text) w += IsAttaching(c) ? 0 : 1;
+    return w;
+}
+
+std::vector<std::string> Wrapped(const char* text, const char* lang, float width) {
+    std::vector<std::string> out;
+    for (auto& l : WrapLine(Plain(text), width, Units, Icu(), lang)) out.push_back(EncodeUtf8(l.text));
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (auto& l : lines) s += (s.empty() ? "" : "|") + l;
+    return s;
+}
+
+}  // namespace
+
+TEST(BackendsTextLayout, LinesBreakByTheRulesOfEachScript) {
+    struct Case {
+        const char* text;
+        const char* lang;
+        float width;
+        const char* lines;  // joined by '|'
+    } cases[] = {
+        // Chinese: a closing "！" stays with the character before it instead of starting a line.
+        {"今日已签到，请明天再来！", "zh-CN", 11, "今日已签到，请明天再|来！"},
+        {"今日已签到，请明天再来！", "zh-CN", 6, "今日已签到，|请明天再来！"},
+        {"视频未加载完成！", "zh-TW", 7, "视频未加载完|成！"},
+        // Japanese, strict: no line starts with a small kana or the prolonged sound mark.
+        {"ちょっと待ってー", "ja", 2, "ちょ|っと|待っ|てー"},
+        {"「はい」。", "ja", 3, "「は|い」。"},
+        // Thai writes no spaces: the dictionary finds the words.
+        {"ภาษาไทยไม่มีช่องว่างระหว่างคำ", "th", 10, "ภาษาไทยไม่มี|ช่องว่าง|ระหว่างคำ"},
+        {"แตะชิ้นส่วนเพื่อวาง", "th", 6, "แตะชิ้น|ส่วนเพื่อ|วาง"},
+        // Latin: words whole, the spaces at a break on neither line, a hyphen ends its line.
+        {"Drag every piece onto the board", "en", 12, "Drag every|piece onto|the board"},
+        {"a well-known board", "en", 7, "a well-|known|board"},
+        // A word wider than the line is cut between characters, at least one per line.
+        {"Unbelievably", "en", 5, "Unbel|ievab|ly"},
+        {"Wide", "en", 0, "Wide"},  // no width set: left whole
+        {"xy", "en", 0.5f * 3, "x|y"},
+        // Arabic wraps by words, in reading order.
+        {"اسحب كل قطعة إلى اللوحة", "ar", 12, "اسحب كل قطعة|إلى اللوحة"},
+        // Cyrillic by words.
+        {"Перетащите каждую фигуру", "ru", 12, "Перетащите|каждую|фигуру"},
+    };
+    for (auto& c : cases) EXPECT_EQ(Joined(Wrapped(c.text, c.lang, c.width)), c.lines) << c.text << " at " << c.width;
+}
+
+TEST(BackendsTextLayout, NoLineStartsWithClosingPunctuationAtAnyWidth) {
+    // Every width from the widest unbreakable piece up: the CJK rules hold at each of them.
+    // (Narrower than that, a piece must be cut somewhere.)
+    const std::u32string closing = U"！。、」』）？，：；ょっャュョッー";
+    struct Case {
+        const char* text;
+        const char* lang;
+    } cases[] = {
+        {"今日已签到，请明天再来！", "zh-CN"},
+        {"已经没有提示了。「关卡」、加载失败！", "zh-CN"},
+        {"關卡載入失敗（請稍後再試）！", "zh-TW"},
+        {"ヒントはもうありません。「ちょっと」待ってね！", "ja"},
+    };
+    for (auto& c : cases) {
+        StyledLine para = Plain(c.text);
+        float widest = 0;
+        size_t from = 0;
+        for (size_t b : Icu().LineBreaks(para.text, c.lang)) {
+            widest = std::max(widest, Units(Slice(para, from, b)));
+            from = b;
+        }
+        EXPECT_LE(widest, 4) << c.text;  // the rules keep pieces small: a line has choices
+        for (int w = static_cast<int>(widest); w <= 20; ++w)
+            for (auto& l : WrapLine(Plain(c.text), static_cast<float>(w), Units, Icu(), c.lang)) {
+                ASSERT_FALSE(l.text.empty()) << c.text << " at " << w;
+                EXPECT_EQ(closing.find(l.text[0]), std::u32string::npos)
+                    << c.text << " at " << w << ": a line starts with " << EncodeUtf8(l.text.substr(0, 1));
+            }
+    }
+}
+
+TEST(BackendsTextLayout, WrappedArabicKeepsReadingRightToLeft) {
+    // The second line starts with a Latin word; it is still a right-to-left line, so the
+    // Arabic after the word in reading order is drawn on its left.
+    auto lines = WrapLine(Plain("مرحبا بك في Tessera اليوم"), 13, Units, Icu(), "ar");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(EncodeUtf8(lines[0].text), "مرحبا بك في");
+    EXPECT_EQ(EncodeUtf8(lines[1].text), "Tessera اليوم");
+    for (auto& l : lines) {
+        EXPECT_EQ(l.direction, StyledLine::Direction::RightToLeft);
+        EXPECT_TRUE(SplitRuns(l, FakeFonts(), Icu()).rtl);
+    }
+    LineRuns second = SplitRuns(lines[1], FakeFonts(), Icu());
+    ASSERT_EQ(second.runs.size(), 2u);
+    EXPECT_EQ(RunText(lines[1], second.runs.front()), " اليوم");
+    EXPECT_EQ(RunText(lines[1], second.runs.back()), "Tessera");
+    // Colours survive the cut.
+    auto coloured = WrapLine(ParseStyled("<color=#FF0000>red words</color> plain", true, Color::White())[0], 9, Units,
+                             Icu(), "en");
+    ASSERT_EQ(coloured.size(), 2u);
+    EXPECT_EQ(coloured[0].colors.front(), Color::Hex(0xFF0000));
+    EXPECT_EQ(coloured[1].colors.front(), Color::White());
+}
+
+TEST(BackendsTextLayout, AnalysisCountsInCodePointsOutsideTheBasicPlane) {
+    // Characters past U+FFFF are two units to ICU and one to the layout.
+    std::u32string t = U"\U0001F600 \U00020000\U00020001 ok";
+    auto breaks = Icu().LineBreaks(t, "en");
+    EXPECT_EQ(breaks.back(), t.size());
+    EXPECT_NE(std::find(breaks.begin(), breaks.end(), 2u), breaks.end());  // after "😀 "
+    auto chars = Icu().CharacterBreaks(U"e\u0301x\U0001F600");
+    EXPECT_EQ(chars, (std::vector<size_t>{2, 3, 4}));  // the accent stays on its letter
+    auto bidi = Icu().Levels(U"abc \U0001F600 \u05D0\u05D1", StyledLine::Direction::Auto);
+    EXPECT_FALSE(bidi.rtl);
+    ASSERT_EQ(bidi.levels.size(), 8u);
+    EXPECT_EQ(bidi.levels[6], 1);  // the Hebrew letters run right to left
+    EXPECT_EQ(bidi.levels[4], 0);
+    // Lone surrogates and out-of-range values are no crash.
+    std::u32string bad{0xD800, 'a', 0x110000, ' ', 'b'};
+    EXPECT_EQ(Icu().LineBreaks(bad, "xx-invalid-tag").back(), bad.size());
+    EXPECT_EQ(Icu().Levels(bad, StyledLine::Direction::RightToLeft).levels.size(), bad.size());
 }

@@ -168,6 +168,89 @@ TEST_F(DragTest, CandidateCellsKeepTheTriangleOrientationAndTheFirstOfEqualDista
     }
 }
 
+// Reference points worked out from the board's geometry by hand, not by the board: the
+// centre of each cell's tile (capped at 120 units on these small boards) after the board's
+// bounding box is centred; an isosceles half is represented by the middle of its own half of
+// the square, a quarter of the tile from the square's centre towards its right-angled corner.
+struct HandBoard {
+    int cols, rows;
+    std::vector<std::vector<double>> x, y;  // [row][column]
+};
+
+HandBoard HandReferencePoints(const char* kind, int cols, int rows) {
+    const std::string k = kind;
+    const double w = 120, h = k == "hex-v" ? 120 * 1.1547005 : k == "hex-h" ? 120 * 0.8660254 : 120;
+    HandBoard b{cols, rows, std::vector<std::vector<double>>(rows, std::vector<double>(cols)),
+                std::vector<std::vector<double>>(rows, std::vector<double>(cols))};
+    double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            double px = 0, py = 0;
+            if (k == "hex-v") px = c * w + (r % 2 ? w / 2 : 0), py = -r * h * 0.75;  // odd rows half a tile right
+            if (k == "hex-h") px = c * w * 0.75, py = -r * h - (c % 2 ? h / 2 : 0);  // odd columns half lower
+            if (k == "isosceles") px = (c / 2) * w, py = -r * h;                     // two halves a square
+            b.x[r][c] = px, b.y[r][c] = py;
+            xMin = std::min(xMin, px - w / 2), xMax = std::max(xMax, px + w / 2);
+            yMin = std::min(yMin, py - h / 2), yMax = std::max(yMax, py + h / 2);
+        }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            b.x[r][c] -= (xMin + xMax) / 2, b.y[r][c] -= (yMin + yMax) / 2;
+            if (k != "isosceles") continue;
+            // Squares of even rows are cut from upper-left to lower-right when their column
+            // pair is even, the other way when odd; odd rows swap. The first half of a square
+            // is the one on the left of the cut.
+            const bool falling = ((c / 2) % 2 == 0) == (r % 2 == 0);
+            const bool first = c % 2 == 0;
+            const double q = w / 4;
+            if (falling) b.x[r][c] += first ? -q : q, b.y[r][c] += first ? -q : q;   // lower-left, upper-right
+            else b.x[r][c] += first ? -q : q, b.y[r][c] += first ? q : -q;           // upper-left, lower-right
+        }
+    return b;
+}
+
+TEST_F(DragTest, CandidateCellsOfHexagonAndIsoscelesBoardsByHandWorkedPoints) {
+    struct Case {
+        const char* kind;
+        const char* level;  // a full board of cols × rows
+        int cols, rows;
+        CellPos near, toward;
+        double along;  // the point: near's reference point moved this far towards toward's
+        CellPos first, second;
+    } cases[] = {
+        // The odd row is half a tile to the right: (1,1) lies nearer to (1,0) than (0,1) does.
+        {"hex-v", "t,2,False,2,3,2,2,3,4,4,3", 3, 2, {1, 0}, {1, 1}, 0.4, {1, 0}, {1, 1}},
+        {"hex-v", "t,2,False,2,3,2,2,3,4,4,3", 3, 2, {0, 1}, {1, 0}, 0.6, {1, 0}, {0, 1}},
+        // The odd column is half a tile lower.
+        {"hex-h", "t,2,True,3,2,2,3,2,3,4,4", 2, 3, {0, 1}, {1, 0}, 0.3, {0, 1}, {1, 0}},
+        {"hex-h", "t,2,True,3,2,2,3,2,3,4,4", 2, 3, {1, 1}, {0, 2}, 0.55, {0, 2}, {1, 1}},
+        // Two halves of one square: their tiles share a centre, their reference points do not.
+        {"isosceles", "t,3,False,2,4,2,2,3,3,4,4,5,5", 4, 2, {0, 0}, {1, 0}, 0.4, {0, 0}, {1, 0}},
+        {"isosceles", "t,3,False,2,4,2,2,3,3,4,4,5,5", 4, 2, {1, 0}, {0, 0}, 0.4, {1, 0}, {0, 0}},
+        {"isosceles", "t,3,False,2,4,2,2,3,3,4,4,5,5", 4, 2, {2, 1}, {3, 1}, 0.45, {2, 1}, {3, 1}},
+        {"isosceles", "t,3,False,2,4,2,2,3,3,4,4,5,5", 4, 2, {3, 0}, {2, 1}, 0.7, {2, 1}, {3, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.near.ToString() + " towards " + c.toward.ToString());
+        Arena& a = Open({c.level});
+        const HandBoard hand = HandReferencePoints(c.kind, c.cols, c.rows);
+        for (int r = 0; r < c.rows; ++r)
+            for (int col = 0; col < c.cols; ++col) {
+                const Vec2 game = a.GridTileReferencePoint(*a.GetGridTileAt({col, r}));
+                EXPECT_NEAR(game.x, hand.x[r][col], 0.01) << "cell " << col << "," << r;
+                EXPECT_NEAR(game.y, hand.y[r][col], 0.01) << "cell " << col << "," << r;
+            }
+        auto at = [&](CellPos p) { return Vec2(float(hand.x[p.y][p.x]), float(hand.y[p.y][p.x])); };
+        const Vec2 point = Vec2::Lerp(at(c.near), at(c.toward), float(c.along));
+        auto got = a.GetClosestGridTiles(point, false, false);
+        ASSERT_GE(got.size(), 2u);
+        EXPECT_EQ(got[0]->cellPos, c.first);
+        EXPECT_EQ(got[1]->cellPos, c.second);
+        EXPECT_EQ(a.GetClosestGridTile(point, false, false)->cellPos, c.first);
+        engine::Node::DestroyImmediate(a.RectT());
+    }
+}
+
 TEST_F(DragTest, AnimationsOfOnePieceNeverMoveItAfterItsRelease) {
     Arena& a = Open({kThreeRows});
     // Learn where the finger must be for piece 0 to land on (0,1), then let it go over the tray.

@@ -88,13 +88,17 @@ TEST_F(SetupTest, SavedEntriesThatNoLongerFitAreSkippedAndDropped) {
 }
 
 TEST_F(SetupTest, ALevelTheBoardCannotShowSendsThePlayerBackWithATip) {
-    const char* cases[] = {
+    // One more cell than a board sets up: refused before a tile is taken.
+    std::string huge = "t,0,False,101,100";
+    for (int i = 0; i < 101 * 100; ++i) huge += "," + std::to_string(2 + i / 100);
+    const std::string cases[] = {
         "t,7,False,1,2,2,2",   // no such level type
         "t,0,False,2,2,0,0,0,0",  // nothing to draw
         "t,0,False,2,2,2",     // cells missing
         "t,zero,False,1,1,2",  // not a number
+        huge,
     };
-    for (const char* level : cases) {
+    for (const std::string& level : cases) {
         eng.RegisterScene("Main", [](std::vector<std::unique_ptr<engine::Node>>&) {});
         WriteLevelSave(LevelSave(Json::array(), Json::object(), 3));
         tips.clear();
@@ -102,6 +106,9 @@ TEST_F(SetupTest, ALevelTheBoardCannotShowSendsThePlayerBackWithATip) {
         const int loads = eng.sceneLoadCount();
         Open({level});
         EXPECT_TRUE(log.Contains("the level cannot be set up")) << level;
+        if (level == huge) {
+            EXPECT_TRUE(log.Contains("10100 cells, more than the 10000"));
+        }
         EXPECT_EQ(tips, std::vector<std::string>{"关卡加载失败"}) << level;
         EXPECT_EQ(eng.sceneLoadCount(), loads + 1) << level;
         EXPECT_EQ(eng.activeScene(), "Main") << level;

@@ -47,6 +47,22 @@ TEST(PackInfoTest, AMemberThatIsNotAnArrayLeavesThePacksBeforeIt) {
     EXPECT_TRUE(notObject.PackInfos().empty());
 }
 
+TEST(PackInfoTest, PackNamesUsedTwiceAreFoundInTheRawTextAndLogged) {
+    // The parsed object keeps one "a" (the last list, at the first one's place); the raw text
+    // still shows both. An escaped spelling is the same name; keys deeper down are not packs.
+    const char* text = R"({"a": ["x"], "b": [{"k": 1, "k": 2}], "\u0061": ["y", "z"], "b": [], "c": []})";
+    EXPECT_EQ(RepeatedPackNames(text), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(RepeatedPackNames(kTwoPacks).empty());
+    EXPECT_TRUE(RepeatedPackNames("{\"a\": [").empty());  // not JSON
+    platform::LogCapture log;
+    std::vector<PackInfo> packs;
+    ReadPackFile(text, packs);
+    ASSERT_EQ(packs.size(), 3u);
+    EXPECT_EQ(packs[0].LevelDatas().size(), 2u);
+    EXPECT_TRUE(log.Contains("names the pack \"a\" more than once"));
+    EXPECT_TRUE(log.Contains("names the pack \"b\" more than once"));
+}
+
 TEST(PackInfoTest, CreateLevelDatasReplacesTheLevels) {
     PackInfo p("p9");
     EXPECT_FALSE(p.HasLevelDats());

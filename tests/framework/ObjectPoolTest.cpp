@@ -57,6 +57,30 @@ TEST_F(PoolFixture, GrowsWhenAllAreOutAndEarliestFreeWins) {
     (void)b;
 }
 
+TEST_F(PoolFixture, EarliestFreeWinsInEveryOrderOfReturns) {
+    // Taking skips the nodes still handed out, however the returns came: all, some, one
+    // behind the others, twice, and after a node was destroyed outside the contract.
+    ObjectPool pool(tmpl, 0, container, ObjectPool::PoolBehaviour::AlphaGroup);
+    std::vector<Node*> n;
+    for (int i = 0; i < 6; ++i) n.push_back(pool.GetObject(board));
+    ObjectPool::ReturnObjectToPool(n[4]);
+    ObjectPool::ReturnObjectToPool(n[1]);
+    ObjectPool::ReturnObjectToPool(n[1]);
+    EXPECT_EQ(pool.GetObject(), n[1]);
+    EXPECT_EQ(pool.GetObject(), n[4]);
+    bool made = false;
+    EXPECT_NE(pool.GetObject(made), nullptr);
+    EXPECT_TRUE(made);
+    pool.ReturnAllObjectsToPool();
+    Node::DestroyImmediate(n[0]);
+    EXPECT_EQ(pool.GetObject(), n[1]);
+    EXPECT_EQ(pool.GetObject(), n[2]);
+    ObjectPool::ReturnObjectToPool(n[1]);
+    EXPECT_EQ(pool.GetObject(), n[1]);
+    EXPECT_EQ(pool.GetObject(), n[3]);
+    EXPECT_EQ(pool.size(), 7u);
+}
+
 TEST_F(PoolFixture, HidingModes) {
     ObjectPool byNode(tmpl, 1, container, ObjectPool::PoolBehaviour::Node);
     ObjectPool byAlpha(tmpl, 1, container, ObjectPool::PoolBehaviour::AlphaGroup);

@@ -62,21 +62,44 @@ TEST(GeneratorTest, LevelsOfEveryGeometryAndOutlinePassTheChecks) {
     }
 }
 
-TEST(GeneratorTest, UniqueLevelsHaveOneSolutionTheirOwn) {
+TEST(GeneratorTest, UniqueLevelsHaveOneDistinctSolutionTheirOwnAndRiseInDifficulty) {
     GeneratorOptions o;
     o.width = 6;
     o.height = 6;
     o.minPieces = 5;
     o.maxPieces = 7;
-    o.count = 5;
+    o.count = 8;
     o.seed = 9;
     o.unique = true;
+    o.outline = GenOutline::Mixed;
+    o.minDifficulty = 6;
+    o.maxDifficulty = 12;
+    // The caller's own check: here, no Blank cell at all.
+    o.reject = [](const LevelData& l) { return l.VisualXCells() * l.VisualYCells() == 36 ? "" : "ragged"; };
+    int64_t previous = 0;
     for (const GeneratedLevel& l : GenerateLevels(o)) {
         LevelData level(l.text, "g", 0);
-        SolveResult r = SolveLevel(level);
+        SolveOptions distinct;
+        distinct.distinct = true;
+        SolveResult r = SolveLevel(level, distinct);
         ASSERT_EQ(r.solutions, 1) << l.text;
-        for (const SolvedPiece& p : *r.solution) EXPECT_EQ(p.anchor, level.Shapes()[p.index].Anchor());
+        // Each piece lies where it or an identical twin lies in the level text.
+        const std::vector<int32_t> kind = IdenticalPieces(level);
+        for (const SolvedPiece& p : *r.solution) {
+            bool own = false;
+            for (const LevelData::Shape& twin : level.Shapes())
+                own = own || (kind[size_t(twin.index)] == kind[size_t(p.index)] && twin.Anchor() == p.anchor);
+            EXPECT_TRUE(own) << l.text << " piece " << p.index;
+        }
+        EXPECT_EQ(LevelDifficulty(level), l.difficulty) << l.text;
+        EXPECT_GE(l.difficulty, std::max<int64_t>(previous, 6));
+        EXPECT_LE(l.difficulty, 12);
+        EXPECT_EQ(level.VisualXCells() * level.VisualYCells(), 36);
+        previous = l.difficulty;
     }
+    o.reject = [](const LevelData&) { return std::string("never"); };
+    o.attempts = 20;
+    EXPECT_THROW(GenerateLevels(o), GeneratorError);
 }
 
 TEST(GeneratorTest, ImpossibleOptionsAreRefusedWithAReason) {
@@ -89,8 +112,9 @@ TEST(GeneratorTest, ImpossibleOptionsAreRefusedWithAReason) {
              {"pieces reversed", [](GeneratorOptions& o) { o.minPieces = 5, o.maxPieces = 3; }},
              {"board too small", [](GeneratorOptions& o) { o.width = 2, o.height = 2, o.minPieces = o.maxPieces = 5; }},
              {"sizes that cannot fill", [](GeneratorOptions& o) { o.minSize = o.maxSize = 7, o.attempts = 50; }},
-             {"one solution of identical monominoes",
-              [](GeneratorOptions& o) { o.width = 3, o.height = 1, o.minPieces = o.maxPieces = 3, o.unique = true, o.attempts = 50; }},
+             {"a difficulty three monominoes never reach",
+              [](GeneratorOptions& o) { o.width = 3, o.height = 1, o.minPieces = o.maxPieces = 3, o.minDifficulty = 4, o.attempts = 50; }},
+             {"difficulty reversed", [](GeneratorOptions& o) { o.minDifficulty = 9, o.maxDifficulty = 3; }},
          }) {
         SCOPED_TRACE(c.what);
         GeneratorOptions o;

@@ -29,7 +29,16 @@ std::vector<Named> AllGeometries() {
 }
 
 // A tile size with each geometry's own proportions, as the board would choose it.
-Vec2 NaturalTile(const Geometry& g) { return g.TileSize({10000, 10000}, 100, 3, 3); }
+Vec2 NaturalTile(const Geometry& g) { return g.TileSize({10000, 10000}, 100, Vec2(3, 3)); }
+
+// A level text of `rows` × `cols` cells of one piece, the first `blankCols` columns Blank.
+std::string Board(LT type, bool vertical, int rows, int cols, int blankCols = 0) {
+    std::string t = "t," + std::to_string(static_cast<int>(type)) + (vertical ? ",False," : ",True,") +
+                    std::to_string(rows) + "," + std::to_string(cols);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) t += x < blankCols ? ",0" : ",2";
+    return t;
+}
 
 void ExpectVec(Vec2 actual, Vec2 expected, float eps = 0.01f) {
     EXPECT_NEAR(actual.x, expected.x, eps);
@@ -37,19 +46,38 @@ void ExpectVec(Vec2 actual, Vec2 expected, float eps = 0.01f) {
 }
 
 TEST(GeometryTest, TileSizeFitsTheAreaAndKeepsTheShape) {
-    struct Case { LT type; bool vert; Vec2 area; float m; int vx, vy; Vec2 size; };
+    struct Case { const char* what; LT type; bool vert; Vec2 area; float m; int cols, rows, blank; Vec2 extent, size; };
     for (const Case& c : std::vector<Case>{
-             {LT::Square, true, {900, 1000}, 120, 6, 8, {120, 120}},        // capped by the largest size
-             {LT::Square, true, {900, 1000}, 500, 6, 8, {125, 125}},        // height-bound
-             {LT::Triangle, true, {900, 600}, 200, 9, 4, {173.205f, 150}},  // width-fit too tall
-             {LT::Triangle, true, {900, 2000}, 200, 9, 4, {180, 155.885f}},
-             {LT::Hexagon, true, {1000, 1000}, 150, 7, 8, {133.333f, 153.960f}},
-             {LT::Hexagon, false, {1000, 600}, 150, 9, 5, {125.967f, 109.091f}},
-             {LT::Isosceles, true, {600, 1000}, 500, 6, 2, {200, 200}},     // six halves in three squares
-             {LT::Diamond, true, {600, 1000}, 150, 6, 2, {150, 150}},
+             // Full rectangles: the documented sizes.
+             {"capped", LT::Square, true, {900, 1000}, 120, 6, 8, 0, {6, 8}, {120, 120}},
+             {"height-bound", LT::Square, true, {900, 1000}, 500, 6, 8, 0, {6, 8}, {125, 125}},
+             {"width-fit too tall", LT::Triangle, true, {900, 600}, 200, 9, 4, 0, {5, 4}, {173.205f, 150}},
+             {"triangle width-fit", LT::Triangle, true, {900, 2000}, 200, 9, 4, 0, {5, 4}, {180, 155.885f}},
+             {"hex rows", LT::Hexagon, true, {1000, 1000}, 150, 7, 8, 0, {7.5f, 6.25f}, {133.333f, 153.960f}},
+             {"hex columns", LT::Hexagon, false, {1000, 600}, 150, 9, 5, 0, {7, 5.5f}, {125.967f, 109.091f}},
+             {"six halves in three squares", LT::Isosceles, true, {600, 1000}, 500, 6, 2, 0, {3, 2}, {200, 200}},
+             {"diamond capped", LT::Diamond, true, {600, 1000}, 150, 6, 2, 0, {3.5f, 2.5f}, {150, 150}},
+             // The half-tile offsets count. Height-fitted rows of hexagons: three quarters of a
+             // tile per row and a quarter more (the old 103.43 ran 6.5 units over).
+             {"hex rows height-fit", LT::Hexagon, true, {700, 640}, 120, 7, 8, 0, {7.5f, 6.25f}, {88.681f, 102.4f}},
+             // Width-fitted columns: three quarters of a tile per column and a quarter more.
+             {"hex columns width-fit", LT::Hexagon, false, {1000, 2000}, 500, 9, 5, 0, {7, 5.5f}, {142.857f, 123.718f}},
+             {"hex one row", LT::Hexagon, true, {800, 1000}, 500, 4, 1, 0, {4, 1}, {200, 230.940f}},
+             // Diamonds: half a tile wider than their columns and, with odd columns, half a
+             // tile taller than their rows.
+             {"diamond offsets", LT::Diamond, true, {700, 640}, 120, 10, 6, 0, {5.5f, 6.5f}, {98.462f, 98.462f}},
+             {"diamond one column", LT::Diamond, true, {700, 640}, 500, 1, 4, 0, {1, 4}, {160, 160}},
+             // An odd Blank margin puts six halves into four squares.
+             {"isosceles odd margin", LT::Isosceles, true, {800, 1000}, 500, 7, 2, 1, {4, 2}, {200, 200}},
          }) {
-        SCOPED_TRACE(static_cast<int>(c.type));
-        ExpectVec(GeometryFor(c.type, c.vert, false)->TileSize(c.area, c.m, c.vx, c.vy), c.size);
+        SCOPED_TRACE(c.what);
+        LevelData level(Board(c.type, c.vert, c.rows, c.cols, c.blank), "t", 0);
+        const Geometry& g = *GeometryFor(level);
+        ExpectVec(g.BoardExtent(level), c.extent, 1e-5f);
+        const Vec2 size = g.TileSize(c.area, c.m, level);
+        ExpectVec(size, c.size);
+        EXPECT_LE(c.extent.x * size.x, c.area.x + 0.01f);
+        EXPECT_LE(c.extent.y * size.y, c.area.y + 0.01f);
     }
     EXPECT_EQ(GeometryFor(static_cast<LT>(5), true, true), nullptr);
     EXPECT_EQ(GeometryFor(static_cast<LT>(-1), true, true), nullptr);

@@ -3,6 +3,8 @@
 // no triangle anchor orientation, no isosceles tile orientation) would count differently.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "rules/Placement.h"
 #include "rules/Solver.h"
 
@@ -13,11 +15,14 @@ int64_t Count(const std::string& text) {
     return SolveLevel(level).solutions;
 }
 
+int64_t Factorial(int64_t n) { return n <= 1 ? 1 : n * Factorial(n - 1); }
+
 TEST(SolverTest, CountsMatchHandCountsInEveryGeometry) {
     struct Case {
         const char* what;
         const char* text;
         int64_t solutions;
+        int64_t distinct = 1;  // up to swapping identical pieces
     };
     for (const Case& c : std::vector<Case>{
              // Squares. Three dominoes in three rows: 3! orders.
@@ -34,7 +39,7 @@ TEST(SolverTest, CountsMatchHandCountsInEveryGeometry) {
              // The same board transposed, in columns.
              {"hex horizontal", "t,2,True,2,3,2,2,4,3,3,4", 2},
              // Diamonds: two lower-right pairs, two monominoes (translation: 16).
-             {"diamond", "t,4,False,2,3,2,2,4,3,3,5", 8},
+             {"diamond", "t,4,False,2,3,2,2,4,3,3,5", 8, 2},
              // Isosceles: a square of two halves only moves where the diagonals match
              // (translation: 2 and far more).
              {"isosceles row", "t,3,False,1,4,2,2,3,3", 1},
@@ -42,7 +47,27 @@ TEST(SolverTest, CountsMatchHandCountsInEveryGeometry) {
          }) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Count(c.text), c.solutions);
+        LevelData level(c.text, "t", 0);
+        SolveOptions o;
+        o.distinct = true;
+        EXPECT_EQ(SolveLevel(level, o).solutions, c.distinct);
+        // Every distinct arrangement comes back once per way of ordering each kind's twins.
+        std::map<int32_t, int64_t> twins;
+        for (int32_t kind : IdenticalPieces(level)) ++twins[kind];
+        int64_t orders = 1;
+        for (const auto& [kind, n] : twins) orders *= Factorial(n);
+        EXPECT_EQ(c.distinct * orders, c.solutions);
     }
+}
+
+TEST(SolverTest, DifficultyIsThePiecesPutDownByTheSearch) {
+    // Every move forced: one placement a piece, twins or not.
+    EXPECT_EQ(LevelDifficulty(LevelData("t,0,False,3,2,2,2,3,3,4,4", "t", 0)), 3);
+    EXPECT_EQ(LevelDifficulty(LevelData("t,0,False,1,4,2,2,1,3", "t", 0)), 2);
+    // Three pieces, and one place the search has to try and take back.
+    EXPECT_EQ(LevelDifficulty(LevelData("t,0,False,5,5,2,2,2,2,2,3,3,3,2,2,3,3,3,2,4,3,3,3,4,4,4,4,4,4,4", "t", 0)), 4);
+    // A search larger than its budget gives no figure.
+    EXPECT_EQ(LevelDifficulty(LevelData("t,0,False,3,2,2,2,3,3,4,4", "t", 0), 1), std::nullopt);
 }
 
 TEST(SolverTest, FirstSolutionIsAnExactCoverAndTheLimitStopsCounting) {

@@ -10,7 +10,16 @@
 #include "framework/GuiManager.h"
 #include "platform/Log.h"
 #include "platform/SystemInfo.h"
+#include "screens/BundleItem.h"
+#include "screens/BundleView.h"
+#include "screens/DragScroll.h"
+#include "screens/LevelItem.h"
+#include "screens/LevelView.h"
 #include "screens/MainScreen.h"
+#include "screens/PackItem.h"
+#include "screens/PackView.h"
+#include "screens/SwitchPanels.h"
+#include "screens/ViewList.h"
 
 using Tovrel::GuiManager;
 

@@ -33,8 +33,11 @@ void SdlAudio::OpenDevice() {
 SdlAudio::~SdlAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [f, c] : chunks_)
         if (c) Mix_FreeChunk(c);
+    for (auto& [f, m] : music_)
+        if (m) Mix_FreeMusic(m);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -60,6 +63,14 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& file) {
     return c;
 }
 
+Mix_Music* SdlAudio::Music(const std::string& file) {
+    if (auto it = music_.find(file); it != music_.end()) return it->second;
+    Mix_Music* m = Mix_LoadMUS(file.c_str());
+    if (!m) platform::Log::Warning("[Audio] cannot stream " + file + ": " + Mix_GetError());
+    music_[file] = m;
+    return m;
+}
+
 static int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 void SdlAudio::Play(int channel, const AudioClip& clip, bool loop, float volume) {
@@ -75,28 +86,48 @@ void SdlAudio::Play(int channel, const AudioClip& clip, bool loop, float volume)
 }
 
 void SdlAudio::Start(int channel, const std::string& file, bool loop, float volume) {
+    Halt(channel);  // a channel plays one clip: the new one cuts off the old
+    if (loop && musicChannel_ < 0) {
+        if (Mix_Music* m = Music(file)) {
+            Mix_VolumeMusic(MixVolume(volume));
+            if (Mix_PlayMusic(m, -1) == 0) {
+                musicChannel_ = channel;
+                return;
+            }
+            platform::Log::Warning("[Audio] cannot stream " + file + ": " + Mix_GetError());
+        }
+    }
     Mix_Chunk* c = Chunk(file);
     if (!c) return;
     int ch = MixerChannel(channel);
-    Mix_HaltChannel(ch);  // a channel plays one clip: the new one cuts off the old
     Mix_Volume(ch, MixVolume(volume));
     Mix_PlayChannel(ch, c, loop ? -1 : 0);
+}
+
+void SdlAudio::Halt(int channel) {
+    if (channel == musicChannel_) {
+        Mix_HaltMusic();
+        musicChannel_ = -1;
+    }
+    if (auto it = channels_.find(channel); it != channels_.end()) Mix_HaltChannel(it->second);
 }
 
 void SdlAudio::Stop(int channel) {
     NullAudio::Stop(channel);
     pendingLoops_.erase(channel);
-    if (open_)
-        if (auto it = channels_.find(channel); it != channels_.end()) Mix_HaltChannel(it->second);
+    if (open_) Halt(channel);
 }
 
 void SdlAudio::SetVolume(int channel, float volume) {
     if (auto it = pendingLoops_.find(channel); it != pendingLoops_.end()) it->second.volume = volume;
-    if (open_) Mix_Volume(MixerChannel(channel), MixVolume(volume));
+    if (!open_) return;
+    if (channel == musicChannel_) Mix_VolumeMusic(MixVolume(volume));
+    else Mix_Volume(MixerChannel(channel), MixVolume(volume));
 }
 
 bool SdlAudio::IsPlaying(int channel) {
     if (!open_) return NullAudio::IsPlaying(channel);
+    if (channel == musicChannel_) return Mix_PlayingMusic() != 0;
     auto it = channels_.find(channel);
     return it != channels_.end() && Mix_Playing(it->second) != 0;
 }

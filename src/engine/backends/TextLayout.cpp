@@ -1,7 +1,5 @@
 #include "engine/backends/TextLayout.h"
 
-#include <fribidi.h>
-
 #include <algorithm>
 
 namespace engine::backends {
@@ -81,6 +79,16 @@ static bool ParseHexColor(std::u32string_view v, Color& out) {
     }
     out = {comp[0] / 255.0f, comp[1] / 255.0f, comp[2] / 255.0f, comp[3] / 255.0f};
     return true;
+}
+
+StyledLine Slice(const StyledLine& l, size_t from, size_t to) {
+    to = std::min(to, l.text.size());
+    from = std::min(from, to);
+    StyledLine s;
+    s.direction = l.direction;
+    s.text = l.text.substr(from, to - from);
+    s.colors.assign(l.colors.begin() + static_cast<long>(from), l.colors.begin() + static_cast<long>(to));
+    return s;
 }
 
 static bool StartsWith(std::u32string_view s, std::u32string_view p) { return s.substr(0, p.size()) == p; }
@@ -169,30 +177,17 @@ bool IsAttaching(char32_t c) {
            (c >= 0x20D0 && c <= 0x20FF) || (c >= 0x3099 && c <= 0x309A);
 }
 
-LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts) {
+LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts, TextAnalysis& analysis) {
     LineRuns out;
     const std::u32string& t = line.text;
     const size_t n = t.size();
     if (n == 0) return out;
 
     // Bidi levels over the whole line.
-    std::vector<FriBidiChar> chars(t.begin(), t.end());
-    std::vector<FriBidiCharType> types(n);
-    std::vector<FriBidiBracketType> brackets(n);
-    std::vector<FriBidiLevel> levels(n, 0);
-    FriBidiParType base = line.direction == StyledLine::Direction::LeftToRight   ? FRIBIDI_PAR_LTR
-                          : line.direction == StyledLine::Direction::RightToLeft ? FRIBIDI_PAR_RTL
-                                                                                 : FRIBIDI_PAR_ON;
-    const auto len = static_cast<FriBidiStrIndex>(n);
-    fribidi_get_bidi_types(chars.data(), len, types.data());
-    fribidi_get_bracket_types(chars.data(), len, types.data(), brackets.data());
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()) == 0) {
-        std::fill(levels.begin(), levels.end(), FriBidiLevel(0));
-        base = FRIBIDI_PAR_LTR;
-    }
-    out.rtl = base == FRIBIDI_PAR_RTL;
-    // Trailing white space takes the paragraph level (rule L1), so it never sits mid-line.
-    for (size_t k = n; k-- > 0 && FRIBIDI_IS_EXPLICIT_OR_BN_OR_WS(types[k]);) levels[k] = out.rtl ? 1 : 0;
+    TextAnalysis::Bidi bidi = analysis.Levels(t, line.direction);
+    std::vector<int>& levels = bidi.levels;
+    if (levels.size() != n) levels.assign(n, bidi.rtl ? 1 : 0);
+    out.rtl = bidi.rtl;
 
     // Font per character: the first that has it; marks and neutral characters keep the
     // font of the character before them when that font has them.
@@ -274,6 +269,58 @@ LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts) {
         }
     }
     out.runs = std::move(runs);
+    return out;
+}
+
+// The spaces a line may end in: drawn on neither side of a break.
+static bool IsBreakSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A && c != 0x2007) ||
+           c == 0x205F;
+}
+
+std::vector<StyledLine> WrapLine(const StyledLine& line, float maxWidth,
+                                 const std::function<float(const StyledLine&)>& measure, TextAnalysis& analysis,
+                                 const std::string& languageTag) {
+    const std::u32string& t = line.text;
+    const size_t n = t.size();
+    if (maxWidth <= 0 || n == 0 || measure(line) <= maxWidth) return {line};
+    StyledLine para = line;
+    if (para.direction == StyledLine::Direction::Auto)
+        para.direction = analysis.Levels(t, para.direction).rtl ? StyledLine::Direction::RightToLeft
+                                                                : StyledLine::Direction::LeftToRight;
+    std::vector<size_t> breaks = analysis.LineBreaks(t, languageTag);
+    if (breaks.empty() || breaks.back() != n) breaks.push_back(n);
+    std::vector<size_t> chars;  // asked for only when a word is wider than a line
+
+    std::vector<StyledLine> out;
+    size_t start = 0, bi = 0;
+    auto trimmed = [&](size_t end) {
+        while (end > start && IsBreakSpace(t[end - 1])) --end;
+        return end;
+    };
+    auto fits = [&](size_t end) { return measure(Slice(para, start, trimmed(end))) <= maxWidth; };
+    while (start < n) {
+        while (bi < breaks.size() && breaks[bi] <= start) ++bi;
+        // The furthest opportunity that still fits (a line grows with every word it takes).
+        size_t cut = start;
+        while (bi < breaks.size() && fits(breaks[bi])) cut = breaks[bi++];
+        if (cut == start) {
+            // Not even the first word fits: cut it where the most characters fit, and take at
+            // least one, so every line makes progress.
+            if (chars.empty()) chars = analysis.CharacterBreaks(t);
+            const size_t wordEnd = bi < breaks.size() ? breaks[bi] : n;
+            for (size_t c : chars) {
+                if (c <= start) continue;
+                if (c > wordEnd) break;
+                if (cut > start && !fits(c)) break;
+                cut = c;
+            }
+            if (cut == start) cut = wordEnd;
+        }
+        StyledLine piece = Slice(para, start, trimmed(cut));
+        if (!piece.text.empty() || out.empty()) out.push_back(std::move(piece));
+        start = cut;
+    }
     return out;
 }
 

@@ -1,7 +1,9 @@
-// The font-independent half of text drawing: colour markup, bidirectional levels
-// (libfribidi), and splitting a line into runs that one font and one direction can shape.
-// SDL2_ttf shapes a run at a time but picks no fallback font and never reorders, so both
-// happen here. Nothing in this file touches SDL, which keeps it testable without a display.
+// The font-independent half of text drawing: colour markup, wrapping a paragraph into lines,
+// and splitting a line into runs that one font and one direction can shape. SDL2_ttf shapes
+// a run at a time but picks no fallback font, never reorders and never wraps, so all three
+// happen here. Where a line may break and which way each character runs are the platform's
+// knowledge (TextAnalysis: ICU on the desktop); the rules built on them live here, once.
+// Nothing in this file touches SDL or ICU, which keeps it testable and portable.
 #pragma once
 #include <functional>
 #include <string>
@@ -22,6 +24,9 @@ struct StyledLine {
     Direction direction = Direction::Auto;
 };
 
+// The line from..to, with its colours and its direction.
+StyledLine Slice(const StyledLine& line, size_t from, size_t to);
+
 // Splits UTF-8 (bad bytes become U+FFFD) into lines at '\n'. With richText the colour
 // tags apply (an unclosed tag runs to the end, a stray close tag is ignored), the other
 // tags the label strips are removed, and text outside any tag gets `base`.
@@ -35,6 +40,32 @@ Script ScriptOf(char32_t cp);
 const char* ScriptTag(Script s);  // the ISO 15924 tag HarfBuzz expects ("Arab", "Thai", ...)
 // Marks, joiners and variation selectors shape with the character before them.
 bool IsAttaching(char32_t cp);
+
+// What the platform knows about a paragraph's characters. Offsets are in code points.
+class TextAnalysis {
+public:
+    virtual ~TextAnalysis() = default;
+    // Where a new line may begin, ascending, each in (0, size], ending with text.size(), by the
+    // rules of the scripts in the text and of the language (a BCP 47 tag, "" for none).
+    virtual std::vector<size_t> LineBreaks(std::u32string_view text, const std::string& languageTag) = 0;
+    // The boundaries between characters as a reader sees them (a letter with its marks is
+    // one), ascending, ending with text.size(): where a word too wide for a line may be cut.
+    virtual std::vector<size_t> CharacterBreaks(std::u32string_view text) = 0;
+    struct Bidi {
+        bool rtl = false;          // the paragraph direction
+        std::vector<int> levels;   // one embedding level per code point, odd = right to left;
+                                   // white space at the end takes the paragraph's level
+    };
+    virtual Bidi Levels(std::u32string_view text, StyledLine::Direction direction) = 0;
+};
+
+// Breaks a paragraph into lines no wider than maxWidth (as `measure` finds them), greedily:
+// each line takes as much as fits up to a break opportunity. A word wider than a whole line
+// is cut between characters. The spaces at a break belong to neither line, and every line
+// keeps the paragraph's direction. A paragraph that fits, or maxWidth <= 0, stays whole.
+std::vector<StyledLine> WrapLine(const StyledLine& line, float maxWidth,
+                                 const std::function<float(const StyledLine&)>& measure, TextAnalysis& analysis,
+                                 const std::string& languageTag);
 
 struct TextRun {
     size_t start = 0, length = 0;  // in code points of the line
@@ -63,9 +94,9 @@ struct FontCoverage {
     }
 };
 
-// Resolves bidi levels, then cuts the line wherever the level, the font, the script or the
+// Resolves bidi levels (through the analysis), then cuts the line wherever the level, the font, the script or the
 // colour changes, then orders the runs for display. Spaces and punctuation stay in the font
 // and script of the text around them, so a word sequence shapes as one piece.
-LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts);
+LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts, TextAnalysis& analysis);
 
 }  // namespace engine::backends

@@ -1,14 +1,12 @@
-// The screens' node trees, drawn in code: every panel of the menus and the result, the
-// game's service trees that both scenes bring along (a copy that finds its service already
-// running destroys itself), and the looks of the code-drawn pictures the screens show. The
-// palette, sizes and the seven sign-in rewards below are the editor values of these trees.
+// The small shared pieces of the screens' look, drawn in code: cards, labels, pill buttons,
+// polygon pictures, the coin icon and counter, and the panel card every panel starts from.
+// The palette, the text sizes and the seven sign-in rewards are the editor values of the trees.
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Components.h"
-#include "framework/GuiManager.h"
 
 namespace app::screens_ui {
 
@@ -46,24 +44,8 @@ constexpr engine::Vec2 kCoinCounterPos{628, 1262};
 // translation table's test finds them in the sources.
 inline const char* K(const char* key) { return key; }
 
-// The bundle pictures ("art/bundle/<geometry>"), handed to the store by the main screen.
-std::vector<engine::SpritePtr> BundleTypeSprites();
-// Registers how every named sprite of the screens is drawn (once per process).
-void InstallSpriteLooks();
-
-// The panels, by name, with their registration flags.
-std::vector<Tovrel::GuiManager::UiItemShow> PanelRegistrations();
-
-// The service trees both scenes bring: panel manager (with every panel), translations,
-// music and effects, the coin effect, the level catalogue, and the hidden console.
-void AddServiceRoots(std::vector<std::unique_ptr<engine::Node>>& roots);
-// Adds the screens' panels to a panel manager that is already running without them (one a
-// scene brought that was started on its own, such as a level opened from the command line).
-void EnsurePanelRegistrations();
-
 // The coin counter pill (a BtnCoin with its label) under parent, centred at pos.
 engine::Node* AddCoinCounter(engine::Node* parent, engine::Vec2 pos);
-// Small shared pieces of the look.
 engine::Node* AddCard(engine::Node* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
                       engine::Color color, float radius = 32, float shadow = 10);
 engine::Node* AddText(engine::Node* parent, const std::string& name, const std::string& text, float size,
@@ -74,10 +56,10 @@ engine::Node* AddPill(engine::Node* parent, const std::string& name, const std::
 engine::Node* AddCoinIcon(engine::Node* parent, const std::string& name, engine::Vec2 pos, float diameter);
 engine::Node* AddPolygon(engine::Node* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
                          std::vector<engine::PolygonGraphic::Poly> polys);
-// Unit-square polygons (0..1) of the little icons.
-std::vector<engine::Vec2> CirclePoints(int n = 24, float r = 0.5f);
-std::vector<engine::PolygonGraphic::Poly> StarPolys(engine::Color c);
-std::vector<engine::PolygonGraphic::Poly> LockPolys(engine::Color c);
-std::vector<engine::PolygonGraphic::Poly> CheckPolys(engine::Color c);
+
+// A panel's card from the framework's card: its title translated and shrunk to fit, its close
+// button's label too (translated from closeKey when given), or no close button at all.
+std::unique_ptr<engine::Node> PanelCard(const std::string& name, const char* titleKey, engine::Vec2 size,
+                                        bool closeButton = true, const char* closeKey = nullptr);
 
 }  // namespace app::screens_ui

@@ -1,0 +1,30 @@
+// The node tree of the free-coins offer; its behaviour is GetCoinPanel in screens/.
+#include "app/templates/PanelTemplates.h"
+
+#include "app/Icons.h"
+#include "app/ScreenParts.h"
+#include "screens/GetCoinPanel.h"
+
+namespace app::screens_ui {
+
+using engine::Color;
+using engine::Node;
+using engine::NodeTemplate;
+using engine::Vec2;
+using Poly = engine::PolygonGraphic::Poly;
+
+NodeTemplate GetCoinPanelTemplate() {
+    const Palette& c = Colors();
+    auto card = PanelCard("GetCoinPanel", K("FreeCoins"), {620, 640});
+    Node* root = card.get();
+    Node* desc = AddText(root, "TextDesc", "", c.small, {0, 120}, {540, 90}, c.inkSoft, K("FreeCoinsDesc"));
+    desc->GetComponent<engine::Text>()->wrap = true;
+    AddCoinIcon(root, "Icon", {-60, 10}, 90);
+    Node* txt = AddText(root, "TextCoin", "+25", c.large, {60, 10}, {160, 70}, c.goldDark);
+    AddPill(root, "BtnGet", K("Watch"), {0, -110}, {300, 96}, c.go);
+    auto* panel = root->AddComponent<GetCoinPanel>();
+    panel->textCoin = txt->GetComponent<engine::Text>();
+    return NodeTemplate(card.release());
+}
+
+}  // namespace app::screens_ui

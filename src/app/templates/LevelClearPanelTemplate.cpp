@@ -1,0 +1,28 @@
+// The node tree of the pack-cleared panel; its behaviour is LevelClearPanel in screens/.
+#include "app/templates/PanelTemplates.h"
+
+#include "app/Icons.h"
+#include "app/ScreenParts.h"
+#include "screens/LevelClearPanel.h"
+
+namespace app::screens_ui {
+
+using engine::Color;
+using engine::Node;
+using engine::NodeTemplate;
+using engine::Vec2;
+using Poly = engine::PolygonGraphic::Poly;
+
+NodeTemplate LevelClearPanelTemplate() {
+    const Palette& c = Colors();
+    auto card = PanelCard("LevelClearPanel", K("PackClear"), {620, 600}, false);
+    Node* root = card.get();
+    AddPolygon(root, "Medal", {0, 70}, {140, 140}, StarPolys(c.gold));
+    Node* desc = AddText(root, "TextDesc", "", c.small, {0, -60}, {540, 90}, c.inkSoft, K("PackClearDesc"));
+    desc->GetComponent<engine::Text>()->wrap = true;
+    AddPill(root, "BtnClear", K("NextPack"), {0, -190}, {340, 100}, c.go);
+    root->AddComponent<LevelClearPanel>();
+    return NodeTemplate(card.release());
+}
+
+}  // namespace app::screens_ui

@@ -1,0 +1,33 @@
+// The node tree of the message box; its behaviour is MsgBox in screens/.
+#include "app/templates/PanelTemplates.h"
+
+#include "app/Icons.h"
+#include "app/ScreenParts.h"
+#include "i18n/I18N.h"
+#include "screens/MsgBox.h"
+
+namespace app::screens_ui {
+
+using engine::Color;
+using engine::Node;
+using engine::NodeTemplate;
+using engine::Vec2;
+using Poly = engine::PolygonGraphic::Poly;
+
+NodeTemplate MsgBoxTemplate() {
+    const Palette& c = Colors();
+    auto card = PanelCard("MsgBox", K(MsgBox::kDefaultTitleKey), {600, 500});
+    Node* root = card.get();
+    // Its one button is "OK".
+    Node* ok = root->Find("BtnClose");
+    ok->SetName("BtnOK");
+    ok->Find("Label")->GetComponent<Tovrel::I18NText>()->langKey = K("OK");
+    Node* content = AddText(root, "TextContent", "", c.medium, {0, 20}, {520, 160}, c.ink, K(MsgBox::kDefaultContentKey));
+    content->GetComponent<engine::Text>()->wrap = true;
+    auto* panel = root->AddComponent<MsgBox>();
+    panel->textTitle = root->Find("LabTitle")->GetComponent<engine::Text>();
+    panel->textContent = content->GetComponent<engine::Text>();
+    return NodeTemplate(card.release());
+}
+
+}  // namespace app::screens_ui

@@ -1,0 +1,73 @@
+// The node tree of the daily sign-in panel: seven day entries and the two collect buttons; its
+// behaviour is SignInPanel in screens/.
+#include "app/templates/PanelTemplates.h"
+
+#include "app/Icons.h"
+#include "app/ScreenParts.h"
+#include "i18n/I18N.h"
+#include "screens/SignInPanel.h"
+
+namespace app::screens_ui {
+
+using engine::Color;
+using engine::Node;
+using engine::NodeTemplate;
+using engine::Vec2;
+using Poly = engine::PolygonGraphic::Poly;
+
+const std::vector<int> kSignRewards{20, 25, 30, 40, 50, 60, 100};
+
+NodeTemplate SignInPanelTemplate() {
+    const Palette& c = Colors();
+    auto card = PanelCard("SignInPanel", K("DailyReward"), {690, 840});
+    Node* root = card.get();
+    Node* days = root->CreateChild("DayList");
+    days->SetAnchoredPosition({0, 60});
+    days->SetSizeDelta({630, 380});
+    auto* grid = days->AddComponent<engine::GridLayoutGroup>();
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 4;
+    grid->cellSize = {144, 176};
+    grid->spacing = {18, 22};
+    grid->childAlignment = engine::TextAnchor::UpperCenter;
+    for (size_t i = 0; i < kSignRewards.size(); ++i) {
+        Node* day = days->CreateChild("Day" + std::to_string(i + 1));
+        day->SetSizeDelta({144, 176});
+        auto* bg = day->AddComponent<engine::Image>();
+        bg->SetColor(i + 1 == kSignRewards.size() ? c.gold.Lighten(0.55f) : c.well);
+        bg->cornerRadius = 20;
+        Node* lab = AddText(day, "TextDay", "", c.small, {0, 58}, {140, 40}, c.inkSoft, K("Day"));
+        lab->GetComponent<Tovrel::I18NText>()->langParams = {std::to_string(i + 1)};
+        Node* coin = day->CreateChild("Coin");
+        coin->SetSizeDelta({140, 110});
+        coin->SetAnchoredPosition({0, -18});
+        AddCoinIcon(coin, "Icon", {0, 14}, 56);
+        AddText(coin, "TextCoin", "+0", c.small, {0, -34}, {140, 36}, c.ink);
+        // Today's step: a warm frame round the entry.
+        Node* next = day->CreateChild("NextDay");
+        next->StretchToParent(-4, -4, -4, -4);
+        auto* ring = next->AddComponent<engine::PolygonGraphic>();
+        ring->scaleToRect = true;
+        ring->polys = {Poly{engine::RoundPolygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0.12f, 4), c.warm, 5}};
+        ring->raycastTarget = false;
+        Node* mask = day->CreateChild("Mask");
+        mask->StretchToParent();
+        auto* shade = mask->AddComponent<engine::Image>();
+        shade->SetColor(Color{0.1f, 0.12f, 0.16f, 0.55f});
+        shade->cornerRadius = 20;
+        shade->raycastTarget = false;
+        AddPolygon(mask, "Check", {0, 0}, {80, 80}, CheckPolys(c.onDark));
+    }
+    AddPill(root, "BtnCollect", K("Collect"), {-150, -210}, {270, 96}, c.accent);
+    Node* sign = AddPill(root, "BtnSign", K("CollectDouble"), {150, -210}, {290, 96}, c.go, c.small);
+    AddPolygon(sign, "Play", {-118, 0}, {30, 30}, {P({{0.1f, 0.0f}, {0.1f, 1.0f}, {0.95f, 0.5f}}, c.onDark)});
+    sign->Find("Label")->SetAnchoredPosition({18, 0});
+    sign->Find("Label")->SetSizeDelta({222, 96});
+    auto* panel = root->AddComponent<SignInPanel>();
+    panel->dayList = days;
+    panel->signReward = kSignRewards;
+    panel->btnSignIn = root->Find("BtnCollect")->GetComponent<engine::Button>();
+    return NodeTemplate(card.release());
+}
+
+}  // namespace app::screens_ui

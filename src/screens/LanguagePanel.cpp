@@ -1,0 +1,25 @@
+#include "screens/LanguagePanel.h"
+
+#include "data/Global.h"
+#include "i18n/I18N.h"
+#include "screens/ScreenUtil.h"
+
+void LanguagePanel::Awake() {
+    PanelBase::Awake();
+    engine::WeakRef<LanguagePanel> self(this);
+    const std::string prefix = kButtonPrefix;
+    std::vector<engine::Button*> buttons;
+    node()->GetComponentsInChildren<engine::Button>(buttons, true);
+    for (engine::Button* b : buttons) {
+        const std::string& n = b->node()->name();
+        if (n.rfind(prefix, 0) != 0) continue;
+        std::string code = n.substr(prefix.size());
+        screens::WireButton(this, b->node(), [self, code] { self->OnBtnLanguage(code); });
+    }
+}
+
+void LanguagePanel::OnBtnLanguage(const std::string& lang) {
+    if (Tovrel::I18N* i18n = Tovrel::I18N::Instance()) i18n->SetLang(lang);
+    Global::Instance().SetLang(lang);
+    OnBtnClose();
+}

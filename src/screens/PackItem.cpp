@@ -1,0 +1,40 @@
+#include "screens/PackItem.h"
+
+#include "data/Global.h"
+#include "platform/Format.h"
+#include "screens/MainScreenParts.h"
+#include "screens/ScreenUtil.h"
+
+using namespace screens::main_parts;
+
+void PackItem::RemapReferences(const engine::CloneMap& m) {
+    m.Remap(textPack);
+    m.Remap(textProgress);
+    m.Remap(transformBg);
+}
+
+void PackItem::Awake() {
+    engine::WeakRef<PackItem> self(this);
+    screens::WireButton(this, node(), [self] {
+        if (Main* m = MainOf(self.get())) m->OnSelPack(self.get());
+    });
+}
+
+void PackItem::SetData(int p) {
+    PackIdx = p;
+    node()->SetName("Pack_" + std::to_string(p));
+    LevelDataManager* cat = Catalogue();
+    Global& g = Global::Instance();
+    std::string name;
+    int levels = 0;
+    if (cat) {
+        name = Safely("pack name", [&] { return cat->GetPackInfo(g.SelBundle(), p).packName; }, std::string());
+        levels = Safely("level list", [&] { return static_cast<int>(cat->GetLevelInfos(g.SelBundle(), p).size()); }, 0);
+    }
+    if (auto* t = textPack.get()) t->SetLangKey(name);
+    if (auto* t = textProgress.get())
+        t->SetText(Fraction(g.GetPackUnlockLevelCnt(g.SelBundle(), p), levels));
+}
+
+void PackItem::Show(float delay) { Slide(this, transformBg.get(), kSlideX, 0, delay); }
+void PackItem::Hide(float delay) { Slide(this, transformBg.get(), 0, kSlideX, delay); }

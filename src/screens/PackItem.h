@@ -1,0 +1,20 @@
+// An entry of the main screen for a pack: its name and levels opened; a tap chooses it.
+#pragma once
+#include <vector>
+
+#include "engine/Components.h"
+#include "i18n/I18N.h"
+
+class PackItem : public engine::ComponentT<PackItem> {
+public:
+    engine::WeakRef<Tovrel::I18NText> textPack;
+    engine::WeakRef<engine::Text> textProgress;
+    engine::WeakRef<engine::Node> transformBg;
+    int PackIdx = 0;
+
+    void Awake() override;
+    void SetData(int idx);
+    void Show(float delay);
+    void Hide(float delay);
+    void RemapReferences(const engine::CloneMap& m) override;
+};
