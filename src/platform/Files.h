@@ -1,6 +1,7 @@
 // Files of the player's private data directory and plain file helpers.
 // Writes are atomic: a crash at any moment leaves the old file or the new one.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,10 @@ public:
     static bool Copy(const std::string& from, const std::string& to);
     static bool Remove(const std::string& path);
     static bool CreateDirectories(const std::string& dir);
+
+    // Called after every change that succeeded (a write, rename, copy or removal): a platform
+    // whose files live in memory until flushed (the browser's IndexedDB) flushes them then.
+    static void SetOnChanged(std::function<void()> fn);
 
     // Test hook: makes the next N atomic writes fail as a full disk would.
     static void FailNextWrites(int n);

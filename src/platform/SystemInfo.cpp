@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#if !defined(__EMSCRIPTEN__)
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include "platform/Log.h"
 
+#if !defined(__EMSCRIPTEN__)
 extern char** environ;
+#endif
 
 namespace platform {
 namespace {
@@ -65,6 +69,10 @@ std::string SystemInfo::PackageIdentifier() { return "com.tovrel.tessera"; }
 
 bool SystemInfo::OpenURL(const std::string& url) {
     if (Opener()) return Opener()(url);
+#if defined(__EMSCRIPTEN__)
+    Log::Warning("[SystemInfo] no way to open URL " + url);
+    return false;
+#else
     // Hand the URL to the desktop as one argument: no shell sees it.
     pid_t pid = 0;
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
@@ -74,6 +82,7 @@ bool SystemInfo::OpenURL(const std::string& url) {
         return false;
     }
     return true;
+#endif
 }
 
 void SystemInfo::SetUrlOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }
