@@ -210,7 +210,9 @@ bool Global::UnlockNextLevel() {
         Log::Warning(platform::Format("[Global] UnlockNextLevel with no pack selected ({0}, {1})", m_selBundle, m_selPack));
         return false;
     }
-    if (m_selLevel < *c) return false;
+    // Levels open one after another: only a pass of the pack's current level opens the next.
+    // A replay, or a level reached some other way, leaves the counter as it is.
+    if (m_selLevel != *c) return false;
     *c += 1;
     SaveData();
     return true;

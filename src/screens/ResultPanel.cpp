@@ -145,10 +145,11 @@ void ResultPanel::OnBtnNextLv() {
     g.SetSelLevel(g.SelLevel() + 1);
     if (g.SelLevel() < SelPackLevelCnt()) {
         screens::SwitchScene("Game");
-    } else if (m_isLevelUnlocked) {
-        g.CheckToNextPackLevel();
-    } else {
+    } else if (!m_isLevelUnlocked && g.GetPackUnlockLevelCnt(g.SelBundle(), g.SelPack()) >= SelPackLevelCnt()) {
+        // Announced once: by the pass that brought the counter to the pack's level count.
         screens::OpenPanel("LevelClearPanel");
+    } else {
+        g.CheckToNextPackLevel();
     }
 }
 

@@ -72,9 +72,10 @@ TEST_F(DataBaseTest, EveryKeyRoundTrips) {
     g.SetReview(true);
     g.SetSelBundle(0);
     g.SetSelPack(2);
+    g.SetSelLevel(0);
+    ASSERT_TRUE(g.UnlockNextLevel());  // pack 2's counter 0 -> 1
     g.SetSelLevel(3);
     g.SetExperience(17);
-    ASSERT_TRUE(g.UnlockNextLevel());  // pack 2's counter 0 -> 1, as level 3 >= 0
     g.SaveLastLevelData(Json::parse(R"({"hints":[],"positions":{},"bundle":0,"pack":2,"level":3})"));
 
     EXPECT_EQ(Save()["lastSignTime"], Json(std::to_string(ticks)));  // a string of digits

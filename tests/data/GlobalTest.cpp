@@ -52,6 +52,8 @@ TEST_F(GlobalTest, UnlockNextLevelCountsOnlyFirstPasses) {
         {4, 0, false, 4},
         {9, 9, true, 10},   // the last of a 10-level pack
         {10, 5, false, 10},
+        {0, 20, false, 0},  // a locked level, reached past the pack's order
+        {3, 4, false, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.counter << " " << c.level);
