@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +25,9 @@ public:
     static bool Copy(const std::string& from, const std::string& to);
     static bool Remove(const std::string& path);
     static bool CreateDirectories(const std::string& dir);
+    // Paths of the regular files whose path starts with `prefix` (directory and name start),
+    // sorted by name; empty when the directory cannot be read.
+    static std::vector<std::string> ListStartingWith(const std::string& prefix);
 
     // Test hook: makes the next N atomic writes fail as a full disk would.
     static void FailNextWrites(int n);

@@ -215,4 +215,28 @@ TEST_F(GlobalCoinTest, WithoutTheEffectTheLabelCatchesUpAtOnce) {
     EXPECT_EQ(g.CoinShown(), 30);
 }
 
+TEST_F(GlobalTest, ASavedLevelTheCatalogueLacksIsDropped) {
+    struct Case {
+        const char* where;  // bundle, pack, level
+        bool kept;
+    };
+    const Case cases[] = {
+        {R"("bundle": 0, "pack": 0, "level": 9)", true},  // the last of a 10-level pack
+        {R"("bundle": 1, "pack": 0, "level": 1)", true},
+        {R"("bundle": 99, "pack": 0, "level": 0)", false},
+        {R"("bundle": 0, "pack": 3, "level": 0)", false},
+        {R"("bundle": 0, "pack": 0, "level": 10)", false},
+        {R"("bundle": -1, "pack": 0, "level": 0)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        Global& g = Loaded((std::string(R"({"lastLevelSave": {"hints": [], "positions": {}, )") + c.where + "}}").c_str());
+        platform::LogCapture log;
+        EXPECT_EQ(g.DropLastLevelNotInCatalogue(), !c.kept);
+        EXPECT_EQ(g.HasLastLevelSaveData(), c.kept);
+        EXPECT_EQ(Save()["lastLevelSave"].is_null(), !c.kept);
+        EXPECT_EQ(log.Contains("which the catalogue lacks; it is dropped"), !c.kept);
+    }
+}
+
 }  // namespace
