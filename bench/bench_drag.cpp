@@ -1,7 +1,8 @@
-// Dragging on a 20 × 20 board of each geometry, larger than any shipped level: one drag event
-// (the piece follows the finger, the candidate cells are searched, the preview is placed),
-// and a whole frame while dragging (input, update, layout and drawing in the off-screen
-// software renderer when the backends are built, else without drawing).
+// Dragging on boards of each geometry, 10 × 10 and 20 × 20 (larger than any shipped level):
+// one drag event (the piece follows the finger, the candidate cells are searched, the preview
+// is placed), and a whole frame while dragging (input, update, layout and drawing in the
+// off-screen software renderer when the backends are built, else without drawing), with the
+// output pixels each frame repaints. The cost of a frame should not grow with the board.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -41,7 +42,7 @@ struct HeldPiece {
 #endif
     engine::NullRenderer nullRenderer;
 
-    HeldPiece(int type, bool flag, bool draw) {
+    HeldPiece(int type, bool flag, bool draw, int size = 20) {
         platform::Log::SetEchoToStderr(false);
 #if TESSERA_HAVE_BACKENDS
         if (draw) {
@@ -54,7 +55,7 @@ struct HeldPiece {
         (void)draw;
         eng.SetRenderer(&nullRenderer);
 #endif
-        level = std::make_unique<LevelData>(LevelText(type, flag, 20, 20), "bench", 0);
+        level = std::make_unique<LevelData>(LevelText(type, flag, size, size), "bench", 0);
         arena = tile_art::BuildStandaloneBoard({});
         arena->levelOverride = level.get();
         for (int k = 0; k < 3; ++k) eng.Step(1.0f / 60);
@@ -64,8 +65,9 @@ struct HeldPiece {
         finger = finger + engine::Vec2{0, 40};
         eng.PointerMove(0, finger);
         eng.Step(1.0f / 60);
-        fingers[0] = app::play::FingerPointToDrop(*arena, *arena->shapeObjects[0], finger, {8, 10});
-        fingers[1] = app::play::FingerPointToDrop(*arena, *arena->shapeObjects[0], finger, {12, 10});
+        int mid = size / 2;
+        fingers[0] = app::play::FingerPointToDrop(*arena, *arena->shapeObjects[0], finger, {mid - 2, mid});
+        fingers[1] = app::play::FingerPointToDrop(*arena, *arena->shapeObjects[0], finger, {mid + 2, mid});
     }
 };
 
@@ -92,26 +94,34 @@ BENCHMARK_CAPTURE(BM_DragEvent, isosceles, 3, false)->Unit(benchmark::kMicroseco
 BENCHMARK_CAPTURE(BM_DragEvent, diamond, 4, false)->Unit(benchmark::kMicrosecond);
 
 void BM_DragFrame(benchmark::State& state, int type, bool flag, bool draw) {
-    HeldPiece h(type, flag, draw);
+    HeldPiece h(type, flag, draw, static_cast<int>(state.range(0)));
     int k = 0;
+#if TESSERA_HAVE_BACKENDS
+    uint64_t pixels0 = h.renderer ? h.renderer->pixelsPresented() : 0;
+#endif
     for (auto _ : state) {
         h.eng.PointerMove(0, h.fingers[k ^= 1]);
         benchmark::DoNotOptimize(h.eng.Step(1.0f / 60));
     }
 #if TESSERA_HAVE_BACKENDS
     state.SetLabel(h.renderer ? "software renderer" : "no renderer");
+    if (h.renderer)
+        state.counters["pixels/frame"] =
+            static_cast<double>(h.renderer->pixelsPresented() - pixels0) / static_cast<double>(state.iterations());
 #else
     state.SetLabel("no renderer");
 #endif
 }
-BENCHMARK_CAPTURE(BM_DragFrame, square, 0, false, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DragFrame, triangle, 1, false, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DragFrame, hexagonVertical, 2, false, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DragFrame, hexagonHorizontal, 2, true, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DragFrame, isosceles, 3, false, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DragFrame, diamond, 4, false, true)->Unit(benchmark::kMillisecond);
+#define DRAG_FRAME(NAME, TYPE, FLAG, DRAW) \
+    BENCHMARK_CAPTURE(BM_DragFrame, NAME, TYPE, FLAG, DRAW)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)
+DRAG_FRAME(square, 0, false, true);
+DRAG_FRAME(triangle, 1, false, true);
+DRAG_FRAME(hexagonVertical, 2, false, true);
+DRAG_FRAME(hexagonHorizontal, 2, true, true);
+DRAG_FRAME(isosceles, 3, false, true);
+DRAG_FRAME(diamond, 4, false, true);
 // The same frame without drawing: what the game's own work costs.
-BENCHMARK_CAPTURE(BM_DragFrame, squareNoDraw, 0, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DragFrame, hexagonVerticalNoDraw, 2, false, false)->Unit(benchmark::kMillisecond);
+DRAG_FRAME(squareNoDraw, 0, false, false);
+DRAG_FRAME(hexagonVerticalNoDraw, 2, false, false);
 
 }  // namespace

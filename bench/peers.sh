@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Whole-program measurements of Tessera beside a peer program from Debian, under Xvfb with
-# SDL's software renderer: start to window shown (and, for us, to the first frame presented),
+# Whole-program measurements of Tessera beside a peer program from Debian, under Xvfb, both
+# started as a user starts them (no renderer or tuning variables: each program picks its own
+# way of drawing): start to window shown (and, for us, to the first frame presented),
 # resident memory 3 s after start, CPU over 10 s of idle, CPU while a pointer drags for ~5 s.
 # The game writes the wall-clock time (ms since 1970) of its first presented frame to the file
 # named by TESSERA_FIRST_FRAME_FILE.
@@ -36,7 +37,6 @@ XVFB_PID=$!
 trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
 export DISPLAY=$DISPLAY_NUM
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-export SDL_RENDER_DRIVER=software
 DATA=$(mktemp -d)
 
 now_ms() { date +%s%3N; }
@@ -123,5 +123,12 @@ awk '
         lo["tessera", k] "/" t "/" hi["tessera", k], lo["filling", k] "/" fl "/" hi["filling", k],
         (fl > 0 ? sprintf("%.2f", t / fl) : "-")
     }
-    if (nf["tessera"] > 0) { printf "tessera start to first frame presented (ms): "; for (i = 1; i <= nf["tessera"]; i++) printf "%s ", f["tessera", i]; print "" }
+    if (nf["tessera"] > 0) {
+      printf "tessera start to first frame presented (ms): "; for (i = 1; i <= nf["tessera"]; i++) { printf "%s ", f["tessera", i]; ff[i] = f["tessera", i] }
+      m = nf["tessera"]
+      for (i = 1; i <= m; i++) for (j = i + 1; j <= m; j++) if (ff[j] < ff[i]) { t = ff[i]; ff[i] = ff[j]; ff[j] = t }
+      fm = (m % 2) ? ff[(m + 1) / 2] : (ff[m / 2] + ff[m / 2 + 1]) / 2
+      fl = med("filling", 2)
+      printf "\nfirst_frame_ms median %s against sgt-filling start to window %s: ratio %s\n", fm, fl, (fl > 0 ? sprintf("%.2f", fm / fl) : "-")
+    }
   }' "$RESULTS"

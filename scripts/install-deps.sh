@@ -16,6 +16,7 @@ PKGS=(
   xvfb xdotool x11-utils
   python3
   desktop-file-utils appstream
+  emscripten chromium nodejs
 )
 if [ "${1:-}" = "packaging" ]; then
   PKGS+=(debhelper dpkg-dev fakeroot lintian)
@@ -28,7 +29,26 @@ for p in "${PKGS[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The browser tests drive the system's Chromium through puppeteer-core (no browser of its
+# own is downloaded), installed from npm into tests/web/.
+npm_deps() {
+  local dir
+  dir="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+  [ -f "$dir/node_modules/puppeteer-core/package.json" ] && return 0
+  command -v npm >/dev/null 2>&1 || return 0
+  echo "install-deps: installing the browser tests' npm packages into tests/web"
+  (cd "$dir" && npm install --no-package-lock --no-audit --no-fund --loglevel=error >/dev/null)
+}
+
+# Some nodejs builds bring npm with them; Debian's own needs the npm package.
+if ! command -v npm >/dev/null 2>&1 && ! dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "install ok installed"; then
+  missing+=(npm)
+fi
+
+if [ ${#missing[@]} -eq 0 ]; then
+  npm_deps
+  exit 0
+fi
 
 echo "install-deps: installing ${missing[*]}"
 SUDO=""
@@ -40,3 +60,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+npm_deps

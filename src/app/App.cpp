@@ -105,27 +105,6 @@ private:
     std::chrono::steady_clock::time_point next_{};
 };
 
-void LoadFirstScene(engine::Engine& eng) {
-    RegisterDemoScene(eng);
-    RegisterMainScene(eng);
-    if (!eng.HasScene(kGameScene)) RegisterGameScene(eng);
-    // A level named on the command line opens directly; one that cannot be opened is reported
-    // and the game starts as usual.
-    std::string error;
-    if (!g_options.play.empty() || !g_options.playText.empty()) {
-        bool ok = !g_options.play.empty() ? StartPlay(eng, g_options.play, error) : StartPlayText(eng, g_options.playText, error);
-        if (ok) return;
-        std::fprintf(stderr, "tessera: %s\n", error.c_str());
-        platform::Log::Error(error);
-    }
-    std::string first = !g_options.scene.empty() ? g_options.scene : eng.HasScene("Main") ? "Main" : kDemoScene;
-    if (!eng.HasScene(first)) {
-        platform::Log::Error("no scene " + first + "; starting the demo");
-        first = kDemoScene;
-    }
-    eng.LoadScene(first);
-}
-
 #if TESSERA_HAVE_BACKENDS
 // Draws only when a frame changed something; otherwise sleeps in the event wait until
 // input arrives or a timed task is due, so an idle screen costs next to no CPU.
@@ -179,6 +158,34 @@ void WindowLoop(engine::Engine& eng, SdlWindow& win) {
 }  // namespace
 
 const Options& CurrentOptions() { return g_options; }
+void SetCurrentOptions(const Options& o) { g_options = o; }
+
+void LoadFirstScene(engine::Engine& eng) {
+    RegisterDemoScene(eng);
+    RegisterMainScene(eng);
+    if (!eng.HasScene(kGameScene)) RegisterGameScene(eng);
+    // A level named on the command line opens directly; one that cannot be opened is reported
+    // and the game starts as usual.
+    std::string error;
+    if (!g_options.play.empty() || !g_options.playText.empty()) {
+        bool ok = !g_options.play.empty() ? StartPlay(eng, g_options.play, error) : StartPlayText(eng, g_options.playText, error);
+        if (ok) return;
+        std::fprintf(stderr, "tessera: %s\n", error.c_str());
+        platform::Log::Error(error);
+    }
+    std::string first = !g_options.scene.empty() ? g_options.scene : eng.HasScene("Main") ? "Main" : kDemoScene;
+    if (!eng.HasScene(first)) {
+        platform::Log::Error("no scene " + first + "; starting the demo");
+        first = kDemoScene;
+    }
+    eng.LoadScene(first);
+}
+
+void RegisterHarnessCommands() {
+    RegisterSaveCommands();
+    RegisterAdsCommands();
+    play::RegisterPlayCommands();
+}
 
 bool EmptyDirectory(const std::string& dir, std::string& error) {
     std::error_code ec;
@@ -255,7 +262,7 @@ int RunApp(int argc, char** argv) {
             std::fprintf(stderr, "tessera: no window could be opened (try --headless)\n");
             return 1;
         }
-        renderer = SdlRenderer::ForWindow(win->handle(), true);
+        renderer = SdlRenderer::ForWindow(win->handle(), true, SdlRenderer::PathFromEnvironment());
         if (!renderer) return 1;
         win->SetRenderer(renderer.get());
         win->SetListener(&bridge);
@@ -284,9 +291,7 @@ int RunApp(int argc, char** argv) {
 
     int status = 0;
     if (!o.script.empty()) {
-        RegisterSaveCommands();
-        RegisterAdsCommands();
-        play::RegisterPlayCommands();
+        RegisterHarnessCommands();
         AppHost host(eng, sdl, recorder, window);
         Harness harness(host, o.screenshotDir);
         harness.AddLogLines(early);

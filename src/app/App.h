@@ -6,11 +6,20 @@
 
 #include "app/Options.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace app {
 
 int RunApp(int argc, char** argv);
 // The command line of this run (later parts read --play and --play-text from here).
 const Options& CurrentOptions();
+void SetCurrentOptions(const Options& o);
+// Registers the scenes and loads the first one: the level or scene the options name, else "Main".
+void LoadFirstScene(engine::Engine& eng);
+// The harness commands of the game's parts (the board, the save file, ads, restart).
+void RegisterHarnessCommands();
 // Removes everything inside dir (not dir itself); creates it when missing.
 bool EmptyDirectory(const std::string& dir, std::string& error);
 

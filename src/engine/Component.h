@@ -78,6 +78,10 @@ public:
 
     static void Destroy(Component* c);  // deferred to the end of the frame
 
+    // What this component draws changed (subtree: so did what its node's children draw, an
+    // opacity over them); the next frame redraws that node.
+    void SetDrawDirty(bool subtree = false);
+
     // Engine bookkeeping.
     static constexpr uint8_t kHookUpdate = 1, kHookFixed = 2, kHookLayout = 4;
     uint8_t hooks_ = kHookUpdate | kHookFixed | kHookLayout;

@@ -217,7 +217,7 @@ void Toggle::OnPointerClick(const PointerEvent&) {
 void Toggle::Start() { Refresh(); }
 void Toggle::Refresh() {
     if (auto* g = graphic.get()) g->SetActive(on_);
-    MarkDirty();
+    SetDrawDirty(true);
 }
 
 float Slider::Clamp(float v) const {
@@ -240,7 +240,7 @@ void Slider::Refresh() {
     float t = normalizedValue();
     if (auto* f = fillRect.get()) f->SetAnchorMax({t, f->anchorMax().y});
     if (auto* h = handleRect.get()) h->SetAnchors({t, h->anchorMin().y}, {t, h->anchorMax().y});
-    MarkDirty();
+    SetDrawDirty(true);
 }
 void Slider::SetFromPointer(Vec2 screen) {
     if (!IsInteractable() || !node()) return;
@@ -318,6 +318,7 @@ const Animator::State* Animator::Find(const std::string& n) const {
 }
 
 void Animator::Awake() {
+    if (Engine* e = Engine::Current()) e->RegisterAnimating(this);
     if (current_.empty()) {
         current_ = !defaultState.empty() ? defaultState : (states.empty() ? "" : states[0].name);
         time_ = 0;
@@ -341,7 +342,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     current_ = state;
     time_ = normalizedTime * s->length;
     if (s->sample && node()) s->sample(*node(), normalizedTime);
-    MarkDirty();
+    SetDrawDirty(true);
 }
 
 Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
@@ -387,13 +388,14 @@ void Animator::Update(float dt) {
     float nt = s->length > 0 ? time_ / s->length : 1;
     if (s->sample && node() && (before < s->length || s->loop))
         s->sample(*node(), s->loop ? std::fmod(nt, 1.0f) : std::min(nt, 1.0f));
-    if (before < s->length || s->loop) MarkDirty();
+    if (before < s->length || s->loop) SetDrawDirty(true);
     Evaluate();
 }
 
 // ---- Particles ----
 
 void ParticleEmitter::Awake() {
+    if (Engine* e = Engine::Current()) e->RegisterAnimating(this);
     if (playOnAwake) Play();
 }
 
@@ -403,19 +405,19 @@ void ParticleEmitter::Play() {
     playTime_ = 0;
     emitAccum_ = 0;
     nextBurst_ = 0;
-    MarkDirty();
+    SetDrawDirty();
 }
 
 void ParticleEmitter::Stop(bool clear) {
     playing_ = false;
     stopped_ = true;
     if (clear) particles_.clear();
-    MarkDirty();
+    SetDrawDirty();
 }
 
 void ParticleEmitter::Clear() {
     particles_.clear();
-    MarkDirty();
+    SetDrawDirty();
 }
 
 void ParticleEmitter::EmitOne() {
@@ -439,7 +441,7 @@ void ParticleEmitter::EmitOne() {
 
 void ParticleEmitter::Emit(int count) {
     for (int i = 0; i < count; ++i) EmitOne();
-    MarkDirty();
+    SetDrawDirty();
 }
 
 int ParticleEmitter::GetParticles(std::vector<Particle>& out) const {
@@ -450,7 +452,7 @@ int ParticleEmitter::GetParticles(std::vector<Particle>& out) const {
 void ParticleEmitter::SetParticles(const std::vector<Particle>& in, int count) {
     count = std::clamp(count, 0, static_cast<int>(in.size()));
     particles_.assign(in.begin(), in.begin() + count);
-    MarkDirty();
+    SetDrawDirty();
 }
 
 void ParticleEmitter::FixedUpdate(float dt) {
@@ -488,7 +490,7 @@ void ParticleEmitter::FixedUpdate(float dt) {
             }
         }
     }
-    if (hadParticles || !particles_.empty()) MarkDirty();
+    if (hadParticles || !particles_.empty()) SetDrawDirty();
     if (!playing_ && hadParticles && particles_.empty() && onStopped) onStopped();
 }
 

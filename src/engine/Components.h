@@ -16,7 +16,7 @@
 
 namespace engine {
 
-void MarkDirty();  // something visible changed: the next frame must be drawn
+void MarkDirty();  // something visible changed, not saying what: the next frame looks at every node
 
 // Orders top-level trees: a higher sorting order draws later and takes hits first.
 class Canvas : public ComponentT<Canvas> {
@@ -28,12 +28,12 @@ public:
 class Graphic : public Component {
 public:
     Color color() const { return color_; }
-    void SetColor(Color c) { if (!(c == color_)) { color_ = c; MarkDirty(); } }
+    void SetColor(Color c) { if (!(c == color_)) { color_ = c; SetDrawDirty(); } }
     bool raycastTarget = true;
     bool IsRaycastTarget() const override { return raycastTarget; }
     // Multiplied into the colour while drawing (a pressed button darkens its graphic).
     Color tint() const { return tint_; }
-    void SetTint(Color c) { if (!(c == tint_)) { tint_ = c; MarkDirty(); } }
+    void SetTint(Color c) { if (!(c == tint_)) { tint_ = c; SetDrawDirty(); } }
 
 protected:
     Color color_{1, 1, 1, 1};
@@ -55,7 +55,7 @@ public:
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount() const { return fill_; }
-    void SetFillAmount(float f) { f = Clamp01(f); if (f != fill_) { fill_ = f; MarkDirty(); } }
+    void SetFillAmount(float f) { f = Clamp01(f); if (f != fill_) { fill_ = f; SetDrawDirty(); } }
     // Card and pill look: rounded corners and a soft drop shadow, drawn as meshes.
     float cornerRadius = 0;
     float shadow = 0;            // shadow offset and blur, in units
@@ -80,7 +80,7 @@ public:
     std::vector<Poly> polys;
     // Local points are multiplied by the node's rect size when true (shapes in 0..1 units).
     bool scaleToRect = false;
-    void SetPolys(std::vector<Poly> p) { polys = std::move(p); MarkDirty(); }
+    void SetPolys(std::vector<Poly> p) { polys = std::move(p); SetDrawDirty(); }
     void Draw(DrawContext& ctx) override;
     bool ContainsLocal(Vec2 p) const;
 };
@@ -89,7 +89,7 @@ class Text : public ComponentT<Text, Graphic> {
 public:
     Text() { raycastTarget = false; }
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { if (t != text_) { text_ = std::move(t); MarkDirty(); } }
+    void SetText(std::string t) { if (t != text_) { text_ = std::move(t); SetDrawDirty(); } }
     float fontSize = 36;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool richText = true;
@@ -109,7 +109,7 @@ private:
 class AlphaGroup : public ComponentT<AlphaGroup> {
 public:
     float alpha() const { return alpha_; }
-    void SetAlpha(float a) { if (a != alpha_) { alpha_ = a; MarkDirty(); } }
+    void SetAlpha(float a) { if (a != alpha_) { alpha_ = a; SetDrawDirty(true); } }
     bool interactable = true;
     bool blocksRaycasts = true;
 

@@ -22,6 +22,7 @@
 namespace engine {
 
 class IAudio;
+class Redraw;
 
 class TaskScheduler {
 public:
@@ -93,13 +94,20 @@ public:
     // Draws now when something changed (or always with force).
     bool Render(bool force = false);
     bool NeedsRedraw() const;
-    void MarkDirty() { dirty_ = true; }
+    // Something changed without saying what: the next frame looks at every node.
+    void MarkDirty();
     // The next frame repaints everything (the window was exposed or resized).
-    void RequestFullRedraw() { fullRedraw_ = true; dirty_ = true; }
+    void RequestFullRedraw();
     // The region the last frame repainted (design units); the whole screen for a full frame.
-    Rect lastRedrawRegion() const { return lastRegion_; }
+    Rect lastRedrawRegion() const;
+    // What the last frame repainted, rectangle by rectangle, and whether it had to paint the
+    // cached layer whole (see Redraw.h).
+    const std::vector<Rect>& lastRedrawRects() const;
+    bool lastRebuiltLayer() const;
     // Something animates on its own (particles, animators, tweens, tasks waiting on time).
     bool IsAnimating() const;
+    // Animators and particle emitters sign in when they wake, so IsAnimating need not walk the tree.
+    void RegisterAnimating(Component* c);
 
     // The loaded tree.
     const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
@@ -151,6 +159,7 @@ public:
     void Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
 
 private:
+    friend class Redraw;
     struct PointerState {
         int id;
         Vec2 pressPos, lastPos;
@@ -175,7 +184,6 @@ private:
     void CompactHooks();
     void FlushDestroy();
     void DoLoadScene(const std::string& name);
-    void DrawNode(Node* n, const Affine& parentWorld, float alpha, DrawContext& ctx);
 
     struct Scratch {
         explicit Scratch(Engine& e);
@@ -205,11 +213,8 @@ private:
     float dt_ = 0, udt_ = 0, timeScale_ = 1;
     uint64_t frame_ = 0;
     bool inStep_ = false;
-    bool dirty_ = true;
-    bool fullRedraw_ = true;
-    Rect lastRegion_;
-    // What the last frame drew, item by item: a hash of each draw and its screen bounds.
-    std::vector<std::pair<uint64_t, Rect>> lastItems_;
+    std::vector<WeakRef<Component>> animating_;
+    std::unique_ptr<Redraw> redraw_;
     Engine* previous_ = nullptr;
 };
 

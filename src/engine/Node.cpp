@@ -6,6 +6,7 @@
 
 #include "engine/Components.h"
 #include "engine/Engine.h"
+#include "engine/Redraw.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -24,11 +25,18 @@ bool Node::activeInHierarchy() const {
     return true;
 }
 
+void Node::MarkDrawDirty(uint8_t what) {
+    drawFlags_ |= what;
+    for (Node* p = parent_; p && !(p->drawFlags_ & kDrawChildren); p = p->parent_) p->drawFlags_ |= kDrawChildren;
+    Redraw::NoteChange();
+}
+
 void Node::SetActive(bool on) {
     if (active_ == on) return;
     bool wasActive = activeInHierarchy();
+    if (!on) Redraw::Removed(this);
     active_ = on;
-    MarkDirty();
+    if (on) MarkDrawDirty(kDrawSubtree);
     if (!live_) return;
     Engine* e = Engine::Current();
     if (!e) return;
@@ -63,6 +71,7 @@ void Node::InsertChild(std::unique_ptr<Node> child, size_t index) {
 std::unique_ptr<Node> Node::ReleaseChild(Node* child) {
     for (auto it = children_.begin(); it != children_.end(); ++it)
         if (it->get() == child) {
+            Redraw::Removed(child);
             std::unique_ptr<Node> out = std::move(*it);
             children_.erase(it);
             out->parent_ = nullptr;
@@ -76,6 +85,7 @@ static std::unique_ptr<Node> TakeRoot(Engine& e, Node* n) {
     auto& roots = const_cast<std::vector<std::unique_ptr<Node>>&>(e.roots());
     for (auto it = roots.begin(); it != roots.end(); ++it)
         if (it->get() == n) {
+            Redraw::Removed(n);
             std::unique_ptr<Node> out = std::move(*it);
             roots.erase(it);
             return out;
@@ -95,7 +105,6 @@ std::unique_ptr<Node> Node::Detach() {
         self = TakeRoot(*e, this);
     }
     if (self) self->SetLiveRecursive(false);
-    MarkDirty();
     return self;
 }
 
@@ -106,7 +115,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
     bool wasActive = raw->activeInHierarchy();
     InsertChild(std::move(child), children_.size());
     if (worldPositionStays) raw->SetPosition(wpos);
-    MarkDirty();
+    raw->MarkDrawDirty(kDrawSubtree);
     if (live_) {
         raw->SetLiveRecursive(true);
         if (Engine* e = Engine::Current(); e && raw->activeInHierarchy()) e->Activate(raw);
@@ -172,7 +181,7 @@ void Node::SetParent(Node* p, bool worldPositionStays) {
         SetLocalPosition({local.x, local.y, posZ_});
     }
     SetLiveRecursive(nowLive);
-    MarkDirty();
+    MarkDrawDirty(kDrawSubtree);
     if (!e) return;
     bool nowActive = nowLive && activeInHierarchy();
     if (wasActive && !nowActive) e->Deactivate(this, false);
@@ -201,10 +210,11 @@ void Node::SetSiblingIndex(int index) {
     int n = static_cast<int>(list->size());
     index = std::clamp(index, 0, n - 1);
     if (index == cur) return;
+    Redraw::Removed(this);  // the order of drawing changed where it overlaps the others
     auto item = std::move((*list)[static_cast<size_t>(cur)]);
     list->erase(list->begin() + cur);
     list->insert(list->begin() + index, std::move(item));
-    MarkDirty();
+    MarkDrawDirty(kDrawSubtree);
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -274,19 +284,19 @@ void Node::SetLocalPosition(Vec3 p) {
     if (ap == anchoredPos_ && p.z == posZ_) return;
     anchoredPos_ = ap;
     posZ_ = p.z;
-    MarkDirty();
+    MarkDrawDirty(kDrawSubtree);
 }
 
 void Node::SetLocalScale(Vec3 s) {
     if (s == scale_) return;
     scale_ = s;
-    MarkDirty();
+    MarkDrawDirty(kDrawSubtree);
 }
 
 void Node::SetLocalEulerAngles(Vec3 e) {
     if (e == euler_) return;
     euler_ = e;
-    MarkDirty();
+    MarkDrawDirty(kDrawSubtree);
 }
 
 Affine Node::LocalMatrix() const {
@@ -321,11 +331,11 @@ Vec3 Node::lossyScale() const {
     return s;
 }
 
-void Node::SetAnchorMin(Vec2 v) { if (!(v == anchorMin_)) { anchorMin_ = v; MarkDirty(); } }
-void Node::SetAnchorMax(Vec2 v) { if (!(v == anchorMax_)) { anchorMax_ = v; MarkDirty(); } }
-void Node::SetPivot(Vec2 v) { if (!(v == pivot_)) { pivot_ = v; MarkDirty(); } }
-void Node::SetAnchoredPosition(Vec2 v) { if (!(v == anchoredPos_)) { anchoredPos_ = v; MarkDirty(); } }
-void Node::SetSizeDelta(Vec2 v) { if (!(v == sizeDelta_)) { sizeDelta_ = v; MarkDirty(); } }
+void Node::SetAnchorMin(Vec2 v) { if (!(v == anchorMin_)) { anchorMin_ = v; MarkDrawDirty(kDrawSubtree); } }
+void Node::SetAnchorMax(Vec2 v) { if (!(v == anchorMax_)) { anchorMax_ = v; MarkDrawDirty(kDrawSubtree); } }
+void Node::SetPivot(Vec2 v) { if (!(v == pivot_)) { pivot_ = v; MarkDrawDirty(kDrawSubtree); } }
+void Node::SetAnchoredPosition(Vec2 v) { if (!(v == anchoredPos_)) { anchoredPos_ = v; MarkDrawDirty(kDrawSubtree); } }
+void Node::SetSizeDelta(Vec2 v) { if (!(v == sizeDelta_)) { sizeDelta_ = v; MarkDrawDirty(kDrawSubtree); } }
 
 void Node::SetSize(Vec2 size) {
     SetSizeWithCurrentAnchors(0, size.x);
@@ -373,7 +383,7 @@ void Node::GetWorldCorners(Vec2 out[4]) const {
 void Node::SetPressScale(float s) {
     if (s != pressScale_) {
         pressScale_ = s;
-        MarkDirty();
+        MarkDrawDirty(kDrawSubtree);
     }
 }
 
@@ -383,7 +393,7 @@ Component* Node::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->node_ = this;
     components_.push_back(std::move(c));
-    MarkDirty();
+    MarkDrawDirty(kDrawSubtree);
     if (live_ && activeInHierarchy())
         if (Engine* e = Engine::Current()) e->Activate(this);
     return raw;
@@ -393,7 +403,7 @@ void Node::RemoveComponentNow(Component* c) {
     for (auto it = components_.begin(); it != components_.end(); ++it)
         if (it->get() == c) {
             components_.erase(it);
-            MarkDirty();
+            MarkDrawDirty(kDrawSubtree);
             return;
         }
 }

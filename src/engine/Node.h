@@ -15,6 +15,10 @@ namespace engine {
 
 class Component;
 class Engine;
+class Redraw;
+namespace detail {
+struct DrawCache;
+}
 
 class Node : public Object {
 public:
@@ -135,6 +139,12 @@ public:
     bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
     void SetDontDestroyOnLoad(bool on) { dontDestroyOnLoad_ = on; }
 
+    // Drawing: each change marks what it touches, so a frame redraws only that. Self: this
+    // node's own components drew something else; subtree: the node and everything under it
+    // (it moved, resized, faded or came into view); children: something below it changed.
+    static constexpr uint8_t kDrawSelf = 1, kDrawSubtree = 2, kDrawChildren = 4;
+    void MarkDrawDirty(uint8_t what);
+
     // Deep copy: children and components; the copy is detached and has not woken up.
     std::unique_ptr<Node> Clone() const;
 
@@ -147,6 +157,7 @@ public:
 
 private:
     friend class Engine;
+    friend class Redraw;
     void InsertChild(std::unique_ptr<Node> child, size_t index);
     std::unique_ptr<Node> ReleaseChild(Node* child);
     Vec2 AnchorReference() const;
@@ -165,6 +176,8 @@ private:
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchoredPos_{0, 0}, sizeDelta_{100, 100};
     float pressScale_ = 1;
+    uint8_t drawFlags_ = kDrawSelf | kDrawSubtree;
+    std::unique_ptr<detail::DrawCache> drawCache_;  // what this node drew last (Redraw.cpp)
 };
 
 // A node template: a detached node tree that is copied to make nodes.

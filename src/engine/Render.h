@@ -56,10 +56,38 @@ public:
     virtual TextureId LoadTexture(const std::string& path) { return 0; }
     virtual Vec2 TextureSize(TextureId) { return {0, 0}; }
     virtual IFontMetrics* Metrics() { return nullptr; }
-    // Partial redraw: a backend whose output keeps the last frame can start a frame that
-    // clears and clips to one region (design units) and leaves the rest as it was.
+    // Partial redraw, simple form: a backend whose output keeps the last frame can start a
+    // frame that clears and clips to one region (design units) and leaves the rest as it was.
     virtual bool KeepsFrame() const { return false; }
     virtual void BeginFrameRegion(Color clear, const Rect& region) { BeginFrame(clear); }
+
+    // Partial redraw, full form: several rectangles and one cached layer. A backend that
+    // offers it (SupportsUpdates) keeps, besides the screen, one layer of the screen's size
+    // that holds what does not move (the engine decides what goes in it); a frame then
+    // copies the layer back under the moving things instead of drawing everything again.
+    //
+    // An update frame is BeginUpdate(whole), then passes of
+    //   SetTarget(screen or layer), SetClip(rect or null), then Fill(colour), CopyLayer()
+    //   (screen only: the layer's pixels inside the clip) and draws, all clipped;
+    // then EndUpdate(changed, n), which shows the screen; only the n rectangles of it
+    // changed (n = 0: all of it). Rectangles are in design units; the backend rounds one
+    // outwards to whole output pixels the same way every time, so a rectangle repainted in
+    // the layer and copied to the screen covers exactly the same pixels. The layer's
+    // content is kept between frames until the output size changes (LayerSerial changes
+    // then, and the engine repaints the layer whole).
+    // With KeepsFrame() the screen still shows the last frame when BeginUpdate() returns
+    // (a software surface); without it (a swapped GPU back buffer) the engine repaints the
+    // whole screen each update frame, from the layer. BeginUpdate(true) starts a frame that
+    // repaints the whole screen: the backend also paints what lies outside the canvas.
+    enum class Target { Screen, Layer };
+    virtual bool SupportsUpdates() const { return false; }
+    virtual uint64_t LayerSerial() const { return 0; }
+    virtual void BeginUpdate(bool whole) {}
+    virtual void SetTarget(Target) {}
+    virtual void SetClip(const Rect*) {}
+    virtual void Fill(Color) {}
+    virtual void CopyLayer() {}
+    virtual void EndUpdate(const Rect*, size_t) { EndFrame(); }
 };
 
 // Counts what would be drawn; the headless test backend.

@@ -209,10 +209,14 @@ void TaskScheduler::StopAll(const Component* owner) {
 
 Component::~Component() = default;
 
+void Component::SetDrawDirty(bool subtree) {
+    if (node_) node_->MarkDrawDirty(subtree ? Node::kDrawSubtree : Node::kDrawSelf);
+}
+
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    MarkDirty();
+    SetDrawDirty(true);
     if (!node_ || !node_->live() || !node_->activeInHierarchy() || !awoken_) return;
     if (on && !enabledCalled_) {
         enabledCalled_ = true;

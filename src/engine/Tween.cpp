@@ -6,6 +6,7 @@
 #include "engine/Components.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/Redraw.h"
 
 namespace engine {
 
@@ -71,7 +72,11 @@ bool Tween::Advance(float dt, float udt) {
     bool backwards = loopType_ == LoopType::Yoyo && (loopsDone_ % 2 == 1);
     float pt = backwards ? 1 - t : t;
     if (apply_) apply_(EaseValue(ease_, pt, overshoot_));
-    MarkDirty();
+    // Setters mark what they change; a value written some other way still shows when it
+    // belongs to the target's subtree.
+    if (auto* n = dynamic_cast<Node*>(target.get())) n->MarkDrawDirty(Node::kDrawSubtree);
+    else if (auto* c = dynamic_cast<Component*>(target.get())) c->SetDrawDirty(true);
+    else MarkDirty();
     if (t < 1) return true;
     ++loopsDone_;
     if (loops_ < 0 || loopsDone_ < loops_) {
@@ -87,7 +92,7 @@ TweenPtr TweenManager::Add(WeakRef<Object> target, float duration, std::function
     auto t = std::make_shared<Tween>(std::move(target), duration, std::move(apply));
     t->bornFrame = Engine::Current() ? Engine::Current()->frameCount() : 0;
     tweens_.push_back(t);
-    MarkDirty();
+    Redraw::NoteChange();
     return t;
 }
 

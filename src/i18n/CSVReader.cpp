@@ -1,5 +1,9 @@
 #include "i18n/CSVReader.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <version>
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -118,8 +122,33 @@ bool ParseFloat(std::string_view s, float& out) {
     }
     if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '.')) return false;
     float v = 0;
+#if defined(__cpp_lib_to_chars)
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return false;
+#else
+    // A C++ library without floating-point from_chars (the browser build's): the same
+    // grammar checked here, the number read by strtof.
+    size_t k = 0, digits = 0;
+    auto run = [&] {
+        size_t n = 0;
+        while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ++k, ++n;
+        return n;
+    };
+    digits += run();
+    if (k < s.size() && s[k] == '.') ++k, digits += run();
+    if (digits == 0) return false;
+    if (k < s.size() && (s[k] == 'e' || s[k] == 'E')) {
+        ++k;
+        if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+        if (run() == 0) return false;
+    }
+    if (k != s.size()) return false;
+    std::string text(s);
+    errno = 0;
+    v = std::strtof(text.c_str(), nullptr);
+    if (errno == ERANGE && !std::isfinite(v)) return false;
+    if (!std::isfinite(v)) return false;
+#endif
     out = neg ? -v : v;
     return true;
 }

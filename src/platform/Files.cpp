@@ -23,6 +23,13 @@ std::string& DataDir() {
     return dir;
 }
 int g_failWrites = 0;
+std::function<void()>& OnChanged() {
+    static std::function<void()> fn;
+    return fn;
+}
+void Changed() {
+    if (OnChanged()) OnChanged()();
+}
 
 std::string DefaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/tessera";
@@ -132,6 +139,7 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text)
         ::close(dfd);
     }
     Journal("done", path);
+    Changed();
     return true;
 }
 
@@ -139,6 +147,7 @@ bool Files::Rename(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) Log::Error("[Files] cannot rename " + from + ": " + ec.message());
+    else Changed();
     return !ec;
 }
 
@@ -146,7 +155,10 @@ bool Files::KeepCopy(const std::string& from, const std::string& to) {
     std::string tmp = to + ".tmp";
     ::unlink(tmp.c_str());
     if (::link(from.c_str(), tmp.c_str()) == 0) {
-        if (::rename(tmp.c_str(), to.c_str()) == 0) return true;
+        if (::rename(tmp.c_str(), to.c_str()) == 0) {
+            Changed();
+            return true;
+        }
         ::unlink(tmp.c_str());
         return false;
     }
@@ -176,7 +188,9 @@ std::vector<std::string> Files::ListStartingWith(const std::string& prefix) {
 
 bool Files::Remove(const std::string& path) {
     std::error_code ec;
-    return fs::remove(path, ec);
+    bool removed = fs::remove(path, ec);
+    if (removed) Changed();
+    return removed;
 }
 
 bool Files::CreateDirectories(const std::string& dir) {
@@ -187,5 +201,7 @@ bool Files::CreateDirectories(const std::string& dir) {
 }
 
 void Files::FailNextWrites(int n) { g_failWrites = n; }
+
+void Files::SetOnChanged(std::function<void()> fn) { OnChanged() = std::move(fn); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Files of the player's private data directory and plain file helpers.
 // Writes are atomic: a crash at any moment leaves the old file or the new one.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     // Paths of the regular files whose path starts with `prefix` (directory and name start),
     // sorted by name; empty when the directory cannot be read.
     static std::vector<std::string> ListStartingWith(const std::string& prefix);
+
+    // Called after every change that succeeded (a write, rename, copy or removal): a platform
+    // whose files live in memory until flushed (the browser's IndexedDB) flushes them then.
+    static void SetOnChanged(std::function<void()> fn);
 
     // Test hook: makes the next N atomic writes fail as a full disk would.
     static void FailNextWrites(int n);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <version>
 
 namespace platform {
 
@@ -10,9 +12,20 @@ std::string FloatToString(double v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
     char buf[64];
+#if defined(__cpp_lib_to_chars)
     auto [p, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
     if (ec != std::errc()) return "0";
     return std::string(buf, p);
+#else
+    // A C++ library without floating-point to_chars (the browser build's): the fewest
+    // digits that read back as the same float.
+    const float f = static_cast<float>(v);
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(f));
+        if (std::strtof(buf, nullptr) == f) break;
+    }
+    return buf;
+#endif
 }
 
 static std::string Render(const FormatArg& a, std::string_view style) {

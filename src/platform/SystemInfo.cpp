@@ -4,12 +4,16 @@
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
+#if !defined(__EMSCRIPTEN__)
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include "platform/Log.h"
 
+#if !defined(__EMSCRIPTEN__)
 extern char** environ;
+#endif
 
 namespace platform {
 namespace {
@@ -66,6 +70,10 @@ std::string SystemInfo::PackageIdentifier() { return "com.tovrel.tessera"; }
 
 bool SystemInfo::OpenURL(const std::string& url) {
     if (Opener()) return Opener()(url);
+#if defined(__EMSCRIPTEN__)
+    Log::Warning("[SystemInfo] no way to open URL " + url);
+    return false;
+#else
     // The opener runs as a grandchild: a shell starts it in the background and exits at
     // once, so the opener belongs to init and leaves no zombie behind, and the game waits
     // only for that shell. The URL reaches the opener as one argument ("$1"): the shell
@@ -85,6 +93,7 @@ bool SystemInfo::OpenURL(const std::string& url) {
         return false;
     }
     return true;
+#endif
 }
 
 void SystemInfo::SetUrlOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }

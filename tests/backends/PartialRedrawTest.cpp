@@ -8,6 +8,7 @@
 #include "engine/backends/SdlRenderer.h"
 #include "engine/backends/SdlWindow.h"
 #include "platform/Log.h"
+#include "DragBoard.h"
 
 #if TESSERA_HAVE_BACKENDS
 using engine::Color;
@@ -76,15 +77,60 @@ TEST(BackendsPartialRedraw, RepaintingTheChangedRegionMatchesAFullRepaint) {
         c.apply();
         ASSERT_TRUE(eng.Step(1.0f / 60)) << c.what;
         engine::Rect region = eng.lastRedrawRegion();
-        EXPECT_LT(region.width * region.height, 750.0f * 1334 * 0.6f) << c.what;
+        if (!eng.lastRebuiltLayer()) {
+            EXPECT_LT(region.width * region.height, 750.0f * 1334 * 0.6f) << c.what;
+        }
         auto partial = Grab(*r);
-        eng.RequestFullRedraw();
-        ASSERT_TRUE(eng.Step(1.0f / 60));
+        ASSERT_TRUE(eng.Render(true));  // everything drawn again, in order, without the layer
         EXPECT_EQ(partial, Grab(*r)) << c.what;
     }
     // Dirty but unchanged on screen: no frame at all.
     piece->SetAnchoredPosition({-180.4f, 230.2f});
     engine::MarkDirty();
     EXPECT_FALSE(eng.Step(1.0f / 60));
+}
+
+// A piece held and dragged over a board of every geometry, frame after frame: each frame
+// repaints a few small rectangles from the cached layer, and its pixels are exactly those
+// of drawing everything again.
+TEST(BackendsPartialRedraw, ADragOverEveryGeometryRepaintsFromTheLayerAsAFullRepaintWould) {
+    platform::Log::SetEchoToStderr(false);
+    engine::backends::InitSdlVideo(true);
+    for (auto& g : drag_board::kGeometries) {
+        SCOPED_TRACE(g.name);
+        engine::Engine eng;
+        auto r = SdlRenderer::Offscreen(450, 800);
+        ASSERT_TRUE(r);
+        eng.SetRenderer(r.get());
+        drag_board::HeldPiece held(eng, g, 8, 8);
+        ASSERT_TRUE(held.holding());
+        Vec2 finger = held.finger;
+        std::vector<uint32_t> partial, full;
+        int small = 0, frames = 0;
+        for (int k = 0; k < 14; ++k) {
+            // Over the board towards a cell, then the next one: the preview follows the cells.
+            Vec2 to = held.Over({1 + k % 6, 1 + (k / 6) * 2});
+            for (int s = 1; s <= 3; ++s) eng.PointerMove(0, finger + (to - finger) * (static_cast<float>(s) / 3));
+            finger = to;
+            if (!eng.Step(1.0f / 60)) continue;
+            ++frames;
+            if (!eng.lastRebuiltLayer()) {
+                float area = 0;
+                for (auto& rect : eng.lastRedrawRects()) area += rect.width * rect.height;
+                if (area < 750.0f * 1334 * 0.25f) ++small;
+            }
+            ASSERT_TRUE(r->ReadPixels(partial));
+            ASSERT_TRUE(eng.Render(true));
+            ASSERT_TRUE(r->ReadPixels(full));
+            ASSERT_EQ(partial.size(), full.size());
+            size_t differ = 0;
+            for (size_t i = 0; i < full.size(); ++i) differ += partial[i] != full[i];
+            EXPECT_EQ(differ, 0u) << "frame " << k;
+        }
+        EXPECT_GE(frames, 12);
+        EXPECT_GE(small, frames / 2) << "most frames repaint a small part of the screen";
+        eng.PointerUp(0, finger);
+        eng.Step(1.0f / 60);
+    }
 }
 #endif

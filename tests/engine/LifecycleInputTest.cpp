@@ -199,8 +199,11 @@ TEST(Render, FinishedAnimatorWithParameterTransitionsLetsTheScreenIdle) {
     NullRenderer r;
     eng.SetRenderer(&r);
     Node* n = eng.AddRoot(std::make_unique<Node>("Box"));
+    auto* img = n->AddComponent<Image>();
     auto* ani = n->AddComponent<Animator>();
-    ani->states = {{"Idle", 0.2f, false, nullptr}, {"Open", 0.2f, false, nullptr}};
+    // The open state shows: a frame with nothing new on screen is not drawn at all.
+    ani->states = {{"Idle", 0.2f, false, nullptr},
+                   {"Open", 0.2f, false, [img](Node&, float t) { img->SetColor({1, 1, 1, 1 - t / 2}); }}};
     ani->transitions = {{"Idle", "Open", "open", true, 1}};
     for (int i = 0; i < 30; ++i) eng.Step(1.0f / 60);
     EXPECT_FALSE(eng.IsAnimating());

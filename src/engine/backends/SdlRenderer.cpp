@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 #include <SDL_ttf.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/Resources.h"
@@ -38,7 +41,66 @@ void ConfigureRun(TTF_Font* font, const TextRun& run) {
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
+SdlRenderer::Path SdlRenderer::PathFromEnvironment() {
+    const char* v = std::getenv("TESSERA_RENDERER");
+    std::string s = v ? v : "";
+    if (s == "software") return Path::Software;
+    if (s == "gpu" || s == "accelerated") return Path::Accelerated;
+    return Path::Auto;
+}
+
+namespace {
+
+// True when OpenGL on this display can only be a software rasteriser, found out without
+// loading any GL driver (Mesa's llvmpipe alone maps some 55 MB and takes tens of ms to start).
+// Mesa reaches a GPU through the X server's DRI3 or DRI2 extension, NVIDIA's driver through
+// its own; an X server with none of them (Xvfb, most remote displays) renders GL in software.
+bool DisplayHasOnlySoftwareGl(SDL_Window* window) {
+    if (const char* sw = std::getenv("LIBGL_ALWAYS_SOFTWARE"); sw && *sw && std::string(sw) != "0") return true;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info)) return false;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem == SDL_SYSWM_X11) {
+        // SDL has libX11 loaded already; borrow its XQueryExtension rather than link it.
+        using QueryFn = int (*)(Display*, const char*, int*, int*, int*);
+        void* lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        auto query = lib ? reinterpret_cast<QueryFn>(dlsym(lib, "XQueryExtension")) : nullptr;
+        bool gpu = true;  // cannot tell: let the GL renderer's own name decide
+        if (query) {
+            int op = 0, ev = 0, err = 0;
+            gpu = false;
+            for (const char* ext : {"DRI3", "DRI2", "NV-GLX"}) gpu = gpu || query(info.info.x11.display, ext, &op, &ev, &err);
+        }
+        if (lib) dlclose(lib);
+        return !gpu;
+    }
+#endif
+    // Elsewhere (Wayland, KMS) GL goes through the kernel's render devices.
+    std::error_code ec;
+    if (info.subsystem != SDL_SYSWM_UNKNOWN && !std::filesystem::exists("/dev/dri", ec)) return true;
+    return false;
+}
+
+// The OpenGL renderer's name when the current context is one, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
+std::string CurrentGlRenderer() {
+    using GetStringFn = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    if (!SDL_GL_GetCurrentContext()) return {};
+    auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsSoftwareRasteriser(const std::string& glRenderer) {
+    for (const char* s : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"})
+        if (glRenderer.find(s) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync, Path path) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->window_ = window;
     // The software renderer draws into the window's surface. Left to itself, SDL on X11 shows
@@ -46,17 +108,24 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
     // LLVM rasteriser (some 90 MB, and a slower start); the window system's shared-memory
     // image does the same job. Accelerated renderers never use the window's surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    r->renderer_ = SDL_CreateRenderer(window, -1, flags);
-    if (!r->renderer_) {
-        platform::Log::Warning(std::string("[Render] no accelerated renderer, using software: ") + SDL_GetError());
-        r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (path == Path::Auto && DisplayHasOnlySoftwareGl(window)) path = Path::Software;
+    if (path != Path::Software) {
+        r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!r->renderer_) {
+            platform::Log::Warning(std::string("[Render] no accelerated renderer, using software: ") + SDL_GetError());
+        } else if (std::string gl = CurrentGlRenderer(); path == Path::Auto && IsSoftwareRasteriser(gl)) {
+            platform::Log::Info("[Render] OpenGL is " + gl + ": drawing in software instead");
+            SDL_DestroyRenderer(r->renderer_);
+            r->renderer_ = nullptr;
+        }
     }
+    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->renderer_) {
         platform::Log::Error(std::string("[Render] cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
     r->InitCommon();
+    SDL_ShowWindow(window);
     return r;
 }
 
@@ -94,6 +163,7 @@ void SdlRenderer::InitCommon() {
 
 SdlRenderer::~SdlRenderer() {
     DropCache();
+    if (layer_) SDL_DestroyTexture(layer_);
     for (auto& [id, t] : textures_)
         if (t) SDL_DestroyTexture(t);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -115,11 +185,16 @@ void SdlRenderer::UpdateOutputSize() {
     outW_ = w;
     outH_ = h;
     lb_ = Letterbox::Fit(w, h, canvas_.x, canvas_.y);
+    // The layer no longer fits: the engine is told by the serial and paints a new one.
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    ++layerSerial_;
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
     UpdateOutputSize();
+    if (target_ != Target::Screen) SetTarget(Target::Screen);
     SDL_RenderSetClipRect(renderer_, nullptr);
     Rect vp = lb_.Viewport();
     SDL_Rect clip{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
@@ -136,6 +211,17 @@ void SdlRenderer::BeginFrame(Color clear) {
     clip_ = {clip.x, clip.y, clip.w, clip.h};
 }
 
+SdlRenderer::PixelRect SdlRenderer::ToPixelRect(const Rect& region) const {
+    Rect vp = lb_.Viewport();
+    Vec2 tl = lb_.ToPixels({region.xMin(), region.yMax()});
+    Vec2 br = lb_.ToPixels({region.xMax(), region.yMin()});
+    int x0 = std::max(static_cast<int>(std::floor(tl.x)) - 1, static_cast<int>(std::floor(vp.x)));
+    int y0 = std::max(static_cast<int>(std::floor(tl.y)) - 1, static_cast<int>(std::floor(vp.y)));
+    int x1 = std::min(static_cast<int>(std::ceil(br.x)) + 1, static_cast<int>(std::ceil(vp.x + vp.width)));
+    int y1 = std::min(static_cast<int>(std::ceil(br.y)) + 1, static_cast<int>(std::ceil(vp.y + vp.height)));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 void SdlRenderer::BeginFrameRegion(Color clear, const Rect& region) {
     int w = outW_, h = outH_;
     UpdateOutputSize();
@@ -144,18 +230,100 @@ void SdlRenderer::BeginFrameRegion(Color clear, const Rect& region) {
         return;
     }
     ++frame_;
+    if (target_ != Target::Screen) SetTarget(Target::Screen);
+    SetClip(&region);
+    Fill(clear);
+}
+
+void SdlRenderer::BeginUpdate(bool whole) {
+    ++frame_;
+    UpdateOutputSize();
+    target_ = Target::Screen;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (whole) {
+        // The bars around the canvas; the canvas itself is the engine's to fill.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, ToByte(barColor.r), ToByte(barColor.g), ToByte(barColor.b), 255);
+        SDL_RenderClear(renderer_);
+    }
+    SetClip(nullptr);
+}
+
+void SdlRenderer::ApplyClip() {
+    SDL_Rect c{clipRect_.x, clipRect_.y, clipRect_.w, clipRect_.h};
+    SDL_RenderSetClipRect(renderer_, &c);
+    clip_ = clipRect_;
+}
+
+void SdlRenderer::SetTarget(Target t) {
+    if (t == Target::Layer && (!layer_ || layerW_ != outW_ || layerH_ != outH_)) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        // The screen's own pixel format: copying back is then a plain copy of rows.
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (surface_) format = surface_->format->format;
+        else if (software_ && window_)
+            if (SDL_Surface* ws = SDL_GetWindowSurface(window_)) format = ws->format->format;
+        layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, std::max(1, outW_), std::max(1, outH_));
+        layerW_ = outW_;
+        layerH_ = outH_;
+        ++layerSerial_;
+        if (!layer_) platform::Log::Error(std::string("[Render] no layer: ") + SDL_GetError());
+        else SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    }
+    target_ = t;
+    SDL_SetRenderTarget(renderer_, t == Target::Layer ? layer_ : nullptr);
+    ApplyClip();  // a change of target resets SDL's clip
+}
+
+void SdlRenderer::SetClip(const Rect* r) {
     Rect vp = lb_.Viewport();
-    Vec2 tl = lb_.ToPixels({region.xMin(), region.yMax()});
-    Vec2 br = lb_.ToPixels({region.xMax(), region.yMin()});
-    int x0 = std::max(static_cast<int>(std::floor(tl.x)) - 1, static_cast<int>(std::floor(vp.x)));
-    int y0 = std::max(static_cast<int>(std::floor(tl.y)) - 1, static_cast<int>(std::floor(vp.y)));
-    int x1 = std::min(static_cast<int>(std::ceil(br.x)) + 1, static_cast<int>(std::ceil(vp.x + vp.width)));
-    int y1 = std::min(static_cast<int>(std::ceil(br.y)) + 1, static_cast<int>(std::ceil(vp.y + vp.height)));
-    SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    clip_ = {clip.x, clip.y, clip.w, clip.h};
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
-    SDL_RenderFillRect(renderer_, &clip);
+    if (r) clipRect_ = ToPixelRect(*r);
+    else
+        clipRect_ = {static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
+                     static_cast<int>(std::lround(vp.width)), static_cast<int>(std::lround(vp.height))};
+    ApplyClip();
+}
+
+void SdlRenderer::Fill(Color c) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+    SDL_Rect r{clipRect_.x, clipRect_.y, clipRect_.w, clipRect_.h};
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::CopyLayer() {
+    if (!layer_ || target_ != Target::Screen) return;
+    SDL_Rect r{clipRect_.x, clipRect_.y, clipRect_.w, clipRect_.h};
+    SDL_RenderCopy(renderer_, layer_, &r, &r);
+}
+
+void SdlRenderer::EndUpdate(const Rect* changed, size_t n) {
+    if (target_ != Target::Screen) SetTarget(Target::Screen);
+    if (n == 0) {
+        EndFrame();
+        return;
+    }
+    presentScratch_.clear();
+    for (size_t k = 0; k < n; ++k) {
+        PixelRect p = ToPixelRect(changed[k]);
+        if (p.w <= 0 || p.h <= 0) continue;
+        presentScratch_.push_back(p);
+        pixelsPresented_ += static_cast<uint64_t>(p.w) * static_cast<uint64_t>(p.h);
+    }
+    if (software_ && window_ && !surface_ && pendingShot_.empty()) Present(presentScratch_.data(), presentScratch_.size());
+    else Finish();
+}
+
+// A software window: the frame is in the window's surface once SDL's queue is flushed; only
+// the rectangles that changed go to the window system.
+void SdlRenderer::Present(const PixelRect* rects, size_t n) {
+    SDL_RenderFlush(renderer_);
+    std::vector<SDL_Rect> sr;
+    sr.reserve(n);
+    for (size_t k = 0; k < n; ++k) sr.push_back({rects[k].x, rects[k].y, rects[k].w, rects[k].h});
+    if (!sr.empty() && SDL_UpdateWindowSurfaceRects(window_, sr.data(), static_cast<int>(sr.size())) != 0)
+        SDL_RenderPresent(renderer_);  // the surface went away (resized): show it whole
 }
 
 void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) {
@@ -297,7 +465,21 @@ bool SdlRenderer::ReadPixel(int x, int y, uint8_t rgba[4]) {
     return true;
 }
 
+bool SdlRenderer::ReadPixels(std::vector<uint32_t>& out) {
+    out.assign(static_cast<size_t>(outW_) * static_cast<size_t>(outH_), 0);
+    if (out.empty()) return false;
+    if (target_ != Target::Screen) SetTarget(Target::Screen);
+    SDL_RenderFlush(renderer_);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), outW_ * 4) == 0;
+}
+
 void SdlRenderer::EndFrame() {
+    if (target_ != Target::Screen) SetTarget(Target::Screen);
+    pixelsPresented_ += static_cast<uint64_t>(outW_) * static_cast<uint64_t>(outH_);
+    Finish();
+}
+
+void SdlRenderer::Finish() {
     if (!pendingShot_.empty()) {
         std::string file = std::move(pendingShot_);
         pendingShot_.clear();

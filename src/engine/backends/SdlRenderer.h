@@ -24,8 +24,16 @@ namespace engine::backends {
 
 class SdlRenderer : public IRenderer, public IFontMetrics {
 public:
-    // Draws into the window (vsync when asked); null and a log line when SDL refuses.
-    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync);
+    // How a window is drawn: SDL's accelerated renderer (the GPU), or the software one into
+    // the window's surface. Auto takes the GPU where there is one, and software where the
+    // only OpenGL is a software rasteriser (Mesa's llvmpipe or softpipe): that costs several
+    // times the CPU of drawing in software ourselves, and tens of megabytes.
+    enum class Path { Auto, Software, Accelerated };
+    // TESSERA_RENDERER=software (or gpu) overrides Auto; anything else leaves it.
+    static Path PathFromEnvironment();
+    // Draws into the window (vsync when asked) and shows it; null and a log line when SDL
+    // refuses. Create the window hidden: taking the GPU may have SDL make it again.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync, Path path = Path::Auto);
     // Draws into a w x h pixel surface of its own; needs no display.
     static std::unique_ptr<SdlRenderer> Offscreen(int w, int h);
     // The same for a picture of another shape (the application icon): the surface shows the
@@ -39,6 +47,19 @@ public:
     // A software target keeps its pixels between frames, so a frame may repaint one region.
     bool KeepsFrame() const override { return software_; }
     void BeginFrameRegion(Color clear, const Rect& region) override;
+    // Every target keeps a layer; a software one also keeps the screen between frames and
+    // sends only the changed rectangles to the window.
+    bool SupportsUpdates() const override { return true; }
+    uint64_t LayerSerial() const override { return layerSerial_; }
+    void BeginUpdate(bool whole) override;
+    void SetTarget(Target t) override;
+    void SetClip(const Rect* r) override;
+    void Fill(Color c) override;
+    void CopyLayer() override;
+    void EndUpdate(const Rect* changed, size_t n) override;
+    bool accelerated() const { return !software_; }
+    // Output pixels sent to the screen so far (whole frames count all of them).
+    uint64_t pixelsPresented() const { return pixelsPresented_; }
     void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) override;
     void DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) override;
     void EndFrame() override;
@@ -62,6 +83,8 @@ public:
 
     // One output pixel as last drawn (tests check letterboxing and draw order with it).
     bool ReadPixel(int x, int y, uint8_t rgba[4]);
+    // The whole output as last drawn, row by row, each pixel 0xAARRGGBB.
+    bool ReadPixels(std::vector<uint32_t>& out);
     size_t textCacheSize() const { return cache_.size(); }
     uint64_t frames() const { return frame_; }
 
@@ -97,6 +120,18 @@ private:
     struct PixelRect {
         int x = 0, y = 0, w = 1 << 20, h = 1 << 20;
     };
+    PixelRect ToPixelRect(const Rect& design) const;
+    void ApplyClip();
+    void Present(const PixelRect* rects, size_t n);
+    void Finish();  // the screenshot asked for, then SDL's present
+    SDL_Texture* layer_ = nullptr;
+    int layerW_ = 0, layerH_ = 0;
+    uint64_t layerSerial_ = 1;
+    Target target_ = Target::Screen;
+    bool clipped_ = false;
+    PixelRect clipRect_;
+    uint64_t pixelsPresented_ = 0;
+    std::vector<PixelRect> presentScratch_;
     PixelRect clip_;  // the current frame's clip, in output pixels
     SDL_Surface* surface_ = nullptr;  // headless target
     bool software_ = false;           // SDL's software rasteriser draws (off screen or in a window)

@@ -23,11 +23,21 @@ bool InitSdlVideo(bool headless) {
     return true;
 }
 
+bool RestartSdlVideo(const std::string& driver) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        platform::Log::Error("[Window] SDL video did not start on " + driver + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int w, int h) {
     if (!InitSdlVideo(false)) return nullptr;
     std::unique_ptr<SdlWindow> win(new SdlWindow());
     win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!win->window_) {
         platform::Log::Error(std::string("[Window] cannot open a window: ") + SDL_GetError());
         return nullptr;

@@ -27,6 +27,9 @@ class SdlRenderer;
 // Starts SDL's video and event subsystems; headless uses the dummy video driver, which
 // needs no display. Safe to call more than once.
 bool InitSdlVideo(bool headless);
+// Starts SDL's video again on the named driver ("offscreen": windows without a display whose
+// OpenGL is EGL's; "dummy": none). Tests use it; false and a log line when SDL refuses.
+bool RestartSdlVideo(const std::string& driver);
 
 class AppListener {
 public:
@@ -42,6 +45,7 @@ public:
 class SdlWindow {
 public:
     static constexpr int kDefaultWidth = 450, kDefaultHeight = 800;
+    // The window starts hidden; the renderer shows it once it knows how it draws.
     static std::unique_ptr<SdlWindow> Create(const std::string& title, int w = kDefaultWidth, int h = kDefaultHeight);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;

@@ -1,0 +1,252 @@
+// The game in the browser: the page's query becomes the command line (script, fresh, clock,
+// seed, play), the data folder is the browser's IndexedDB, and the page's WebGL, canvas text,
+// Web Audio and pointer events are the backends. With a script the harness plays it at once,
+// game time stepped at 1/60 s as fast as the page allows, and its closing line goes to the
+// console and to the page title; then, as without one, the page plays in real time.
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/GameScene.h"
+#include "app/Harness.h"
+#include "engine/AppEvents.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/backends/web/WebAudio.h"
+#include "engine/backends/web/WebPage.h"
+#include "engine/backends/web/WebRenderer.h"
+#include "i18n/I18N.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/SystemInfo.h"
+
+extern "C" {
+void tessera_files_mount(const char* path, void (*then)());
+void tessera_files_flush();
+void tessera_harness_done(const char* summary, int status);
+void tessera_page_language(char* out, int max);
+int tessera_open_url(const char* url);
+void tessera_text_want_cjk();
+void tessera_page_first_frame();
+void tessera_page_failed(const char* why);
+void tessera_number_integer(double value, const char* tag, int sign, char* out, int max);
+void tessera_number_percent(double value, int digits, const char* tag, char* out, int max);
+}
+
+namespace app {
+namespace {
+
+using engine::backends::WebAudio;
+using engine::backends::WebPage;
+using engine::backends::WebRenderer;
+
+constexpr const char* kDataDir = "/tessera-data";
+
+struct WebApp {
+    engine::Engine eng;
+    std::unique_ptr<WebRenderer> renderer;
+    WebAudio audio;
+    engine::NullRenderer nullRenderer;
+};
+WebApp* g_app = nullptr;
+
+class PageHost : public HarnessHost {
+public:
+    explicit PageHost(WebApp& a) : app_(a) {}
+    engine::Engine& engine() override { return app_.eng; }
+    void StepFrame() override { app_.eng.Step(Harness::kFrame); }
+    bool Screenshot(const std::string& file, std::string& error) override {
+        if (!app_.renderer) {
+            error = "no renderer that can take screenshots";
+            return false;
+        }
+        app_.renderer->RequestScreenshot(file);
+        app_.eng.Render(true);
+        if (app_.renderer->lastScreenshotOk()) return true;
+        error = "cannot take " + file;
+        return false;
+    }
+    engine::NullAudio* audio() override { return &app_.audio; }
+
+private:
+    WebApp& app_;
+};
+
+// Digits, grouping and percent signs of the player's language, from the browser.
+class PageNumbers : public platform::NumberFormatter {
+public:
+    std::string Integer(int64_t value, const std::string& tag, bool sign) override {
+        char buf[128] = {};
+        tessera_number_integer(static_cast<double>(value), tag.c_str(), sign ? 1 : 0, buf, sizeof buf);
+        return buf;
+    }
+    std::string Percent(double percent, int fractionDigits, const std::string& tag) override {
+        char buf[128] = {};
+        tessera_number_percent(percent, fractionDigits, tag.c_str(), buf, sizeof buf);
+        return buf;
+    }
+};
+
+bool IsCjk(const std::string& lang) { return lang == "CN" || lang == "TW" || lang == "JA" || lang == "KO"; }
+
+void UseBrowserServices() {
+    char lang[64] = {};
+    tessera_page_language(lang, sizeof lang);
+    if (*lang) platform::SystemInfo::OverrideLanguage(platform::SystemInfo::FromLocale(lang));
+    platform::SetNumberFormatter(std::make_unique<PageNumbers>());
+    platform::SystemInfo::SetUrlOpener([](const std::string& url) { return tessera_open_url(url.c_str()) != 0; });
+    // Every change to the data folder goes on to IndexedDB at once.
+    platform::Files::SetOnChanged([] { tessera_files_flush(); });
+    // The shipped CJK font is fetched only for a player who reads CJK.
+    Tovrel::I18N::OnLanguageChanged().AddListener([](const std::string& lang) {
+        if (IsCjk(lang)) tessera_text_want_cjk();
+    });
+}
+
+int RunScript(WebApp& a, const std::vector<std::string>& early) {
+    RegisterHarnessCommands();
+    PageHost host(a);
+    Harness harness(host);
+    harness.out = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    harness.AddLogLines(early);
+    int status = harness.RunFile(CurrentOptions().script);
+    std::fflush(stdout);
+    tessera_harness_done(harness.Summary().c_str(), status);
+    return status;
+}
+
+void StartGame() {
+    const Options& o = CurrentOptions();
+    std::string error;
+    if (o.freshData && !EmptyDirectory(kDataDir, error)) platform::Log::Error("fresh data: " + error);
+    platform::Files::SetPersistentDataPath(kDataDir);
+    engine::Resources::SetRoot("/assets");
+    if (o.seed) platform::Random::Seed(*o.seed);
+    if (!o.clock.empty()) platform::Clock::SetFixed(o.clock);
+    UseBrowserServices();
+
+    g_app = new WebApp();
+    WebApp& a = *g_app;
+    a.renderer = WebRenderer::Create();
+    if (!a.renderer) {
+        tessera_page_failed("This browser cannot draw the game (it has no WebGL 2).");
+        a.eng.SetRenderer(&a.nullRenderer);
+    } else {
+        a.eng.SetRenderer(a.renderer.get());
+    }
+    a.eng.SetAudio(&a.audio);
+    WebPage& page = WebPage::Get();
+    page.Attach(a.eng, a.renderer.get());
+    page.onFrameDrawn = [] {
+        static bool first = true;
+        if (first) tessera_page_first_frame();
+        first = false;
+    };
+    page.onSaveNow = [] { tessera_files_flush(); };
+
+    std::vector<std::string> early;
+    int listener = o.script.empty() ? 0 : platform::Log::AddListener([&early](platform::LogLevel, const std::string& m) {
+        early.push_back(m);
+    });
+    // A script draws only for its screenshots, as a headless run does.
+    if (!o.script.empty()) a.eng.drawOnStep = false;
+    LoadFirstScene(a.eng);
+    if (listener) platform::Log::RemoveListener(listener);
+    if (!o.script.empty()) {
+        RunScript(a, early);
+        a.eng.drawOnStep = true;
+        a.eng.RequestFullRedraw();
+    }
+    page.Start();
+}
+
+std::string Point(engine::Vec2 p) { return "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "]"; }
+
+// Facts a test driver asks for while it plays through real pointer events.
+std::string Query(const std::string& what) {
+    if (!g_app) return "null";
+    engine::Engine& eng = g_app->eng;
+    std::string w = what;
+    if (w == "stats") {
+        WebPage& p = WebPage::Get();
+        std::string s = "{\"frames\":" + std::to_string(p.framesDrawn()) + ",\"steps\":" + std::to_string(p.steps()) +
+                        ",\"scene\":\"" + eng.activeScene() + "\"";
+        if (g_app->renderer) {
+            auto& lb = g_app->renderer->letterbox();
+            s += ",\"letterbox\":{\"scale\":" + std::to_string(lb.scale) + ",\"offX\":" + std::to_string(lb.offX) +
+                 ",\"offY\":" + std::to_string(lb.offY) + "}";
+        }
+        return s + "}";
+    }
+    Arena* arena = play::FindArena(eng);
+    if (!arena || !arena->activeLevelData) return "null";
+    if (w == "pieces") {
+        std::string s = "{\"completed\":" + std::string(arena->IsLevelCompleted() ? "true" : "false") + ",\"pieces\":[";
+        const auto& shapes = arena->activeLevelData->Shapes();
+        for (size_t k = 0; k < arena->shapeObjects.size() && k < shapes.size(); ++k) {
+            const Arena::ShapeObject& piece = *arena->shapeObjects[k];
+            CellPos anchor = shapes[k].Anchor();
+            if (k) s += ",";
+            s += "{\"index\":" + std::to_string(k) + ",\"onGrid\":" + (piece.isOnGrid ? "true" : "false") +
+                 ",\"slot\":" + Point(play::SlotScreenPoint(piece)) + ",\"anchor\":[" + std::to_string(anchor.x) + "," +
+                 std::to_string(anchor.y) + "],\"cell\":" + Point(play::CellScreenPoint(*arena, anchor)) + "}";
+        }
+        return s + "]}";
+    }
+    // "drop K X Y": where the finger holding piece K at (X, Y) must go for it to land on its
+    // solution cell.
+    if (w.rfind("drop ", 0) == 0) {
+        int k = -1;
+        float x = 0, y = 0;
+        if (std::sscanf(w.c_str() + 5, "%d %f %f", &k, &x, &y) != 3 || k < 0 ||
+            static_cast<size_t>(k) >= arena->shapeObjects.size())
+            return "null";
+        const auto& shapes = arena->activeLevelData->Shapes();
+        return Point(play::FingerPointToDrop(*arena, *arena->shapeObjects[size_t(k)], {x, y}, shapes[size_t(k)].Anchor()));
+    }
+    return "null";
+}
+
+}  // namespace
+}  // namespace app
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void tessera_fonts_changed() {
+    if (app::g_app && app::g_app->renderer) {
+        app::g_app->renderer->DropTextCache();
+        app::g_app->eng.RequestFullRedraw();
+        engine::backends::WebPage::Get().Wake();
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tessera_query(const char* what) {
+    static std::string result;
+    result = app::Query(what ? what : "");
+    return result.c_str();
+}
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = app::ParseOptions(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "tessera: %s\n", error.c_str());
+        tessera_page_failed(("The page's parameters are not understood: " + error).c_str());
+        return 2;
+    }
+    app::SetCurrentOptions(*parsed);
+    // The saved data comes in from IndexedDB before anything reads it.
+    tessera_files_mount(app::kDataDir, [] { app::StartGame(); });
+    return 0;
+}
+#endif

@@ -1,0 +1,497 @@
+// Drawing only what changed: per-node caches of what each node drew, the rectangles where a
+// frame differs from the last, and the cached layer of what does not move (see Redraw.h).
+#include "engine/Redraw.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Components.h"
+#include "engine/Engine.h"
+
+namespace engine {
+
+namespace {
+
+bool g_unknownChange = true;  // something changed without saying where: look at every node
+bool g_marked = true;         // some node was marked
+
+constexpr float kAlphaInvisible = 0.001f;
+// A node that drew something new in this many of the recent frames is moving: it and what
+// comes after it are drawn over the layer rather than into it.
+constexpr int kMovingFrames = 3;
+constexpr uint64_t kRecentFrames = 20;
+constexpr size_t kMaxRects = 8;
+
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+template <class... T>
+uint64_t Mix(uint64_t h, T... vals) {
+    ((h = (h ^ static_cast<uint64_t>(vals)) * 1099511628211ull), ...);
+    return h;
+}
+constexpr uint64_t kSeed = 1469598103934665603ull;
+
+bool Empty(const Rect& r) { return !(r.width > 0 && r.height > 0); }
+Rect Union(const Rect& a, const Rect& b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    float x0 = std::min(a.xMin(), b.xMin()), y0 = std::min(a.yMin(), b.yMin());
+    float x1 = std::max(a.xMax(), b.xMax()), y1 = std::max(a.yMax(), b.yMax());
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+float Area(const Rect& r) { return Empty(r) ? 0 : r.width * r.height; }
+Rect ClipToScreen(const Rect& r) {
+    float x0 = std::max(r.xMin(), 0.0f), y0 = std::max(r.yMin(), 0.0f);
+    float x1 = std::min(r.xMax(), Engine::kDesignWidth), y1 = std::min(r.yMax(), Engine::kDesignHeight);
+    return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+}
+
+// Adds a rectangle to a short list, merging where that costs little more than two separate
+// repaints; the list never grows past kMaxRects (the closest pair merges instead).
+void AddRect(std::vector<Rect>& list, Rect r) {
+    r = ClipToScreen(r);
+    if (Empty(r)) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t k = 0; k < list.size(); ++k) {
+            Rect u = Union(list[k], r);
+            if (Overlaps(list[k], r) || Area(u) <= (Area(list[k]) + Area(r)) * 1.25f) {
+                r = u;
+                list.erase(list.begin() + static_cast<long>(k));
+                merged = true;
+                break;
+            }
+        }
+    }
+    list.push_back(r);
+    while (list.size() > kMaxRects) {
+        size_t bi = 0, bj = 1;
+        float best = 1e30f;
+        for (size_t i = 0; i < list.size(); ++i)
+            for (size_t j = i + 1; j < list.size(); ++j) {
+                float grow = Area(Union(list[i], list[j])) - Area(list[i]) - Area(list[j]);
+                if (grow < best) best = grow, bi = i, bj = j;
+            }
+        Rect u = Union(list[bi], list[bj]);
+        list.erase(list.begin() + static_cast<long>(bj));
+        list.erase(list.begin() + static_cast<long>(bi));
+        AddRect(list, u);
+    }
+}
+
+// Records what a node's components draw, in screen space, with a hash of each draw.
+class Recorder : public IRenderer {
+public:
+    Recorder(IRenderer* real, std::vector<detail::DrawItem>& out) : real_(real), out_(out) {}
+    void BeginFrame(Color) override {}
+    void EndFrame() override {}
+    IFontMetrics* Metrics() override { return real_->Metrics(); }
+    TextureId LoadTexture(const std::string& p) override { return real_->LoadTexture(p); }
+    Vec2 TextureSize(TextureId t) override { return real_->TextureSize(t); }
+
+    void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) override {
+        if (!v || nv == 0 || ni < 3) return;
+        detail::DrawItem& it = out_.emplace_back();
+        it.v.assign(v, v + nv);
+        it.i.assign(idx, idx + ni);
+        it.tex = tex;
+        float x0 = v[0].pos.x, x1 = x0, y0 = v[0].pos.y, y1 = y0;
+        uint64_t h = Mix(kSeed, tex);
+        for (size_t k = 0; k < nv; ++k) {
+            x0 = std::min(x0, v[k].pos.x); x1 = std::max(x1, v[k].pos.x);
+            y0 = std::min(y0, v[k].pos.y); y1 = std::max(y1, v[k].pos.y);
+            h = Mix(h, Bits(v[k].pos.x), Bits(v[k].pos.y), Bits(v[k].color.r), Bits(v[k].color.g), Bits(v[k].color.b),
+                    Bits(v[k].color.a), Bits(v[k].uv.x), Bits(v[k].uv.y));
+        }
+        for (size_t k = 0; k < ni; ++k) h = Mix(h, idx[k]);
+        it.bounds = Rect{x0 - 2, y0 - 2, x1 - x0 + 4, y1 - y0 + 4};
+        it.hash = h;
+    }
+
+    void DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) override {
+        detail::DrawItem& it = out_.emplace_back();
+        it.text = true;
+        it.str.assign(req.text);
+        it.req = req;
+        it.req.text = {};
+        it.world = world;
+        it.rect = localRect;
+        it.alpha = alpha;
+        uint64_t h = Mix(kSeed, 0x7e57);
+        for (char c : it.str) h = Mix(h, static_cast<unsigned char>(c));
+        h = Mix(h, Bits(req.fontSize), Bits(req.color.r), Bits(req.color.g), Bits(req.color.b), Bits(req.color.a),
+                static_cast<uint32_t>(req.alignment), (req.richText ? 1u : 0u) | (req.wrap ? 2u : 0u) | (req.bold ? 4u : 0u),
+                Bits(req.lineSpacing));
+        h = Mix(h, Bits(world.a), Bits(world.b), Bits(world.c), Bits(world.d), Bits(world.tx), Bits(world.ty));
+        it.hash = Mix(h, Bits(localRect.x), Bits(localRect.y), Bits(localRect.width), Bits(localRect.height), Bits(alpha));
+        // Text may run past its rect: widen by the measured width and a line either way.
+        float w = real_->Metrics() ? real_->Metrics()->MeasureWidth(it.str, req.fontSize, req.bold) : localRect.width;
+        float padX = std::max(0.0f, w - localRect.width) + req.fontSize;
+        float padY = req.fontSize * 1.5f;
+        Rect r{localRect.x - padX, localRect.y - padY, localRect.width + 2 * padX, localRect.height + 2 * padY};
+        Vec2 c[4] = {world.Apply({r.xMin(), r.yMin()}), world.Apply({r.xMax(), r.yMin()}), world.Apply({r.xMax(), r.yMax()}),
+                     world.Apply({r.xMin(), r.yMax()})};
+        float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+        for (auto& p : c) {
+            x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+        }
+        it.bounds = Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+
+private:
+    IRenderer* real_;
+    std::vector<detail::DrawItem>& out_;
+};
+
+void ReplayItem(IRenderer& r, const detail::DrawItem& it) {
+    if (it.text) {
+        TextRequest req = it.req;
+        req.text = it.str;
+        r.DrawText(req, it.world, it.rect, it.alpha);
+    } else {
+        r.DrawTriangles(it.v.data(), it.v.size(), it.i.data(), it.i.size(), it.tex);
+    }
+}
+
+Affine LocalWithPress(const Node* n) {
+    Affine local = n->LocalMatrix();
+    if (n->pressScale() != 1) {
+        Vec2 c = n->rect().center();
+        float s = n->pressScale();
+        local = local * Affine{s, 0, 0, s, c.x * (1 - s), c.y * (1 - s)};
+    }
+    return local;
+}
+
+// Pre-order position: the chain of sibling indices from the root (roots by drawing order).
+std::vector<int> OrderKey(const Node* n, const std::vector<Node*>& roots) {
+    std::vector<int> key;
+    for (; n; n = n->parent()) {
+        if (n->parent()) {
+            key.push_back(n->GetSiblingIndex());
+        } else {
+            auto it = std::find(roots.begin(), roots.end(), n);
+            key.push_back(it == roots.end() ? 1 << 30 : static_cast<int>(it - roots.begin()));
+        }
+    }
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+}  // namespace
+
+void MarkDirty() { g_unknownChange = true; }
+
+void Redraw::NoteChange() { g_marked = true; }
+
+void Redraw::ResetSubtree(Node* n) {
+    if (auto* c = n->drawCache_.get()) {
+        c->drawn = false;
+        c->items.clear();
+        c->own = c->subtree = {};
+    }
+    n->drawFlags_ |= Node::kDrawSubtree;
+    for (auto& ch : n->children_) ResetSubtree(ch.get());
+}
+
+void Redraw::Removed(Node* n) {
+    auto* c = n->drawCache_.get();
+    if (!c || !c->drawn) return;
+    Engine* e = Engine::Current();
+    if (!e || !e->redraw_) return;
+    AddRect(e->redraw_->below_, c->subtree);  // under the split or above it: repaint the layer too
+    e->redraw_->ResetSubtree(n);
+    if (Node* p = n->parent()) p->MarkDrawDirty(Node::kDrawChildren);  // its bounds shrink
+    g_marked = true;
+}
+
+bool Redraw::HasWork() const { return all_ || !below_.empty() || !above_.empty(); }
+
+bool Redraw::OnSplitPath(const Node* n) const {
+    return std::find(splitPath_.begin(), splitPath_.end(), n) != splitPath_.end();
+}
+
+void Redraw::AddDamage(const Rect& r, bool above) { AddRect(above ? above_ : below_, r); }
+
+void Redraw::Record(Node* n, detail::DrawCache& c) {
+    scratch_.clear();
+    Recorder rec(eng_.renderer(), scratch_);
+    DrawContext ctx;
+    ctx.renderer = &rec;
+    ctx.localRect = n->rect();
+    for (size_t i = 0; i < n->components().size(); ++i) {
+        Component* comp = n->components()[i].get();
+        if (comp->enabled() && !comp->destroyed_) {
+            ctx.world = c.world;
+            ctx.alpha = c.alpha;
+            comp->Draw(ctx);
+        }
+    }
+    bool same = c.drawn && scratch_.size() == c.items.size();
+    for (size_t k = 0; same && k < scratch_.size(); ++k) same = scratch_[k].hash == c.items[k].hash;
+    if (same) return;
+    Rect now{};
+    for (auto& it : scratch_) now = Union(now, it.bounds);
+    if (c.drawn) AddDamage(c.own, passed_);
+    AddDamage(now, passed_);
+    c.items.swap(scratch_);
+    c.own = now;
+    // Remember what keeps changing (not what just appeared): it decides what the layer holds.
+    if (c.drawn) {
+        auto it = std::find_if(recent_.begin(), recent_.end(), [n](const Recent& r) { return r.node.get() == n; });
+        if (it == recent_.end()) recent_.push_back({WeakRef<Node>(n), eng_.frameCount(), 1});
+        else if (it->lastFrame != eng_.frameCount()) it->lastFrame = eng_.frameCount(), ++it->frames;
+    }
+}
+
+void Redraw::Walk(Node* n, const Affine& parentWorld, float parentAlpha, bool forced) {
+    if (!n->activeSelf()) return;
+    if (!n->drawCache_) n->drawCache_ = std::make_unique<detail::DrawCache>();
+    detail::DrawCache& c = *n->drawCache_;
+    uint8_t f = n->drawFlags_;
+    bool sub = forced || (f & Node::kDrawSubtree) || !c.drawn;
+    bool self = sub || (f & Node::kDrawSelf);
+    if (n == split_.get()) passed_ = true;
+    if (!self && !(f & Node::kDrawChildren)) {
+        if (!passed_ && OnSplitPath(n)) passed_ = true;
+        return;
+    }
+    n->drawFlags_ = 0;
+    if (sub) {
+        c.world = parentWorld * LocalWithPress(n);
+        float a = parentAlpha;
+        if (auto* g = n->GetComponent<AlphaGroup>()) a *= g->alpha();
+        c.alpha = a;
+    }
+    if (c.alpha <= kAlphaInvisible) {
+        // Faded out: nothing of the subtree is drawn; it is built again when it fades in.
+        if (c.drawn) AddDamage(c.subtree, false);
+        for (auto& ch : n->children_) ResetSubtree(ch.get());
+        c.items.clear();
+        c.own = c.subtree = {};
+        c.drawn = true;
+        if (!passed_ && OnSplitPath(n)) passed_ = true;
+        return;
+    }
+    if (self) Record(n, c);
+    c.drawn = true;
+    Rect sb = c.own;
+    for (size_t i = 0; i < n->children_.size(); ++i) {
+        Node* ch = n->children_[i].get();
+        Walk(ch, c.world, c.alpha, sub);
+        if (ch->activeSelf() && ch->drawCache_ && ch->drawCache_->drawn) sb = Union(sb, ch->drawCache_->subtree);
+    }
+    c.subtree = sb;
+}
+
+// Draws the cached items of a subtree in order: all of them, those under the split (into
+// the layer) or those from the split on (over it); only subtrees that meet the clip.
+void Redraw::Replay(Node* n, Range range, const Rect* clip, bool& passed) {
+    if (!n->activeSelf()) return;
+    const detail::DrawCache* c = n->drawCache_.get();
+    if (!c || !c->drawn) return;
+    bool onPath = range != Range::All && OnSplitPath(n);
+    if (range == Range::Below && passed) return;
+    if (n == split_.get()) {
+        passed = true;
+        if (range == Range::Below) return;
+    }
+    if (clip && !Overlaps(c->subtree, *clip)) {
+        if (onPath) passed = true;  // the split lies inside, and nothing here meets the clip
+        return;
+    }
+    if (range == Range::Above && !passed && !onPath) return;  // wholly under the split
+    IRenderer& r = *eng_.renderer();
+    if (range != Range::Above || passed)
+        for (auto& it : c->items)
+            if (!clip || Overlaps(it.bounds, *clip)) ReplayItem(r, it);
+    for (auto& ch : n->children_) {
+        if (range == Range::Below && passed) return;
+        Replay(ch.get(), range, clip, passed);
+    }
+}
+
+void Redraw::ReplayRoots(Range range, const Rect* clip) {
+    bool passed = false;
+    for (Node* root : roots_) {
+        if (range == Range::Below && passed) return;
+        Replay(root, range, clip, passed);
+    }
+}
+
+Node* Redraw::ChooseSplit() {
+    uint64_t frame = eng_.frameCount();
+    recent_.erase(std::remove_if(recent_.begin(), recent_.end(),
+                                 [&](const Recent& r) {
+                                     Node* n = r.node.get();
+                                     return !n || frame - r.lastFrame > kRecentFrames || !n->drawCache_ ||
+                                            !n->drawCache_->drawn || !n->activeInHierarchy();
+                                 }),
+                  recent_.end());
+    Node* best = nullptr;
+    std::vector<int> bestKey;
+    for (auto& r : recent_) {
+        if (r.frames < kMovingFrames) continue;
+        std::vector<int> key = OrderKey(r.node.get(), roots_);
+        if (!best || key < bestKey) best = r.node.get(), bestKey = std::move(key);
+    }
+    return best;
+}
+
+// The layer's damaged rectangles: cleared, and what lies under the split drawn again.
+void Redraw::RepaintLayer() {
+    if (below_.empty()) return;
+    IRenderer& r = *eng_.renderer();
+    r.SetTarget(IRenderer::Target::Layer);
+    for (auto& d : below_) {
+        r.SetClip(&d);
+        r.Fill(eng_.clearColor);
+        ReplayRoots(Range::Below, &d);
+    }
+    r.SetTarget(IRenderer::Target::Screen);
+}
+
+void Redraw::PlainFrame() {
+    IRenderer& r = *eng_.renderer();
+    r.BeginFrame(eng_.clearColor);
+    ReplayRoots(Range::All, nullptr);
+    r.EndFrame();
+}
+
+bool Redraw::Render(bool force) {
+    IRenderer* r = eng_.renderer();
+    if (!r) {
+        g_unknownChange = g_marked = false;
+        return false;
+    }
+    bool all = all_ || g_unknownChange;
+    if (!force && !all && !g_marked && below_.empty() && above_.empty()) return false;
+    bool whole = whole_;
+    all_ = whole_ = g_unknownChange = g_marked = false;
+
+    // A change in the order of the top-level trees (or a new one) repaints everything.
+    std::vector<Node*> roots = eng_.SortedRoots();
+    if (roots != roots_) whole = all = true;
+    roots_ = std::move(roots);
+
+    // Which nodes changed, and where the picture differs from the last frame's.
+    splitPath_.clear();
+    for (const Node* s = split_.get(); s; s = s->parent()) splitPath_.push_back(s);
+    passed_ = false;
+    for (Node* root : roots_) Walk(root, Affine{}, 1, all);
+
+    lastRects_.clear();
+    lastRebuilt_ = false;
+    Rect screen = eng_.ScreenRect();
+    if (force && r->SupportsUpdates() && layerValid_ && !whole && r->LayerSerial() == layerSerial_) {
+        // A whole frame on request (a screenshot): the layer takes its changes first, so it
+        // stays good for the frames after.
+        r->BeginUpdate(true);
+        RepaintLayer();
+        below_.clear();
+        above_.clear();
+        r->SetClip(nullptr);
+        r->Fill(eng_.clearColor);
+        ReplayRoots(Range::All, nullptr);
+        r->EndUpdate(nullptr, 0);
+        lastRects_.push_back(screen);
+        lastRegion_ = screen;
+        return true;
+    }
+    if (force || !r->SupportsUpdates()) {
+        // Without the layer: repaint the damaged region as one box, or the whole screen.
+        Rect box{};
+        for (auto& d : below_) box = Union(box, d);
+        for (auto& d : above_) box = Union(box, d);
+        below_.clear();
+        above_.clear();
+        layerValid_ = false;  // what went to the screen did not go into the layer
+        if (!force && !whole && r->KeepsFrame()) {
+            if (Empty(box)) return false;  // marked, but nothing on screen changed
+            r->BeginFrameRegion(eng_.clearColor, box);
+            ReplayRoots(Range::All, &box);
+            r->EndFrame();
+            lastRects_.push_back(box);
+            lastRegion_ = box;
+            return true;
+        }
+        if (!force && !whole && Empty(box)) return false;
+        PlainFrame();
+        lastRects_.push_back(screen);
+        lastRegion_ = screen;
+        return true;
+    }
+
+    // The layer holds everything drawn before the split: what moves is drawn over it.
+    Node* split = ChooseSplit();
+    bool rebuild = whole || !layerValid_ || r->LayerSerial() != layerSerial_ || split != split_.get();
+    split_ = WeakRef<Node>(split);
+    splitPath_.clear();
+    for (const Node* s = split; s; s = s->parent()) splitPath_.push_back(s);
+    if (rebuild) {
+        below_.clear();
+        above_.clear();
+        r->BeginUpdate(true);
+        r->SetTarget(IRenderer::Target::Layer);
+        r->SetClip(nullptr);
+        r->Fill(eng_.clearColor);
+        ReplayRoots(Range::Below, nullptr);
+        r->SetTarget(IRenderer::Target::Screen);
+        r->SetClip(nullptr);
+        r->CopyLayer();
+        ReplayRoots(Range::Above, nullptr);
+        r->EndUpdate(nullptr, 0);
+        layerSerial_ = r->LayerSerial();
+        layerValid_ = true;
+        lastRebuilt_ = true;
+        lastRects_.push_back(screen);
+        lastRegion_ = screen;
+        return true;
+    }
+    if (below_.empty() && above_.empty()) {
+        lastRegion_ = {};
+        return false;  // marked, but nothing on screen changed
+    }
+    std::vector<Rect> rects = below_;
+    for (auto& d : above_) AddRect(rects, d);
+    r->BeginUpdate(false);
+    RepaintLayer();
+    if (r->KeepsFrame()) {
+        for (auto& d : rects) {
+            r->SetClip(&d);
+            r->CopyLayer();
+            ReplayRoots(Range::Above, &d);
+        }
+        r->EndUpdate(rects.data(), rects.size());
+    } else {
+        r->SetClip(nullptr);
+        r->CopyLayer();
+        ReplayRoots(Range::Above, nullptr);
+        r->EndUpdate(nullptr, 0);
+    }
+    below_.clear();
+    above_.clear();
+    lastRegion_ = {};
+    for (auto& d : rects) lastRegion_ = Union(lastRegion_, d);
+    lastRects_ = std::move(rects);
+    return true;
+}
+
+// ---- The engine's side ----
+
+bool Engine::Render(bool force) { return redraw_->Render(force); }
+bool Engine::NeedsRedraw() const { return g_unknownChange || g_marked || redraw_->HasWork(); }
+void Engine::MarkDirty() { redraw_->RevalidateAll(); }
+void Engine::RequestFullRedraw() { redraw_->RepaintAll(); }
+Rect Engine::lastRedrawRegion() const { return redraw_->lastRegion(); }
+const std::vector<Rect>& Engine::lastRedrawRects() const { return redraw_->lastRects(); }
+bool Engine::lastRebuiltLayer() const { return redraw_->lastRebuiltLayer(); }
+
+}  // namespace engine

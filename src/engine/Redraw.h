@@ -1,0 +1,103 @@
+// Drawing only what changed: each node keeps what it drew last (its meshes and texts in
+// screen space, their bounds, its subtree's bounds); a frame rebuilds the nodes marked
+// changed, collects the rectangles where the picture differs, and repaints just those.
+// What does not move is kept in the renderer's cached layer and copied back under what does.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Render.h"
+
+namespace engine {
+
+class Engine;
+class Node;
+
+namespace detail {
+
+// One draw call as recorded: a mesh with its vertices already in screen space, or a text.
+struct DrawItem {
+    bool text = false;
+    TextureId tex = 0;
+    std::vector<Vertex> v;
+    std::vector<uint32_t> i;
+    std::string str;
+    TextRequest req;
+    Affine world;
+    Rect rect;
+    float alpha = 1;
+    Rect bounds;
+    uint64_t hash = 0;
+};
+
+struct DrawCache {
+    std::vector<DrawItem> items;
+    Rect own;      // the items' bounds together
+    Rect subtree;  // own and every drawn descendant's, as last drawn
+    Affine world;  // local -> screen, press scale included
+    float alpha = 1;
+    bool drawn = false;  // false: never drawn, or taken off the screen since
+};
+
+}  // namespace detail
+
+class Redraw {
+public:
+    explicit Redraw(Engine& e) : eng_(e) {}
+    // Draws what changed since the last frame (everything with force). True when it drew.
+    bool Render(bool force);
+    bool HasWork() const;
+    // The next frame looks at every node, not only the marked ones (a change made without
+    // saying where), or repaints the whole screen too (exposed, resized, a new renderer).
+    void RevalidateAll() { all_ = true; }
+    void RepaintAll() { all_ = whole_ = true; }
+
+    // Called by nodes: something was marked; a drawn subtree leaves the screen (hidden,
+    // taken out, moved in the order), so its last bounds need repainting.
+    static void NoteChange();
+    static void Removed(Node* n);
+
+    // What the last frame repainted: its rectangles, their bounding box, and whether the
+    // cached layer was repainted whole.
+    const std::vector<Rect>& lastRects() const { return lastRects_; }
+    Rect lastRegion() const { return lastRegion_; }
+    bool lastRebuiltLayer() const { return lastRebuilt_; }
+
+private:
+    enum class Range { All, Below, Above };
+    void Walk(Node* n, const Affine& parentWorld, float parentAlpha, bool forced);
+    void Record(Node* n, detail::DrawCache& c);
+    void AddDamage(const Rect& r, bool above);
+    void Replay(Node* n, Range range, const Rect* clip, bool& passed);
+    void ReplayRoots(Range range, const Rect* clip);
+    void ResetSubtree(Node* n);
+    bool OnSplitPath(const Node* n) const;
+    Node* ChooseSplit();
+    void PlainFrame();
+    void RepaintLayer();
+
+    Engine& eng_;
+    bool all_ = true, whole_ = true;
+    bool passed_ = false;
+    std::vector<Rect> below_, above_;  // damage under the split (in the layer) and above it
+    WeakRef<Node> split_;              // the first node drawn over the layer, not into it
+    std::vector<const Node*> splitPath_;
+    struct Recent {
+        WeakRef<Node> node;
+        uint64_t lastFrame = 0;
+        int frames = 0;
+    };
+    std::vector<Recent> recent_;  // nodes that drew something new lately
+    std::vector<Node*> roots_;
+    uint64_t layerSerial_ = 0;
+    bool layerValid_ = false;
+    std::vector<Rect> lastRects_;
+    Rect lastRegion_;
+    bool lastRebuilt_ = false;
+    std::vector<detail::DrawItem> scratch_;
+};
+
+}  // namespace engine

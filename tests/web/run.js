@@ -1,0 +1,269 @@
+#!/usr/bin/env node
+// The browser tests, one per command (each a ctest entry):
+//   run.js SITE scenario SCRIPT...   harness scripts pass in the page (closing line in the title)
+//   run.js SITE pointer              a level of each geometry solved by real mouse events
+//   run.js SITE phone                a 390 x 844 @3 touch viewport plays a level with touches
+//   run.js SITE reload               a level finished in one page load counts in the next
+//   run.js SITE compare DESKTOP_BIN  page screenshots match the desktop's headless ones
+//   run.js SITE offline              after one visit the page starts with the server gone
+//   run.js SITE shots OUT_DIR        Main, a level and a panel in four languages, as PNGs
+// Every test fails on a request to another origin. Exit 77: skipped (tools missing).
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const d = require('./driver');
+
+const site = path.resolve(process.argv[2] || path.join(d.REPO, 'build-web'));
+const cmd = process.argv[3];
+const rest = process.argv.slice(4);
+
+let failures = 0, passes = 0;
+function check(ok, what) {
+  if (ok) passes++;
+  else { failures++; console.log('FAIL: ' + what); }
+}
+function noForeign(page, what) {
+  check(page.foreign.length === 0, what + ': requests to another origin: ' + page.foreign.join(' '));
+}
+
+async function scenario(origin, browser) {
+  for (const file of rest) {
+    const name = path.basename(file);
+    const page = await d.open(browser, origin);
+    let r;
+    try {
+      r = await d.runScript(page, origin, 'tests/scenarios/' + name);
+    } catch (e) {
+      check(false, name + ': ' + e.message + '\n' + page.consoleLines.slice(-20).join('\n'));
+      await page.close();
+      continue;
+    }
+    const title = await page.title();
+    console.log(name + ': ' + r.summary);
+    check(r.status === 0 && / 0 failed$/.test(title), name + ': ' + title + '\n' +
+      page.consoleLines.filter((l) => /:\d+: /.test(l)).join('\n'));
+    check(title === r.summary, name + ': the title shows the closing line');
+    noForeign(page, name);
+    await page.close();
+  }
+}
+
+// One level of each geometry: square, triangle, hexagons in vertical and in horizontal rows
+// (two packs of one bundle), isosceles, diamond.
+const GEOMETRY_LEVELS = ['0/0/0', '1/0/0', '2/0/0', '2/1/0', '3/0/0', '4/0/0'];
+
+async function playLevel(page, origin, level, pointer) {
+  await page.goto(origin + '/index.html?sw=0&fresh=1&clock=2026-12-23T10:00:00&play=' + level, { waitUntil: 'load' });
+  await d.waitForGame(page);
+  await d.settle(page);
+  const after = await d.solveByPointer(page, pointer);
+  return after;
+}
+
+async function pointer(origin, browser) {
+  const page = await d.open(browser, origin);
+  for (const level of GEOMETRY_LEVELS) {
+    let after;
+    try {
+      after = await playLevel(page, origin, level, d.mousePointer(page));
+    } catch (e) {
+      check(false, level + ': ' + e.message);
+      continue;
+    }
+    check(after && after.completed, 'level ' + level + ' solved by mouse: ' + JSON.stringify(after));
+    await d.sleep(1600);  // the result panel opens a second after the last drop
+    const log = page.consoleLines.join('\n');
+    check(!/pageerror/.test(log), level + ': no page error');
+    console.log('level ' + level + ': ' + (after && after.completed ? 'completed' : 'NOT completed') + ' (' +
+      (after ? after.pieces.length : 0) + ' pieces)');
+  }
+  noForeign(page, 'pointer');
+  await page.close();
+}
+
+async function phone(origin, browser) {
+  const page = await d.open(browser, origin, { viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true } });
+  const after = await playLevel(page, origin, '2/0/0', d.touchPointer(page));
+  check(after && after.completed, 'a level solved with touches at 390 x 844 @3: ' + JSON.stringify(after));
+  const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height,
+    document.scrollingElement.scrollTop]);
+  check(size[0] === 1170 && size[1] === 2532, 'the canvas has the device pixels (1170 x 2532): ' + size);
+  check(size[2] === 0, 'the page did not scroll');
+  fs.mkdirSync(path.join(os.tmpdir(), 'tessera-web'), { recursive: true });
+  await page.screenshot({ path: path.join(os.tmpdir(), 'tessera-web', 'phone.png') });
+  console.log('phone: ' + (after && after.completed ? 'completed' : 'NOT completed'));
+  noForeign(page, 'phone');
+  await page.close();
+}
+
+async function reload(origin, browser) {
+  const page = await d.open(browser, origin);
+  // First load: empty data, a level solved through the harness; the save reaches IndexedDB
+  // before the title shows the closing line.
+  const first = await d.runScript(page, origin, 'tests/web/reload-1.txt', {}, 120000).catch((e) => ({ summary: e.message }));
+  check(first.status === 0, 'first load: ' + first.summary + '\n' + page.consoleLines.slice(-10).join('\n'));
+  // Second load, same profile, no fresh: the pass is counted.
+  const q = new URLSearchParams({ script: 'tests/web/reload-2.txt', sw: '0', clock: '2026-12-23T10:00:00' });
+  await page.goto(origin + '/index.html?' + q, { waitUntil: 'load' });
+  const second = await d.waitFor(page, () => window.tesseraHarness && window.tesseraHarness.done && window.tesseraHarness,
+    120000, 'the second script').catch((e) => ({ summary: e.message }));
+  check(second.status === 0, 'second load: ' + second.summary + '\n' +
+    page.consoleLines.filter((l) => /:\d+: /.test(l)).join('\n'));
+  console.log('reload: first ' + first.summary + '; second ' + second.summary);
+  noForeign(page, 'reload');
+  await page.close();
+}
+
+function readPng(buf) {
+  // PNG decoding through Chromium would be circular; zlib is in node.
+  const zlib = require('zlib');
+  let pos = 8, w = 0, h = 0, ctype = 0;
+  const idat = [];
+  while (pos < buf.length) {
+    const len = buf.readUInt32BE(pos), type = buf.toString('ascii', pos + 4, pos + 8);
+    const data = buf.subarray(pos + 8, pos + 8 + len);
+    if (type === 'IHDR') { w = data.readUInt32BE(0); h = data.readUInt32BE(4); ctype = data[9]; if (data[8] !== 8) throw new Error('16-bit PNG'); }
+    if (type === 'IDAT') idat.push(data);
+    pos += 12 + len;
+  }
+  const bpp = ctype === 6 ? 4 : ctype === 2 ? 3 : ctype === 4 ? 2 : 1;
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const out = Buffer.alloc(w * h * 4);
+  const stride = w * bpp;
+  let prev = Buffer.alloc(stride);
+  for (let y = 0; y < h; y++) {
+    const f = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= bpp ? line[i - bpp] : 0, b = prev[i], c = i >= bpp ? prev[i - bpp] : 0;
+      let v = line[i];
+      if (f === 1) v += a; else if (f === 2) v += b; else if (f === 3) v += (a + b) >> 1;
+      else if (f === 4) { const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c); v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c; }
+      line[i] = v & 255;
+    }
+    for (let x = 0; x < w; x++) {
+      const o = (y * w + x) * 4;
+      if (bpp >= 3) { out[o] = line[x * bpp]; out[o + 1] = line[x * bpp + 1]; out[o + 2] = line[x * bpp + 2]; }
+      else { out[o] = out[o + 1] = out[o + 2] = line[x * bpp]; }
+      out[o + 3] = 255;
+    }
+    prev = line;
+  }
+  return { w, h, px: out };
+}
+
+// The share of pixels in a region whose colour differs by more than `tol` in some channel.
+function diff(a, b, region, tol) {
+  let bad = 0, all = 0;
+  for (let y = region.y0; y < region.y1; y++)
+    for (let x = region.x0; x < region.x1; x++) {
+      const o = (y * a.w + x) * 4;
+      all++;
+      if (Math.abs(a.px[o] - b.px[o]) > tol || Math.abs(a.px[o + 1] - b.px[o + 1]) > tol ||
+          Math.abs(a.px[o + 2] - b.px[o + 2]) > tol) bad++;
+    }
+  return all ? bad / all : 0;
+}
+
+async function compare(origin, browser) {
+  const desktop = rest[0];
+  const out = fs.mkdtempSync(path.join(os.tmpdir(), 'tessera-compare-'));
+  const data = path.join(out, 'data');
+  const script = path.join(d.REPO, 'tests', 'web', 'compare.txt');
+  execFileSync(desktop, ['--headless', '--data-dir', data, '--fresh-data', '--script', script, '--screenshot-dir', out],
+    { stdio: ['ignore', 'ignore', 'inherit'] });
+  const page = await d.open(browser, origin);
+  const r = await d.runScript(page, origin, 'tests/web/compare.txt');
+  check(r.status === 0, 'the comparison script in the page: ' + r.summary);
+  // The board of a level lies between the top bar and the tray; text may differ slightly.
+  const regions = {
+    'main.png': [{ name: 'whole screen', x0: 0, y0: 0, x1: 750, y1: 1334, maxShare: 0.06 }],
+    'level.png': [{ name: 'whole screen', x0: 0, y0: 0, x1: 750, y1: 1334, maxShare: 0.06 },
+                  { name: 'board', x0: 25, y0: 150, x1: 725, y1: 790, maxShare: 0.01 }],
+  };
+  for (const name of Object.keys(regions)) {
+    const webPng = await d.shot(page, name);
+    check(!!webPng, name + ' taken in the page');
+    if (!webPng) continue;
+    fs.writeFileSync(path.join(out, 'web-' + name), webPng);
+    const a = readPng(fs.readFileSync(path.join(out, name))), b = readPng(webPng);
+    check(a.w === b.w && a.h === b.h, name + ': same size (' + a.w + 'x' + a.h + ' and ' + b.w + 'x' + b.h + ')');
+    if (a.w !== b.w || a.h !== b.h) continue;
+    for (const reg of regions[name]) {
+      const share = diff(a, b, reg, 24);
+      console.log(name + ' ' + reg.name + ': ' + (share * 100).toFixed(2) + ' % of pixels differ (at most ' +
+        (reg.maxShare * 100) + ' %)');
+      check(share <= reg.maxShare, name + ' ' + reg.name + ' differs in ' + (share * 100).toFixed(2) + ' % of pixels');
+    }
+  }
+  console.log('pictures in ' + out);
+  noForeign(page, 'compare');
+  await page.close();
+}
+
+async function offline(origin, browser, served) {
+  const page = await d.open(browser, origin);
+  await page.goto(origin + '/index.html', { waitUntil: 'load' });
+  await d.waitForGame(page);
+  // The service worker has the files once it is active.
+  await d.waitFor(page, () => navigator.serviceWorker.controller !== null || navigator.serviceWorker.ready.then(() => true),
+    30000, 'the service worker');
+  await d.waitFor(page, async () => (await caches.keys()).length > 0 &&
+    (await (await caches.open((await caches.keys())[0])).keys()).length > 5, 30000, 'the cache to fill');
+  served.server.close();
+  served.server.closeAllConnections && served.server.closeAllConnections();
+  const page2 = await d.open(browser, origin);
+  await page2.goto(origin + '/index.html', { waitUntil: 'load' });
+  const ok = await d.waitForGame(page2, 30000).then(() => true, () => false);
+  check(ok, 'the page starts offline from the service worker\'s cache');
+  console.log('offline: ' + (ok ? 'started without the server' : 'did not start'));
+  noForeign(page, 'offline');
+  await page.close();
+  await page2.close();
+}
+
+async function shots(origin, browser) {
+  const outDir = rest[0] || path.join(os.tmpdir(), 'tessera-web-shots');
+  fs.mkdirSync(outDir, { recursive: true });
+  for (const lang of ['EN', 'AR', 'TH', 'CN']) {
+    const page = await d.open(browser, origin);
+    const r = await d.runScript(page, origin, 'tests/web/shots-' + lang + '.txt');
+    check(r.status === 0, 'shots ' + lang + ': ' + r.summary + '\n' + page.consoleLines.filter((l) => /:\d+: /.test(l)).join('\n'));
+    for (const n of ['main', 'level', 'panel']) {
+      const png = await d.shot(page, n + '-' + lang + '.png');
+      check(!!png, n + '-' + lang + '.png taken');
+      if (png) fs.writeFileSync(path.join(outDir, n + '-' + lang + '.png'), png);
+    }
+    noForeign(page, 'shots ' + lang);
+    await page.close();
+  }
+  console.log('screenshots in ' + outDir);
+}
+
+async function main() {
+  d.requireTools(site);
+  const served = await d.serve(site);
+  const browser = await d.launch();
+  try {
+    if (cmd === 'scenario') await scenario(served.origin, browser);
+    else if (cmd === 'pointer') await pointer(served.origin, browser);
+    else if (cmd === 'phone') await phone(served.origin, browser);
+    else if (cmd === 'reload') await reload(served.origin, browser);
+    else if (cmd === 'compare') await compare(served.origin, browser);
+    else if (cmd === 'offline') await offline(served.origin, browser, served);
+    else if (cmd === 'shots') await shots(served.origin, browser);
+    else { console.log('unknown command ' + cmd); failures++; }
+  } catch (e) {
+    check(false, cmd + ': ' + (e && e.stack || e));
+  } finally {
+    await d.close(browser);
+    served.server.close();
+  }
+  console.log(passes + ' passed, ' + failures + ' failed');
+  process.exit(failures ? 1 : 0);
+}
+
+main();

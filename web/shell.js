@@ -1,0 +1,124 @@
+// The page's loader: reads the query (the harness's script, fresh, clock, seed and play),
+// fetches the wasm and the packed assets with a progress bar, loads the web fonts, then
+// starts the game. Everything comes from this page's own origin.
+(function () {
+  'use strict';
+  var bar = document.getElementById('progress');
+  var status = document.getElementById('status');
+  var loading = document.getElementById('loading');
+  var query = new URLSearchParams(location.search);
+
+  function fail(why) {
+    status.textContent = why;
+    bar.style.background = '#d55e00';
+    loading.classList.remove('gone');
+  }
+
+  // Offline play: the service worker keeps every file of the site after the first visit.
+  if ('serviceWorker' in navigator && query.get('sw') !== '0') {
+    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('[Page] no service worker: ' + e); });
+  }
+
+  // Only files of this site: a script named by the query may not lead anywhere else.
+  function sameOrigin(path) {
+    var u = new URL(path, location.href);
+    if (u.origin !== location.origin) throw new Error('not a file of this site: ' + path);
+    return u.href;
+  }
+
+  var loaded = {}, totals = {};
+  function progress() {
+    var got = 0, all = 0;
+    for (var k in totals) { got += loaded[k] || 0; all += totals[k]; }
+    var pct = all > 0 ? Math.min(100, Math.round(100 * got / all)) : 0;
+    bar.style.width = pct + '%';
+    loading.setAttribute('aria-valuenow', String(pct));
+  }
+  function fetchWithProgress(name, expected) {
+    totals[name] = expected;
+    return fetch(name).then(function (res) {
+      if (!res.ok) throw new Error(name + ': ' + res.status);
+      var size = +res.headers.get('Content-Length') || expected;
+      totals[name] = size;
+      if (!res.body || !res.body.getReader) return res.arrayBuffer();
+      var reader = res.body.getReader(), chunks = [], got = 0;
+      function pump() {
+        return reader.read().then(function (r) {
+          if (r.done) {
+            var out = new Uint8Array(got), at = 0;
+            chunks.forEach(function (c) { out.set(c, at); at += c.length; });
+            return out.buffer;
+          }
+          chunks.push(r.value);
+          got += r.value.length;
+          loaded[name] = got;
+          progress();
+          return pump();
+        });
+      }
+      return pump();
+    });
+  }
+
+  var fonts = [['Tessera Sans', 'NotoSans-Regular.ttf'], ['Tessera Arabic', 'NotoSansArabic-Regular.ttf'],
+               ['Tessera Thai', 'NotoSansThai-Regular.ttf'], ['Tessera Hebrew', 'NotoSansHebrew-Regular.ttf']];
+  function loadFonts() {
+    if (typeof FontFace === 'undefined') return Promise.resolve();
+    return Promise.all(fonts.map(function (f) {
+      var face = new FontFace(f[0], 'url(fonts/' + f[1] + ')');
+      document.fonts.add(face);
+      return face.load().catch(function (e) { console.warn('[Text] font ' + f[1] + ' not loaded: ' + e); });
+    }));
+  }
+
+  var args = [];
+  var script = query.get('script');
+  var scriptText = null;
+  if (query.get('fresh') === '1') args.push('--data-dir', '/tessera-data', '--fresh-data');
+  if (query.get('clock')) args.push('--clock', query.get('clock'));
+  if (query.get('seed')) args.push('--seed', query.get('seed'));
+  if (query.get('play')) args.push('--play', query.get('play'));
+  var scriptName = script ? '/harness/' + (script.split('/').pop() || 'script.txt') : null;
+  if (script) args.push('--script', scriptName);
+
+  window.tesseraTimes = { start: performance.now() };
+  var jobs = [fetchWithProgress('tessera.wasm', 4e6), fetchWithProgress('tessera.data', 2e5), loadFonts()];
+  if (script) {
+    jobs.push(Promise.resolve().then(function () { return fetch(sameOrigin(script)); }).then(function (r) {
+      if (!r.ok) throw new Error('script ' + script + ': ' + r.status);
+      return r.text();
+    }).then(function (t) { scriptText = t; }));
+  }
+
+  Promise.all(jobs).then(function (r) {
+    status.textContent = 'Starting…';
+    window.Module = {
+      arguments: args,
+      wasmBinary: r[0],
+      getPreloadedPackage: function (name) { return name.indexOf('tessera.data') >= 0 ? r[1] : null; },
+      locateFile: function (p) { return p; },
+      print: function (t) { console.log(t); },
+      printErr: function (t) { console.warn(t); },
+      preRun: [function () {
+        if (scriptText !== null) {
+          try { FS.mkdir('/harness'); } catch (e) {}
+          FS.writeFile(scriptName, scriptText);
+        }
+      }],
+      onFirstFrame: function () {
+        window.tesseraTimes.firstFrame = performance.now();
+        loading.classList.add('gone');
+      },
+      onFailed: fail,
+      onAbort: function (what) { fail('The game stopped: ' + what); },
+    };
+    var s = document.createElement('script');
+    s.src = 'tessera.js';
+    s.onerror = function () { fail('tessera.js could not be loaded.'); };
+    document.body.appendChild(s);
+  }).catch(function (e) {
+    console.error('[Page] ' + e);
+    fail('The game could not be loaded: ' + e.message);
+    if (script) document.title = '0 passed, 1 failed';
+  });
+})();
