@@ -60,8 +60,9 @@ clean:
 # `make uninstall` removes what the last install from it wrote.
 PREFIX ?= /usr/local
 RELEASE_BUILD ?= build-release
-# Link-time optimisation measured faster at start-up and per frame (bench/README.md).
-RELEASE_FLAGS ?= -DTESSERA_LTO=ON
+# Link-time optimisation (-DTESSERA_LTO=ON) measured no faster here, only smaller
+# (bench/README.md), so it is left off.
+RELEASE_FLAGS ?= -DTESSERA_LTO=OFF
 
 .PHONY: release install uninstall deb
 

@@ -34,3 +34,9 @@ function(tessera_split_debug target)
     COMMENT "Splitting the symbols of ${target} into $<TARGET_FILE_NAME:${target}>.debug"
     VERBATIM)
 endfunction()
+
+# GCC 12 at -O3 reports -Wrestrict on std::string concatenation inlined from libstdc++ (a
+# known false positive); the -O2 builds the tests run keep the warning.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-restrict)
+endif()

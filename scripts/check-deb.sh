@@ -28,14 +28,14 @@ trap cleanup EXIT
 
 echo "== building tessera $version from the committed tree"
 git archive --format=tar --prefix="tessera-$version/" HEAD | tar -x -C "$work"
-(cd "$work/tessera-$version" && dpkg-buildpackage -us -uc -b -j"$(nproc)") >"$out/build.log" 2>&1 ||
+(cd "$work/tessera-$version" && dpkg-buildpackage -us -uc -b -j"${JOBS:-$(nproc)}") >"$out/build.log" 2>&1 ||
   { tail -40 "$out/build.log"; echo "check-deb: dpkg-buildpackage failed (log: $out/build.log)"; exit 1; }
 deb=$work/tessera_${version}_${arch}.deb
 cp "$deb" "$out/"
 ls -l "$deb" | awk '{print $5, $9}'
 
 echo "== lintian"
-lintian --info --display-level ">=pedantic" "$deb" | tee "$out/lintian.txt" || true
+lintian --display-level ">=pedantic" "$deb" | tee "$out/lintian.txt" || true
 if grep -q '^E:' "$out/lintian.txt"; then echo "check-deb: lintian reports errors"; exit 1; fi
 
 echo "== installing"
@@ -56,8 +56,8 @@ tail -1 "$out/play.log"
 if grep -E "missing|no font" "$out/play.log"; then echo "check-deb: the installed game lacks data or fonts"; exit 1; fi
 [ -f "$work/home/.local/share/tessera/dummy.json" ] || { echo "check-deb: no save in ~/.local/share/tessera"; exit 1; }
 cp "$work/shots/"*.png "$out/"
-tessera-levels validate /usr/share/games/tessera/levels/*.json | tail -1
-tessera --version | head -1
+/usr/games/tessera-levels validate /usr/share/games/tessera/levels/*.json | tail -1
+/usr/games/tessera --version | head -1
 
 echo "== purging"
 apt-get purge -y -qq tessera >/dev/null

@@ -42,6 +42,15 @@ bool Safe(const std::string& path) {
 void Resources::SetRoot(const std::string& dir) { RootDir() = dir; }
 const std::string& Resources::Root() { return RootDir(); }
 
+std::string Resources::InstalledDataDirFor(const std::string& exePath) {
+#ifdef TESSERA_DATA_DIR_FROM_BIN
+    return (fs::path(exePath).parent_path() / TESSERA_DATA_DIR_FROM_BIN).lexically_normal().string();
+#else
+    (void)exePath;
+    return {};
+#endif
+}
+
 namespace {
 std::vector<std::string> Candidates(const std::string& exePath, const std::string& workingDir) {
     fs::path exe(exePath);
@@ -51,11 +60,9 @@ std::vector<std::string> Candidates(const std::string& exePath, const std::strin
     // never picks up an older installed copy.
     out.push_back((bin / "assets").string());
     out.push_back((bin.parent_path() / "assets").string());
-#ifdef TESSERA_DATA_DIR_FROM_BIN
     // Installed: relative to the executable, so a copy moved to another prefix (or unpacked
     // into a staging folder) still finds its own data.
-    out.push_back((bin / TESSERA_DATA_DIR_FROM_BIN).lexically_normal().string());
-#endif
+    if (std::string installed = Resources::InstalledDataDirFor(exePath); !installed.empty()) out.push_back(installed);
 #ifdef TESSERA_DATA_DIR
     out.push_back(TESSERA_DATA_DIR);
 #endif

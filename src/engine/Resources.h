@@ -21,6 +21,9 @@ public:
     // Locate for an executable at exePath: the first of those folders that holds the game's
     // settings, or empty.
     static std::string FindDataDir(const std::string& exePath, const std::string& workingDir);
+    // Where an install keeps the data relative to an executable at exePath (share/tessera
+    // beside its bin/, or wherever the build placed it); empty in a build that has no install.
+    static std::string InstalledDataDirFor(const std::string& exePath);
 
     static std::optional<std::string> LoadText(const std::string& path);
     static AudioClipPtr LoadClip(const std::string& path);

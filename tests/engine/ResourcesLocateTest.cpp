@@ -5,13 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "engine/Resources.h"
 
 namespace fs = std::filesystem;
 
 TEST(EngineResources, FindsTheDataOfABuildOrOfAMovedInstall) {
-    fs::path root = fs::temp_directory_path() / "tessera-locate-test";
+    fs::path root = fs::temp_directory_path() / ("tessera-locate-test-" + std::to_string(::getpid()));
     fs::remove_all(root);
     auto dataFolder = [](const fs::path& dir) {
         fs::create_directories(dir / "settings");
@@ -25,8 +26,12 @@ TEST(EngineResources, FindsTheDataOfABuildOrOfAMovedInstall) {
     dataFolder(root / "cwd" / "assets");
     EXPECT_EQ(fs::path(engine::Resources::FindDataDir(exe, (root / "cwd").string())), root / "cwd" / "assets");
 
-    dataFolder(root / "share" / "tessera");  // installed under a prefix other than the build's
-    EXPECT_EQ(fs::path(engine::Resources::FindDataDir(exe, (root / "cwd").string())), root / "share" / "tessera");
+    // Installed under a prefix other than the build's: found relative to the executable.
+    const fs::path installed = engine::Resources::InstalledDataDirFor(exe);
+    ASSERT_FALSE(installed.empty());
+    EXPECT_EQ(installed.string().rfind(root.string(), 0), 0u) << installed;  // inside the moved prefix
+    dataFolder(installed);
+    EXPECT_EQ(fs::path(engine::Resources::FindDataDir(exe, (root / "cwd").string())), installed);
 
     dataFolder(root / "bin" / "assets");  // a build folder: `make run` never picks up an install
     EXPECT_EQ(fs::path(engine::Resources::FindDataDir(exe, (root / "cwd").string())), root / "bin" / "assets");
