@@ -1,12 +1,18 @@
 #include "data/DataBase.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "framework/GuiManager.h"
 #include "i18n/I18N.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 
 namespace Tovrel {
 
@@ -61,14 +67,47 @@ void DataBase::Init() {
     LoadData();
 }
 
+namespace {
+
+// The tick count in a kept copy's name ("<save>.corrupt-TICKS" or "...-TICKS-N"), for
+// ordering copies by age; names that carry none sort first.
+std::pair<long long, long long> AsideAge(const std::string& aside, const std::string& prefix) {
+    const std::string rest = aside.substr(prefix.size());
+    char* end = nullptr;
+    const long long ticks = std::strtoll(rest.c_str(), &end, 10);
+    const long long n = (end && *end == '-') ? std::strtoll(end + 1, nullptr, 10) : 0;
+    return {ticks, n};
+}
+
+}  // namespace
+
 void DataBase::KeepAside(const std::string& path, bool move) {
-    std::string aside = path + ".corrupt-" + std::to_string(platform::Clock::NowTicks());
-    for (int n = 1; Files::Exists(aside); ++n) aside = path + ".corrupt-" + std::to_string(platform::Clock::NowTicks()) + "-" + std::to_string(n);
+    const std::string prefix = path + ".corrupt-";
+    std::vector<std::string> kept = Files::ListStartingWith(prefix);
+    // The same damaged content is kept once, however many starts find it.
+    if (auto text = Files::ReadAllText(path)) {
+        for (const std::string& k : kept) {
+            if (Files::ReadAllText(k) != text) continue;
+            if (move) Files::Remove(path);
+            Log::Error("[DataBase] the unreadable save file " + path + " is already kept aside as " + k);
+            return;
+        }
+    }
+    std::string aside = prefix + std::to_string(platform::Clock::NowTicks());
+    for (int n = 1; Files::Exists(aside); ++n) aside = prefix + std::to_string(platform::Clock::NowTicks()) + "-" + std::to_string(n);
     bool ok = move ? Files::Rename(path, aside) : Files::Copy(path, aside);
-    if (ok) {
-        Log::Error("[DataBase] kept the unreadable save file aside as " + aside);
-    } else {
+    if (!ok) {
         Log::Error("[DataBase] could not keep the unreadable save file " + path + " aside");
+        return;
+    }
+    Log::Error("[DataBase] kept the unreadable save file aside as " + aside);
+    // A few copies are enough to find out what went wrong; the oldest go first.
+    kept.push_back(aside);
+    std::sort(kept.begin(), kept.end(), [&](const std::string& a, const std::string& b) {
+        return AsideAge(a, prefix) < AsideAge(b, prefix);
+    });
+    for (size_t i = 0; i + kMaxKeptAside < kept.size(); ++i) {
+        if (Files::Remove(kept[i])) Log::Info("[DataBase] removed the oldest kept copy " + kept[i]);
     }
 }
 
@@ -155,6 +194,13 @@ int64_t DataBase::GetJsonLongDefault(const std::string& key, int64_t def) {
     return def;
 }
 
+int DataBase::GetJsonIntInRange(const std::string& key, int def, int lo, int hi) {
+    const int v = GetJsonIntDefault(key, def);
+    if (v >= lo && v <= hi) return v;
+    NoteBadValue(key);
+    return v < lo ? lo : hi;
+}
+
 std::string DataBase::GetJsonStringDefault(const std::string& key, const std::string& def) {
     const Json& v = json::Get(m_jsonNode, key);
     if (!Usable(v)) return def;
@@ -173,8 +219,8 @@ bool DataBase::GetJsonBoolDefault(const std::string& key, bool def) {
 
 void DataBase::SyncJsonData() {
     m_isMutex = GetJsonBoolDefault("mutex", false);
-    m_coin = GetJsonIntDefault("coin", 0);
-    m_signCnt = GetJsonIntDefault("signCnt", 0);
+    m_coin = GetJsonIntInRange("coin", 0, 0, std::numeric_limits<int>::max());
+    m_signCnt = GetJsonIntInRange("signCnt", 0, 0, kSignSteps - 1);
     m_lastSignTime = GetJsonLongDefault("lastSignTime", 0);
     m_lang = GetJsonStringDefault("lang", "");
     m_isNotice = GetJsonBoolDefault("notice", true);
@@ -228,6 +274,10 @@ void DataBase::SetReview(bool v) {
 }
 
 bool DataBase::UseCoin(int coin) {
+    if (coin < 0) {
+        Log::Warning("[DataBase] UseCoin of a negative amount is refused");
+        return false;
+    }
     if (m_coin < coin) {
         ShowTip("资源不足");
         return false;

@@ -77,6 +77,8 @@ public:
 
     static std::string SavePath();
     static std::string BackupPath();
+    // Steps of the daily sign-in cycle; the stored count of steps taken lies in 0 .. kSignSteps - 1.
+    static constexpr int kSignSteps = 7;
 
 protected:
     // Document to fields; an override calls the base first, then reads its own keys.
@@ -88,6 +90,9 @@ protected:
     int64_t GetJsonLongDefault(const std::string& key, int64_t def);
     std::string GetJsonStringDefault(const std::string& key, const std::string& def);
     bool GetJsonBoolDefault(const std::string& key, bool def);
+    // An integer brought into [lo, hi]: a value outside counts as unusable (the file is kept
+    // aside) and reads as the nearest end of the range.
+    int GetJsonIntInRange(const std::string& key, int def, int lo, int hi);
     // Records a known key whose stored value could not be used (the file is then kept aside).
     void NoteBadValue(const std::string& key);
 
@@ -105,7 +110,10 @@ protected:
 private:
     // Reads one candidate file; false (with the file kept aside) when it is not a JSON object.
     bool TryLoad(const std::string& path, platform::Json& out);
+    // Keeps the file under a new name beside it, unless a kept copy already holds the same
+    // text; at most kMaxKeptAside copies stay, the oldest removed first.
     void KeepAside(const std::string& path, bool move);
+    static constexpr size_t kMaxKeptAside = 5;
 
     std::vector<std::string> m_badKeys;
 };

@@ -1,12 +1,14 @@
 #include "data/Global.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/LevelDataManager.h"
 #include "engine/Engine.h"
 #include "framework/GuiManager.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 
 namespace json = platform::json;
 using platform::Json;
@@ -101,10 +103,11 @@ void Global::SetExperience(int v) {
 void Global::SyncJsonData() {
     DataBase::SyncJsonData();
     m_coinShown = m_coin;
-    m_selBundle = GetJsonIntDefault("buddle", -1);
-    m_selPack = GetJsonIntDefault("pack", -1);
-    m_selLevel = GetJsonIntDefault("level", -1);
-    m_experience = GetJsonIntDefault("experience", 0);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    m_selBundle = GetJsonIntInRange("buddle", -1, -1, kMax);
+    m_selPack = GetJsonIntInRange("pack", -1, -1, kMax);
+    m_selLevel = GetJsonIntInRange("level", -1, -1, kMax);
+    m_experience = GetJsonIntInRange("experience", 0, 0, kMax);
 
     const Json& lv = json::Get(m_jsonNode, "lvDatas");
     m_storedLvDatas = lv.is_array() ? lv : Json::array();
@@ -128,7 +131,10 @@ bool Global::ShapeCounters() const {
             const Json& v = json::Get(stored, static_cast<size_t>(p));
             if (Usable(v)) {
                 if (auto i = json::ToInt(v)) {
-                    c = *i;
+                    // A pack has no fewer than none and no more than all of its levels passed.
+                    const int levels = std::max(0, cat->LevelCnt(b, p));
+                    c = std::clamp(*i, 0, levels);
+                    if (c != *i) clean = false;
                 } else {
                     clean = false;
                 }
@@ -168,6 +174,8 @@ void Global::SyncValData() {
     }
     m_jsonNode["lvDatas"] = std::move(all);
 }
+
+void Global::AddCoin(int delta) { SetCoin(std::max(0, platform::SaturatingAdd(m_coin, delta))); }
 
 void Global::SetCoin(int v) {
     // The balance is the truth at once, so a change made while an earlier one's coins are
@@ -210,7 +218,9 @@ bool Global::UnlockNextLevel() {
         Log::Warning(platform::Format("[Global] UnlockNextLevel with no pack selected ({0}, {1})", m_selBundle, m_selPack));
         return false;
     }
-    if (m_selLevel < *c) return false;
+    // Levels open one after another: only a pass of the pack's current level opens the next.
+    // A replay, or a level reached some other way, leaves the counter as it is.
+    if (m_selLevel != *c) return false;
     *c += 1;
     SaveData();
     return true;
@@ -290,6 +300,21 @@ bool Global::HasLastLevelSaveData() const {
     if (IsLevelSave(v)) return true;
     Log::Warning("[Global] the saved level in progress does not name its level; it is not offered");
     return false;
+}
+
+bool Global::DropLastLevelNotInCatalogue() {
+    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    if (!Usable(v) || !IsLevelSave(v)) return false;
+    IProgressCatalogue* cat = Catalogue();
+    // Without a catalogue there is nothing to judge by; the save stays for a later run.
+    if (cat->BundleCnt() <= 0) return false;
+    const int b = *json::ToInt(json::Get(v, "bundle")), p = *json::ToInt(json::Get(v, "pack")),
+              l = *json::ToInt(json::Get(v, "level"));
+    if (b >= 0 && b < cat->BundleCnt() && p >= 0 && p < cat->PackCnt(b) && l >= 0 && l < cat->LevelCnt(b, p)) return false;
+    Log::Warning(platform::Format("[Global] the saved level in progress names level {0}, which the catalogue lacks; it is dropped",
+                                  platform::Format("{0}_{1}_{2}", b, p, l)));
+    ClearLastLevelData();
+    return true;
 }
 
 std::optional<Json> Global::GetLastLevelSaveData() const {

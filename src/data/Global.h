@@ -76,6 +76,8 @@ public:
     // effect). It belongs to the class, not to one store: the services that listen live
     // across a restart, which makes a new store.
     static engine::Event<CoinChange&>& CoinChanged();
+    // A reward or a cost: the balance moves by delta, held within 0 .. the largest int.
+    void AddCoin(int delta);
 
     int Experience() const { return m_experience; }
     void SetExperience(int v);
@@ -91,6 +93,9 @@ public:
     std::string GetCurLevelStr() const;
 
     bool HasLastLevelSaveData() const;
+    // Drops a saved level in progress that names a level the catalogue lacks (logged), so
+    // nothing offers to continue it; true when it did.
+    bool DropLastLevelNotInCatalogue();
     std::optional<platform::Json> GetLastLevelSaveData() const;
     std::optional<platform::Json> GetLastLevelSaveData(int bundle, int pack, int level) const;
     void SaveLastLevelData(const platform::Json& data);

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -167,6 +168,22 @@ bool Files::KeepCopy(const std::string& from, const std::string& to) {
 bool Files::Copy(const std::string& from, const std::string& to) {
     auto text = ReadAllText(from);
     return text && WriteAllTextAtomic(to, *text);
+}
+
+std::vector<std::string> Files::ListStartingWith(const std::string& prefix) {
+    namespace fs = std::filesystem;
+    const fs::path p(prefix);
+    const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    const std::string start = p.filename().string();
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fec;
+        if (!it->is_regular_file(fec)) continue;
+        if (it->path().filename().string().rfind(start, 0) == 0) out.push_back(it->path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 bool Files::Remove(const std::string& path) {

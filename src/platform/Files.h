@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +26,9 @@ public:
     static bool Copy(const std::string& from, const std::string& to);
     static bool Remove(const std::string& path);
     static bool CreateDirectories(const std::string& dir);
+    // Paths of the regular files whose path starts with `prefix` (directory and name start),
+    // sorted by name; empty when the directory cannot be read.
+    static std::vector<std::string> ListStartingWith(const std::string& prefix);
 
     // Called after every change that succeeded (a write, rename, copy or removal): a platform
     // whose files live in memory until flushed (the browser's IndexedDB) flushes them then.

@@ -1,9 +1,20 @@
-// Plain 2-D values every layer shares: a float vector and an integer rectangle. Standard
-// library only, so the rules library and the engine speak of the same points.
+// Plain values every layer shares: a float vector, an integer rectangle and an integer sum
+// that saturates. Standard library only, so the rules library and the engine speak of the
+// same points.
 #pragma once
 #include <cmath>
+#include <limits>
 
 namespace platform {
+
+// a + b held within int's range: a balance or counter at its limit stays there instead of
+// wrapping round to a negative value.
+constexpr int SaturatingAdd(int a, int b) {
+    const long long s = static_cast<long long>(a) + b;
+    if (s > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (s < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(s);
+}
 
 struct Vec2 {
     float x = 0, y = 0;

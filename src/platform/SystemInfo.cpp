@@ -1,6 +1,7 @@
 #include "platform/SystemInfo.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #if !defined(__EMSCRIPTEN__)
@@ -73,11 +74,21 @@ bool SystemInfo::OpenURL(const std::string& url) {
     Log::Warning("[SystemInfo] no way to open URL " + url);
     return false;
 #else
-    // Hand the URL to the desktop as one argument: no shell sees it.
+    // The opener runs as a grandchild: a shell starts it in the background and exits at
+    // once, so the opener belongs to init and leaves no zombie behind, and the game waits
+    // only for that shell. The URL reaches the opener as one argument ("$1"): the shell
+    // never parses it.
     pid_t pid = 0;
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+    const char* argv[] = {"sh", "-c", "command -v xdg-open >/dev/null || exit 127; xdg-open \"$1\" </dev/null &", "sh", url.c_str(), nullptr};
+    int rc = posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ);
     if (rc != 0) {
+        Log::Warning("[SystemInfo] cannot open URL " + url);
+        return false;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         Log::Warning("[SystemInfo] cannot open URL " + url);
         return false;
     }

@@ -24,7 +24,7 @@ void CoinCollectPanel::OnBtnCollect() {
     m_coinAdd = 0;
     if (add != 0) {
         Global& g = Global::Instance();
-        g.SetCoin(g.Coin() + add);
+        g.AddCoin(add);
     }
     OnBtnClose();
 }

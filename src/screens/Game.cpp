@@ -48,6 +48,9 @@ void Game::UpdateView() {
     }
     // The balance as the coin labels show it: it catches up when the coins of a change land.
     if (engine::Text* t = textCoin.get()) t->SetText(platform::FormatInteger(g.CoinShown()));
+    // A locked next level shows its button disabled.
+    if (engine::Node* n = node()->Find("BottomBar/BtnNextLv"))
+        if (auto* b = n->GetComponent<engine::Button>()) b->interactable = NextLevelOpen();
 }
 
 void Game::OnBtnBack() {
@@ -71,20 +74,36 @@ void Game::OnBtnHint() {
     UpdateView();
 }
 
+bool Game::NextLevelOpen() const {
+    if (arena && arena->levelOverride) return true;
+    Global& g = Global::Instance();
+    if (static_cast<size_t>(g.SelLevel() + 1) >= SelPackLevelCnt()) return true;  // the next pack's first level
+    return g.GetSelLevelState(g.SelLevel() + 1) != Global::LevelState::Lock;
+}
+
+size_t Game::SelPackLevelCnt() const {
+    try {
+        if (LevelDataManager* m = LevelDataManager::Instance()) return m->GetSelLevelInfos().size();
+    } catch (const std::exception& e) {
+        platform::Log::Warning(std::string("[Game] the selected pack cannot be read: ") + e.what());
+    }
+    return 0;
+}
+
 void Game::OnBtnNextLv() {
     Global& g = Global::Instance();
     if (arena && arena->levelOverride) {
         OnBtnHome();
         return;
     }
-    size_t levels = 0;
-    try {
-        if (LevelDataManager* m = LevelDataManager::Instance()) levels = m->GetSelLevelInfos().size();
-    } catch (const std::exception& e) {
-        platform::Log::Warning(std::string("[Game] the selected pack cannot be read: ") + e.what());
-    }
+    const size_t levels = SelPackLevelCnt();
     if (static_cast<size_t>(g.SelLevel() + 1) >= levels) {
         g.CheckToNextPackLevel();
+        return;
+    }
+    // Levels open one after another: the button leads only to a passed or the current level.
+    if (g.GetSelLevelState(g.SelLevel() + 1) == Global::LevelState::Lock) {
+        platform::Log::Info(platform::Format("[Game] level {0} of the pack is locked", g.SelLevel() + 2));
         return;
     }
     g.m_selLevel = g.SelLevel() + 1;

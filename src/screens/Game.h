@@ -27,7 +27,10 @@ public:
     void OnBtnHint();
     // On a pack's last level this moves on to the next pack (or the menu after the bundle's
     // last pack) instead of selecting a level past the end.
+    // Only to a level the player may play: a passed one or the pack's current one.
     void OnBtnNextLv();
+    // Whether the next-level button leads anywhere from the selected level.
+    bool NextLevelOpen() const;
     void OnBtnReward();
 
     void RemapReferences(const engine::CloneMap& m) override {
@@ -36,4 +39,7 @@ public:
         m.Remap(textCoin);
         m.Remap(ajustNode);
     }
+
+private:
+    size_t SelPackLevelCnt() const;
 };

@@ -43,6 +43,7 @@ void Main::Start() {
             [](bool shown) {
                 if (engine::Engine* e = engine::Engine::Current()) e->SetTimeScale(shown ? 1.0f : 0.0f);
             });
+        g.DropLastLevelNotInCatalogue();
         if (g.HasLastLevelSaveData()) {
             screens::OpenPanel("ContinuePanel");
         } else if (!g.HasSignIn()) {

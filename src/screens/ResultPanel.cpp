@@ -9,6 +9,7 @@
 #include "framework/GameTool.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
+#include "platform/Math.h"
 #include "platform/Numbers.h"
 #include "screens/ScreenUtil.h"
 
@@ -72,7 +73,7 @@ void ResultPanel::AddExperience() {
     UserLevelInfo before = g.GetUserLevelInfo();
     engine::Image* bar = imageExperience.get();
     if (bar) bar->SetFillAmount(static_cast<float>(before.Experience) / static_cast<float>(before.NextLevelExp));
-    g.SetExperience(g.Experience() + 1);
+    g.SetExperience(platform::SaturatingAdd(g.Experience(), 1));
     UserLevelInfo after = g.GetUserLevelInfo();
     float f = static_cast<float>(after.Experience) / static_cast<float>(after.NextLevelExp);
     if (f <= 0) f = 1;
@@ -108,7 +109,7 @@ void ResultPanel::AddExperience() {
 void ResultPanel::OnBoxOpen() {
     ShowStatusNode();
     Global& g = Global::Instance();
-    g.SetCoin(g.Coin() + g.CoinAdd);
+    g.AddCoin(g.CoinAdd);
 }
 
 void ResultPanel::ShowStatusNode() {
@@ -145,10 +146,11 @@ void ResultPanel::OnBtnNextLv() {
     g.SetSelLevel(g.SelLevel() + 1);
     if (g.SelLevel() < SelPackLevelCnt()) {
         screens::SwitchScene("Game");
-    } else if (m_isLevelUnlocked) {
-        g.CheckToNextPackLevel();
-    } else {
+    } else if (!m_isLevelUnlocked && g.GetPackUnlockLevelCnt(g.SelBundle(), g.SelPack()) >= SelPackLevelCnt()) {
+        // Announced once: by the pass that brought the counter to the pack's level count.
         screens::OpenPanel("LevelClearPanel");
+    } else {
+        g.CheckToNextPackLevel();
     }
 }
 

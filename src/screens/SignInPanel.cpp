@@ -5,6 +5,7 @@
 #include "data/Global.h"
 #include "i18n/I18N.h"
 #include "platform/Clock.h"
+#include "platform/Math.h"
 #include "platform/Numbers.h"
 #include "screens/ScreenUtil.h"
 
@@ -64,7 +65,7 @@ void SignInPanel::OnBtnSign() {
     Tovrel::AdsManager::ShowRewardAd(
         [self] {
             Tovrel::VConsole::VLog("Reward End, SignIn");
-            if (SignInPanel* p = self.get()) p->SignIn(p->signCoin * 2);
+            if (SignInPanel* p = self.get()) p->SignIn(platform::SaturatingAdd(p->signCoin, p->signCoin));
         },
         "SignIn");
 }
@@ -72,8 +73,9 @@ void SignInPanel::OnBtnSign() {
 void SignInPanel::SignIn(int coin) {
     Global& g = Global::Instance();
     g.SetLastSignTime(platform::Clock::NowTicks());
-    g.SetSignCnt(g.SignCnt() + 1);
-    if (g.SignCnt() > 6) g.SetSignCnt(0);
+    // The count lies in the cycle (brought there when the file is read): the seventh step
+    // starts it again.
+    g.SetSignCnt(g.SignCnt() + 1 >= Global::kSignSteps ? 0 : g.SignCnt() + 1);
     Tovrel::VConsole::VLog("Prepare show CoinCollectPanel");
     screens::OpenPanel("CoinCollectPanel", Tovrel::PanelParams{{"coin", coin}});
     OnBtnClose();

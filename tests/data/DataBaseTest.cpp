@@ -2,7 +2,11 @@
 // happens to unreadable files and failed writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "DataFixture.h"
+#include "platform/Math.h"
 #include "platform/Log.h"
 
 using platform::Json;
@@ -72,9 +76,10 @@ TEST_F(DataBaseTest, EveryKeyRoundTrips) {
     g.SetReview(true);
     g.SetSelBundle(0);
     g.SetSelPack(2);
+    g.SetSelLevel(0);
+    ASSERT_TRUE(g.UnlockNextLevel());  // pack 2's counter 0 -> 1
     g.SetSelLevel(3);
     g.SetExperience(17);
-    ASSERT_TRUE(g.UnlockNextLevel());  // pack 2's counter 0 -> 1, as level 3 >= 0
     g.SaveLastLevelData(Json::parse(R"({"hints":[],"positions":{},"bundle":0,"pack":2,"level":3})"));
 
     EXPECT_EQ(Save()["lastSignTime"], Json(std::to_string(ticks)));  // a string of digits
@@ -294,3 +299,78 @@ TEST_F(DataBaseTest, AReadOnlyDirectoryFailsTheWriteWithoutCrashing) {
 }
 
 }  // namespace
+
+TEST_F(DataBaseTest, OutOfRangeValuesAreBroughtIntoRangeAndTheFileIsKept) {
+    struct Case {
+        const char* text;
+        int coin, signCnt, experience, counter0;  // counter0: bundle 0's first pack (10 levels)
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"({"coin": -3})", 0, 0, 0, 0, "coin"},
+        {R"({"signCnt": -5})", 0, 0, 0, 0, "signCnt"},
+        {R"({"signCnt": 9})", 0, 6, 0, 0, "signCnt"},
+        {R"({"experience": -1})", 0, 0, 0, 0, "experience"},
+        {R"({"lvDatas": [[-3]]})", 0, 0, 0, 0, "lvDatas"},
+        {R"({"lvDatas": [[25]]})", 0, 0, 0, 10, "lvDatas"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::filesystem::remove_all(dir);
+        WriteSave(c.text);
+        platform::LogCapture log;
+        Global& g = Restart();
+        EXPECT_EQ(g.Coin(), c.coin);
+        EXPECT_EQ(g.SignCnt(), c.signCnt);
+        EXPECT_EQ(g.Experience(), c.experience);
+        EXPECT_EQ(g.GetPackUnlockLevelCnt(0, 0), c.counter0);
+        EXPECT_TRUE(log.Contains(std::string("unusable values under ") + c.key));
+        auto aside = FilesStartingWith("dummy.json.corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(platform::Files::ReadAllText(aside[0]), std::string(c.text));
+    }
+}
+
+TEST_F(DataBaseTest, CoinArithmeticSaturates) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    WriteSave(R"({"coin": 2147483647})");
+    Global& g = Restart();
+    EXPECT_EQ(g.Coin(), kMax);
+    g.AddCoin(25);
+    EXPECT_EQ(g.Coin(), kMax) << "a full purse stays full";
+    EXPECT_FALSE(g.UseCoin(std::numeric_limits<int>::min()));
+    EXPECT_EQ(g.Coin(), kMax);
+    EXPECT_TRUE(g.UseCoin(50));
+    EXPECT_EQ(g.Coin(), kMax - 50);
+    g.AddCoin(std::numeric_limits<int>::min());
+    EXPECT_EQ(g.Coin(), 0) << "never below nothing";
+    EXPECT_EQ(Restart().Coin(), 0);
+    EXPECT_EQ(platform::SaturatingAdd(kMax, kMax), kMax);
+    EXPECT_EQ(platform::SaturatingAdd(-kMax, -kMax), std::numeric_limits<int>::min());
+}
+
+TEST_F(DataBaseTest, DamagedContentIsKeptOnceAndOnlyTheNewestFewCopiesStay) {
+    const std::string damaged = R"({"coin": "lots"})";
+    WriteSave(damaged);
+    for (int run = 0; run < 3; ++run) Restart();
+    ASSERT_EQ(FilesStartingWith("dummy.json.corrupt-").size(), 1u) << "three starts, one damaged content";
+    // An unreadable file whose text is already kept is not kept again.
+    WriteSave("{not json");
+    Restart();
+    WriteSave("{not json");
+    Restart();
+    EXPECT_EQ(FilesStartingWith("dummy.json.corrupt-").size(), 2u);
+    EXPECT_FALSE(platform::Files::Exists(SavePath())) << "moved aside, as before";
+
+    std::vector<std::string> texts;
+    for (int i = 0; i < 7; ++i) {
+        texts.push_back("{\"coin\": \"lots " + std::to_string(i) + "\"}");
+        platform::Clock::SetFixed("2026-12-23T1" + std::to_string(i) + ":00:00");
+        WriteSave(texts.back());
+        Restart();
+    }
+    std::vector<std::string> kept;
+    for (auto& f : FilesStartingWith("dummy.json.corrupt-")) kept.push_back(platform::Files::ReadAllText(f).value_or(""));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, std::vector<std::string>(texts.begin() + 2, texts.end())) << "the five newest";
+}

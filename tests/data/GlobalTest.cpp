@@ -52,6 +52,8 @@ TEST_F(GlobalTest, UnlockNextLevelCountsOnlyFirstPasses) {
         {4, 0, false, 4},
         {9, 9, true, 10},   // the last of a 10-level pack
         {10, 5, false, 10},
+        {0, 20, false, 0},  // a locked level, reached past the pack's order
+        {3, 4, false, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.counter << " " << c.level);
@@ -211,6 +213,30 @@ TEST_F(GlobalCoinTest, WithoutTheEffectTheLabelCatchesUpAtOnce) {
     Global& g = Global::Instance();
     g.SetCoin(30);
     EXPECT_EQ(g.CoinShown(), 30);
+}
+
+TEST_F(GlobalTest, ASavedLevelTheCatalogueLacksIsDropped) {
+    struct Case {
+        const char* where;  // bundle, pack, level
+        bool kept;
+    };
+    const Case cases[] = {
+        {R"("bundle": 0, "pack": 0, "level": 9)", true},  // the last of a 10-level pack
+        {R"("bundle": 1, "pack": 0, "level": 1)", true},
+        {R"("bundle": 99, "pack": 0, "level": 0)", false},
+        {R"("bundle": 0, "pack": 3, "level": 0)", false},
+        {R"("bundle": 0, "pack": 0, "level": 10)", false},
+        {R"("bundle": -1, "pack": 0, "level": 0)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        Global& g = Loaded((std::string(R"({"lastLevelSave": {"hints": [], "positions": {}, )") + c.where + "}}").c_str());
+        platform::LogCapture log;
+        EXPECT_EQ(g.DropLastLevelNotInCatalogue(), !c.kept);
+        EXPECT_EQ(g.HasLastLevelSaveData(), c.kept);
+        EXPECT_EQ(Save()["lastLevelSave"].is_null(), !c.kept);
+        EXPECT_EQ(log.Contains("which the catalogue lacks; it is dropped"), !c.kept);
+    }
 }
 
 }  // namespace

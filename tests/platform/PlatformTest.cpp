@@ -1,13 +1,21 @@
 // Platform services: formatting, ticks, JSON look-ups, atomic writes.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/SystemInfo.h"
 
 using namespace platform;
 
@@ -81,4 +89,46 @@ TEST(Files, AtomicWriteReplacesOrLeavesTheOldFile) {
     EXPECT_FALSE(Files::WriteAllTextAtomic((dir / "no" / "such" / "dir.json").string(), "x"));
     EXPECT_GE(cap.Count("[Files]"), 2);
     fs::remove_all(dir);
+}
+
+// Processes whose parent is this one and whose name is one of `names`, zombies included.
+static int ChildrenNamed(std::initializer_list<std::string> names) {
+    int n = 0;
+    for (auto& e : std::filesystem::directory_iterator("/proc")) {
+        auto stat = platform::Files::ReadAllText((e.path() / "stat").string());
+        if (!stat) continue;
+        // pid (comm) state ppid ...
+        const size_t open = stat->find('('), close = stat->rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        const std::string comm = stat->substr(open + 1, close - open - 1);
+        const int ppid = std::atoi(stat->c_str() + close + 4);
+        if (ppid == ::getpid() && std::find(names.begin(), names.end(), comm) != names.end()) ++n;
+    }
+    return n;
+}
+
+TEST(SystemInfo, OpenURLLeavesNoChildBehindAndPassesTheURLWhole) {
+    namespace fs = std::filesystem;
+    const fs::path bin = fs::temp_directory_path() / ("tessera-opener-" + std::to_string(::getpid()));
+    fs::create_directories(bin);
+    const fs::path got = bin / "got";
+    // A stand-in opener that records its argument and lingers a little, as a real one does.
+    ASSERT_TRUE(platform::Files::WriteAllTextAtomic((bin / "xdg-open").string(),
+                                                    "#!/bin/sh\nprintf '%s' \"$1\" > \"" + got.string() + ".tmp\"\n"
+                                                    "mv \"" + got.string() + ".tmp\" \"" + got.string() + "\"\nsleep 0.2\n"));
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    ::setenv("PATH", (bin.string() + ":" + savedPath).c_str(), 1);
+    const std::string url = "https://example.org/a b?q='x'&r=\"$(touch pwned)\";`id`";
+    for (int press = 0; press < 3; ++press) EXPECT_TRUE(platform::SystemInfo::OpenURL(url));
+    for (int i = 0; i < 200 && !fs::exists(got); ++i) ::usleep(10000);
+    EXPECT_EQ(platform::Files::ReadAllText(got.string()).value_or(""), url);
+    ::usleep(400000);  // the openers have finished
+    EXPECT_EQ(ChildrenNamed({"sh", "xdg-open"}), 0) << "a child of ours is left (a zombie)";
+    EXPECT_FALSE(fs::exists("pwned"));
+    ::setenv("PATH", (bin.string() + "-none").c_str(), 1);  // no opener at all
+    EXPECT_FALSE(platform::SystemInfo::OpenURL(url));
+    ::setenv("PATH", savedPath.c_str(), 1);
+    fs::remove_all(bin);
 }
