@@ -1,5 +1,6 @@
 // `inspect`: the level as the game parses it.
 #include "LevelsCommon.h"
+#include "rules/Geometry.h"
 #include "rules/LevelData.h"
 
 namespace levels_tool {
@@ -15,13 +16,7 @@ const char* CellTypeName(LevelData::CellType t) {
 }
 
 Json TypeJson(LevelData::LevelType t) {
-    switch (t) {
-        case LevelData::LevelType::Square: return "Square";
-        case LevelData::LevelType::Triangle: return "Triangle";
-        case LevelData::LevelType::Hexagon: return "Hexagon";
-        case LevelData::LevelType::Isosceles: return "Isosceles";
-        case LevelData::LevelType::Diamond: return "Diamond";
-    }
+    if (const LevelTypeInfo* info = LevelTypeInfoOf(t)) return info->name;
     return static_cast<int32_t>(t);  // stored as it stands; the board refuses it
 }
 }  // namespace

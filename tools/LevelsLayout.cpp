@@ -16,9 +16,7 @@ const char* TileSetOf(Arena& arena, engine::Node* tile) {
     auto* marker = tile->GetComponent<Tovrel::PoolObject>();
     for (int i = 0; i < kTileSetCount; ++i) {
         auto id = static_cast<TileSetId>(i);
-        if (id >= TileSetId::Isosceles0 && id <= TileSetId::Isosceles3 &&
-            static_cast<size_t>(i - static_cast<int>(TileSetId::Isosceles0)) >= arena.isoscelesTileTemplatesList.size())
-            continue;
+        if (!arena.HasTileSet(id)) continue;
         Arena::TileTemplates& t = arena.TileSetTemplates(id);
         if (marker && (marker->pool == t.EmptyGridTilePool() || marker->pool == t.BlockGridTilePool())) return TileSetName(id);
     }

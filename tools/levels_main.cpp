@@ -68,7 +68,7 @@ const std::vector<Verb>& Verbs() {
          "  --limit N    stop counting at N solutions (10000)\n"
          "  --distinct   count solutions up to swapping identical pieces\n",
          {"--file", "--limit"}, {"--distinct"}, Solve},
-        {"validate", "FILE... [--limit N]",
+        {"validate", "FILE... [--limit N] [--plot F.png]",
          "Check every level of every pack file: it parses, has a valid type, a grid that\n"
          "is not all blank, connected pieces, exactly one solution up to swapping identical\n"
          "pieces, a board inside the game's board area at its largest cell size and pieces\n"
@@ -76,8 +76,9 @@ const std::vector<Verb>& Verbs() {
          "the file; a pack name is used once in a file and across the files. One line per\n"
          "level with its difficulty; exits with status 1 on any fault.\n"
          "\n"
-         "  --limit N    stop counting a level's solutions at N (2)\n",
-         {"--limit"}, {}, Validate},
+         "  --limit N    stop counting a level's solutions at N (2)\n"
+         "  --plot F.png a chart of each file's difficulty curve, a bar per level\n",
+         {"--limit", "--plot"}, {}, Validate},
         {"generate",
          "--geometry G --width W --height H --pieces A-B --count N --seed S [--unique]\n"
          "                        [--sizes A-B] [--outline O] [--blocks N] [--margin M] [--attempts N]\n"

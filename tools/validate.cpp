@@ -9,6 +9,7 @@
 
 #include "LevelsCommon.h"
 #include "app/LevelFit.h"
+#include "app/LevelPicture.h"
 #include "content/PackInfo.h"
 #include "engine/Engine.h"
 #include "rules/Solver.h"
@@ -29,7 +30,10 @@ int Validate(const Args& args, std::ostream& out) {
     engine::Engine eng;  // the fit is checked on a real board
     platform::Log::SetEchoToStderr(false);
     std::map<std::string, std::string> packFileOf;  // pack names are unique across the game
+    std::vector<level_picture::Curve> curves;  // one per file, for --plot
     for (const std::string& file : args.positional) {
+        level_picture::Curve& curve = curves.emplace_back();
+        curve.name = file.substr(file.find_last_of('/') + 1);
         auto fault = [&](const std::string& where, const std::string& why) {
             out << file << where << ": FAULT: " << why << "\n";
             ++faults;
@@ -91,12 +95,18 @@ int Validate(const Args& args, std::ostream& out) {
                     fault(at, "difficulty " + std::to_string(difficulty) + " is below the " + std::to_string(previous) +
                                   " of" + previousAt + "; levels get harder through a file");
                 previous = difficulty;
+                curve.difficulty.push_back(difficulty);
+                curve.pack.push_back(static_cast<int32_t>(&pack - packs.data()));
                 previousAt = where + " level " + std::to_string(level.LevelIndex());
                 out << file << at << ": 1 solution, difficulty " << difficulty << "\n";
             }
         }
     }
     out << (faults ? std::to_string(faults) + " fault(s)" : std::string("all levels valid")) << "\n";
+    if (auto plot = args.Get("--plot")) {
+        level_picture::RenderCurves(curves, *plot);
+        out << "difficulty curves: " << *plot << "\n";
+    }
     return faults ? 1 : 0;
 }
 

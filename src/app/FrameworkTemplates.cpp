@@ -126,9 +126,12 @@ std::unique_ptr<Node> MakeVConsoleRoot() {
     root->AddComponent<engine::Canvas>()->sortingOrder = 1000;
     auto* console = root->AddComponent<Tovrel::VConsole>();
 
+    // Between the bar at the top and the advert banner at the bottom; the console shows only
+    // the lines that fit, so none spills over the bar or the banner.
     Node* panel = root->CreateChild("Panel");
-    panel->StretchToParent(0, 0, 0, 140);
+    panel->StretchToParent(0, 140, 0, 140);
     panel->AddComponent<engine::Image>()->SetColor(look.console);
+    panel->AddComponent<Tovrel::VConsoleScroll>()->lineHeight = look.consoleLineHeight;
     panel->SetActive(false);
     Node* list = panel->CreateChild("List");
     list->StretchToParent(20, 20, 20, 20);
@@ -147,15 +150,18 @@ std::unique_ptr<Node> MakeVConsoleRoot() {
     bar->SetPivot({0.5f, 1});
     bar->SetSizeDelta({0, 140});
     bar->SetActive(false);
-    Node* show = AddPillButton(bar, "BtnShow", "Console", {-120, -70}, {220, 80}, look.accent, "Console");
-    Node* clear = AddPillButton(bar, "BtnClear", "Clear", {140, -70}, {220, 80}, look.neutral, "Clear");
+    // Clear of the reveal corner, so taps there still reach the corner.
+    Node* show = AddPillButton(bar, "BtnShow", "Console", {-155, -70}, {196, 80}, look.accent, "Console");
+    Node* clear = AddPillButton(bar, "BtnClear", "Clear", {56, -70}, {196, 80}, look.neutral, "Clear");
+    Node* hide = AddPillButton(bar, "BtnHide", "Close", {267, -70}, {196, 80}, look.neutral, "Close");
 
     Node* corner = root->CreateChild("Trigger");
     corner->SetAnchors({0, 1}, {0, 1});
     corner->SetPivot({0, 1});
     corner->SetSizeDelta(look.consoleCorner);
     // No graphic: the corner watches presses and lets them through to the screen below.
-    corner->AddComponent<Tovrel::VConsoleTrigger>()->vConsole = bar;
+    auto* trigger = corner->AddComponent<Tovrel::VConsoleTrigger>();
+    trigger->vConsole = bar;
 
     console->itemText = item;
     console->list = list;
@@ -166,6 +172,10 @@ std::unique_ptr<Node> MakeVConsoleRoot() {
     });
     clear->GetComponent<engine::Button>()->onClick.AddListener([ref] {
         if (auto* c = ref.get()) c->OnBtnClear();
+    });
+    engine::WeakRef<Tovrel::VConsoleTrigger> triggerRef(trigger);
+    hide->GetComponent<engine::Button>()->onClick.AddListener([triggerRef] {
+        if (auto* t = triggerRef.get()) t->HideConsole();
     });
     return root;
 }

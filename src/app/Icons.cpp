@@ -1,6 +1,8 @@
 #include "app/Icons.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Math.h"
 
@@ -14,29 +16,49 @@ using Poly = engine::PolygonGraphic::Poly;
 
 Poly P(std::vector<Vec2> pts, Color c) { return Poly{std::move(pts), c, 0}; }
 
-// The icon of a board geometry, in unit-square coordinates.
-std::vector<Poly> GeometryIcon(const std::string& name) {
+// A small patch of the geometry's own cells (of the patches of 2 to 4 columns and 2 or 3
+// rows the one nearest to a square, of near ties the first tried), each cell a little inset,
+// the two colours alternating like a checkerboard.
+std::vector<Poly> GeometryIcon(const Geometry& g) {
     const Color a = Color::White(), b{1, 1, 1, 0.7f};
-    const float s = std::sqrt(3.0f) / 2;
-    if (name.find("triangle") != std::string::npos)
-        return {P({{0.0f, 0.15f}, {0.33f, 0.15f + 0.66f * s}, {0.66f, 0.15f}}, a),
-                P({{0.36f, 0.15f + 0.66f * s}, {0.69f, 0.15f}, {1.0f, 0.15f + 0.66f * s}}, b)};
-    if (name.find("hexagon") != std::string::npos) {
-        std::vector<Vec2> h;
-        for (int k = 0; k < 6; ++k) {
-            float t = engine::kPi / 3 * static_cast<float>(k) + engine::kPi / 6;
-            h.push_back({0.5f + 0.48f * std::cos(t), 0.5f + 0.48f * std::sin(t)});
-        }
-        return {P(h, a)};
+    struct Patch {
+        std::vector<std::pair<CellPos, std::vector<Vec2>>> cells;
+        Vec2 lo, hi;
+    };
+    auto patch = [&](int32_t cols, int32_t rows) {
+        Patch p{{}, {1e9f, 1e9f}, {-1e9f, -1e9f}};
+        const Vec2 tile = g.TileSize({1, 1}, 1e9f, Vec2{1, 1});  // the regular proportions; fitted below
+        for (int32_t y = 0; y < rows; ++y)
+            for (int32_t x = 0; x < cols; ++x) {
+                std::vector<Vec2> poly = g.TilePolygon(x, y, tile);
+                for (const Vec2& v : poly) {
+                    p.lo = {std::min(p.lo.x, v.x), std::min(p.lo.y, v.y)};
+                    p.hi = {std::max(p.hi.x, v.x), std::max(p.hi.y, v.y)};
+                }
+                p.cells.push_back({CellPos(x, y), std::move(poly)});
+            }
+        return p;
+    };
+    auto squareness = [](const Patch& p) {
+        const Vec2 size = p.hi - p.lo;
+        return std::fabs(std::log(size.x / size.y));
+    };
+    Patch best = patch(3, 2);
+    for (auto [cols, rows] : {std::pair{2, 2}, {4, 2}, {2, 3}, {3, 3}}) {
+        Patch p = patch(cols, rows);
+        if (squareness(p) < squareness(best) - 0.05f) best = std::move(p);
     }
-    if (name.find("isosceles") != std::string::npos)
-        return {P({{0.05f, 0.05f}, {0.05f, 0.95f}, {0.92f, 0.05f}}, a), P({{0.13f, 0.95f}, {0.95f, 0.95f}, {0.95f, 0.13f}}, b)};
-    if (name.find("diamond") != std::string::npos)
-        return {P({{0.5f, 0.0f}, {0.95f, 0.5f}, {0.5f, 1.0f}, {0.05f, 0.5f}}, a)};
-    return {P({{0.05f, 0.05f}, {0.47f, 0.05f}, {0.47f, 0.47f}, {0.05f, 0.47f}}, a),
-            P({{0.53f, 0.05f}, {0.95f, 0.05f}, {0.95f, 0.47f}, {0.53f, 0.47f}}, b),
-            P({{0.05f, 0.53f}, {0.47f, 0.53f}, {0.47f, 0.95f}, {0.05f, 0.95f}}, b),
-            P({{0.53f, 0.53f}, {0.95f, 0.53f}, {0.95f, 0.95f}, {0.53f, 0.95f}}, a)};
+    const Vec2 size = best.hi - best.lo;
+    const float scale = 0.9f / std::max(size.x, size.y);
+    const Vec2 offset = Vec2{0.5f, 0.5f} - (best.lo + size * 0.5f) * scale;
+    std::vector<Poly> out;
+    for (auto& [cell, poly] : best.cells) {
+        Vec2 centre;
+        for (const Vec2& v : poly) centre += v / static_cast<float>(poly.size());
+        for (Vec2& v : poly) v = offset + (centre + (v - centre) * 0.86f) * scale;
+        out.push_back(P(std::move(poly), cell.IsFlipped() ? b : a));
+    }
+    return out;
 }
 
 std::vector<engine::Vec2> CirclePoints(int n, float r) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Components.h"
+#include "rules/Geometry.h"
 
 namespace app::screens_ui {
 
@@ -15,7 +16,7 @@ std::vector<engine::Vec2> CirclePoints(int n = 24, float r = 0.5f);
 std::vector<engine::PolygonGraphic::Poly> StarPolys(engine::Color c);
 std::vector<engine::PolygonGraphic::Poly> LockPolys(engine::Color c);
 std::vector<engine::PolygonGraphic::Poly> CheckPolys(engine::Color c);
-// The icon of the board geometry a bundle is named after.
-std::vector<engine::PolygonGraphic::Poly> GeometryIcon(const std::string& bundleName);
+// The icon of a board geometry, drawn from its own cells.
+std::vector<engine::PolygonGraphic::Poly> GeometryIcon(const Geometry& geometry);
 
 }  // namespace app::screens_ui

@@ -1,8 +1,12 @@
 #include "app/SpriteLooks.h"
 
+#include <memory>
+#include <optional>
+
 #include "app/Catalogue.h"
 #include "app/Icons.h"
 #include "app/ScreenParts.h"
+#include "content/LevelDataManager.h"
 #include "screens/ScreenUtil.h"
 
 namespace app::screens_ui {
@@ -49,11 +53,17 @@ void InstallSpriteLooks() {
             img.SetColor(col.Darken(0.18f));
             img.topColor = col;
         });
-        auto icon = GeometryIcon(bundles[i].name);
-        screens::RegisterSpriteLook("art/bundle/" + bundles[i].name, [col, icon](engine::Image& img) {
+        // The picture follows the bundle's level type, read from its first level when first drawn.
+        auto icon = std::make_shared<std::optional<std::vector<engine::PolygonGraphic::Poly>>>();
+        screens::RegisterSpriteLook("art/bundle/" + bundles[i].name, [col, icon, i](engine::Image& img) {
             img.SetColor(col.Darken(0.1f));
             if (auto* g = img.node()->GetComponent<engine::PolygonGraphic>()) {
-                auto polys = icon;
+                if (!*icon) {
+                    auto type = LevelDataManager::Exists() ? LevelDataManager::Instance()->GetBundleLevelType(int32_t(i)) : std::nullopt;
+                    const Geometry* geometry = type ? GeometryFor(*type, false) : nullptr;
+                    *icon = GeometryIcon(geometry ? *geometry : geometries::Square());
+                }
+                auto polys = **icon;
                 // Inset so the icon sits inside the rounded picture.
                 for (auto& p : polys)
                     for (auto& q : p.points) q = Vec2{0.18f, 0.18f} + q * 0.64f;

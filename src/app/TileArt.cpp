@@ -14,9 +14,6 @@ namespace tile_art {
 
 namespace {
 
-constexpr float kTriangleHeight = 0.8660254f;
-constexpr float kHexagonLong = 1.1547005f;
-
 // Lines between cells and around pieces, in template units (a template is about 100 wide).
 constexpr float kCellLine = 1.5f;
 constexpr float kPieceEdge = 2.0f;
@@ -66,11 +63,23 @@ std::vector<Vec2> ToRect(const std::vector<Vec2>& p, Vec2 size) {
     return out;
 }
 
+// A vertex turned back by a template's rotation, in exact quarter turns so that tiles turned
+// by the node meet their neighbours without a seam.
+Vec2 Unturn(Vec2 v, float degrees) {
+    switch (static_cast<int>(std::lround(degrees / 90)) & 3) {
+        case 1: return {v.y, -v.x};
+        case 2: return {-v.x, -v.y};
+        case 3: return {-v.y, v.x};
+        default: return v;
+    }
+}
+
+// The set's polygon as the template draws it before the node turns it, from its first vertex
+// counter-clockwise, in template units around the centre.
 std::vector<Vec2> BaseShape(TileSetId set, Vec2 size) {
-    // Isosceles templates all draw the lower-left half; their rotation turns it.
-    TileSetId drawn = TemplateRotation(set) != 0 ? TileSetId::Isosceles0 : set;
+    const TileSetInfo& info = TileSetInfoOf(set);
     std::vector<Vec2> out;
-    for (const Vec2& v : TileSetPolygon(drawn)) out.push_back(Vec2::Scale(v, size));
+    for (const Vec2& v : info.polygon) out.push_back(Vec2::Scale(Unturn(v, info.templateRotation), size));
     return out;
 }
 
@@ -147,8 +156,7 @@ engine::NodeTemplate Outline(TileSetId set, Vec2 size) {
     const BoardPalette& pal = Palette();
     auto n = NewTemplateNode("Outline", set, size);
     std::vector<PolygonGraphic::Poly> rim = {{ToRect(Grow(BaseShape(set, size), kOutlineRim), size), pal.outline}};
-    bool triangle = set == TileSetId::Triangle || set == TileSetId::TriangleFlipped;
-    AddPolys(triangle ? *StretchedChild(*n, "Image") : *n, std::move(rim));
+    AddPolys(TileSetInfoOf(set).outlineOnChild ? *StretchedChild(*n, "Image") : *n, std::move(rim));
     return engine::NodeTemplate(std::move(n));
 }
 
@@ -168,24 +176,10 @@ const BoardPalette& Palette() {
     return p;
 }
 
-Vec2 TemplateSize(TileSetId set) {
-    switch (set) {
-        case TileSetId::Triangle:
-        case TileSetId::TriangleFlipped: return {100, 100 * kTriangleHeight};
-        case TileSetId::HexagonVertical: return {100, 100 * kHexagonLong};
-        case TileSetId::HexagonHorizontal: return {100 * kHexagonLong, 100};
-        default: return {100, 100};
-    }
-}
+// A template is about 100 units across; its proportions are the set's.
+Vec2 TemplateSize(TileSetId set) { return TileSetInfoOf(set).aspect * 100; }
 
-float TemplateRotation(TileSetId set) {
-    switch (set) {
-        case TileSetId::Isosceles1: return 180;  // upper-right
-        case TileSetId::Isosceles2: return 270;  // upper-left
-        case TileSetId::Isosceles3: return 90;   // lower-right
-        default: return 0;
-    }
-}
+float TemplateRotation(TileSetId set) { return TileSetInfoOf(set).templateRotation; }
 
 Arena::TileTemplates MakeTileTemplates(TileSetId set, std::optional<Vec2> size) {
     Vec2 s = size.value_or(TemplateSize(set));
@@ -198,15 +192,8 @@ Arena::TileTemplates MakeTileTemplates(TileSetId set, std::optional<Vec2> size) 
 }
 
 void InstallTileArt(Arena& arena, std::optional<Vec2> templateSize) {
-    arena.squareTileTemplates = MakeTileTemplates(TileSetId::Square, templateSize);
-    arena.triangleTileTemplates = MakeTileTemplates(TileSetId::Triangle, templateSize);
-    arena.triangleFlippedTileTemplates = MakeTileTemplates(TileSetId::TriangleFlipped, templateSize);
-    arena.hexagonVerticalTileTemplates = MakeTileTemplates(TileSetId::HexagonVertical, templateSize);
-    arena.hexagonHorizontalTileTemplates = MakeTileTemplates(TileSetId::HexagonHorizontal, templateSize);
-    arena.isoscelesTileTemplatesList.clear();
-    for (TileSetId s : {TileSetId::Isosceles0, TileSetId::Isosceles1, TileSetId::Isosceles2, TileSetId::Isosceles3})
-        arena.isoscelesTileTemplatesList.push_back(MakeTileTemplates(s, templateSize));
-    arena.diamondTileTemplates = MakeTileTemplates(TileSetId::Diamond, templateSize);
+    for (size_t i = 0; i < arena.tileTemplates.size(); ++i)
+        arena.tileTemplates[i] = MakeTileTemplates(static_cast<TileSetId>(i), templateSize);
     arena.shapeColors = Palette().pieces;
 }
 

@@ -31,13 +31,8 @@ Vec2 TemplateSize(const engine::NodeTemplate& t) { return t ? t->sizeDelta() : V
 
 Arena::Arena(const Arena& o)
     : engine::Component(o),
-      squareTileTemplates(o.squareTileTemplates),
-      triangleTileTemplates(o.triangleTileTemplates),
-      triangleFlippedTileTemplates(o.triangleFlippedTileTemplates),
-      hexagonVerticalTileTemplates(o.hexagonVerticalTileTemplates),
-      hexagonHorizontalTileTemplates(o.hexagonHorizontalTileTemplates),
-      isoscelesTileTemplatesList(o.isoscelesTileTemplatesList),
-      diamondTileTemplates(o.diamondTileTemplates),
+      tileTemplates(o.tileTemplates),
+      isoscelesTileTemplatesList(&Set(TileSetId::Isosceles0), o.isoscelesTileTemplatesList.size()),
       gridContainer(o.gridContainer),
       shapesContainer(o.shapesContainer),
       maxCellSize(o.maxCellSize),
@@ -48,7 +43,7 @@ Arena::Arena(const Arena& o)
       hintMaxAlpha(o.hintMaxAlpha),
       hintAnimDuration(o.hintAnimDuration),
       hintAnimCurve(o.hintAnimCurve) {
-    for (TileTemplates* t : TileSetsInClearOrder()) t->ClearPools();
+    for (TileTemplates& t : tileTemplates) t.ClearPools();
 }
 
 void Arena::RemapReferences(const engine::CloneMap& m) {
@@ -68,13 +63,7 @@ void Arena::Awake() {
 
 void Arena::InitializeObjectPools() {
     m_poolContainer = Tovrel::ObjectPool::CreatePoolContainer(node(), "pool_container");
-    InitializeObjectPools(squareTileTemplates, m_poolContainer);
-    InitializeObjectPools(triangleTileTemplates, m_poolContainer);
-    InitializeObjectPools(triangleFlippedTileTemplates, m_poolContainer);
-    InitializeObjectPools(hexagonVerticalTileTemplates, m_poolContainer);
-    InitializeObjectPools(hexagonHorizontalTileTemplates, m_poolContainer);
-    for (TileTemplates& t : isoscelesTileTemplatesList) InitializeObjectPools(t, m_poolContainer);
-    InitializeObjectPools(diamondTileTemplates, m_poolContainer);
+    for (TileTemplates* t : TileSetsInClearOrder()) InitializeObjectPools(*t, m_poolContainer);
 }
 
 void Arena::InitializeObjectPools(TileTemplates& t, Node* poolContainer) {
@@ -111,33 +100,25 @@ void Arena::ReturnAllTilesToPool(TileTemplates& t) {
 }
 
 std::vector<Arena::TileTemplates*> Arena::TileSetsInClearOrder() {
-    std::vector<TileTemplates*> out = {&hexagonHorizontalTileTemplates, &hexagonVerticalTileTemplates, &triangleTileTemplates,
-                                       &triangleFlippedTileTemplates, &squareTileTemplates};
-    for (TileTemplates& t : isoscelesTileTemplatesList) out.push_back(&t);
-    out.push_back(&diamondTileTemplates);
+    std::vector<TileTemplates*> out;
+    for (int32_t i = 0; i < kTileSetCount; ++i)
+        if (HasTileSet(static_cast<TileSetId>(i))) out.push_back(&tileTemplates[static_cast<size_t>(i)]);
     return out;
 }
 
+bool Arena::HasTileSet(TileSetId set) const {
+    const int32_t i = static_cast<int32_t>(set);
+    if (i < 0 || i >= kTileSetCount) return false;
+    // The isosceles list is a span over its four sets; a set it no longer covers is missing.
+    const TileTemplates* t = &tileTemplates[static_cast<size_t>(i)];
+    const TileTemplates* list = isoscelesTileTemplatesList.data();
+    return t < list || t >= list + 4 || t < list + isoscelesTileTemplatesList.size();
+}
+
 Arena::TileTemplates& Arena::TileSetTemplates(TileSetId set) {
-    switch (set) {
-        case TileSetId::Square: return squareTileTemplates;
-        case TileSetId::Triangle: return triangleTileTemplates;
-        case TileSetId::TriangleFlipped: return triangleFlippedTileTemplates;
-        case TileSetId::HexagonVertical: return hexagonVerticalTileTemplates;
-        case TileSetId::HexagonHorizontal: return hexagonHorizontalTileTemplates;
-        case TileSetId::Isosceles0:
-        case TileSetId::Isosceles1:
-        case TileSetId::Isosceles2:
-        case TileSetId::Isosceles3: {
-            size_t i = static_cast<size_t>(static_cast<int32_t>(set) - static_cast<int32_t>(TileSetId::Isosceles0));
-            if (i >= isoscelesTileTemplatesList.size())
-                throw std::out_of_range("the board has " + std::to_string(isoscelesTileTemplatesList.size()) +
-                                        " isosceles tile sets, set " + std::to_string(i) + " is needed");
-            return isoscelesTileTemplatesList[i];
-        }
-        case TileSetId::Diamond: return diamondTileTemplates;
-    }
-    throw std::out_of_range("unknown tile set");
+    if (!HasTileSet(set))
+        throw std::out_of_range(std::string("the board has no ") + (static_cast<int32_t>(set) >= 0 && static_cast<int32_t>(set) < kTileSetCount ? TileSetName(set) : "such") + " tile set");
+    return tileTemplates[static_cast<size_t>(set)];
 }
 
 // ---- the grid ----
@@ -156,6 +137,8 @@ void Arena::CheckLevelPlayable(const LevelData& levelData) {
 
 void Arena::CreateGrid(const LevelData& levelData) {
     CheckLevelPlayable(levelData);
+    m_board = BoardState();
+    m_board.Bind(levelData, *GeometryFor(levelData));
     const Vec2 tileSize = GetTileSize(levelData);
     float xMin = kFloatMax, yMin = kFloatMax, xMax = -kFloatMax, yMax = -kFloatMax;
     const auto& types = levelData.GridCellTypes();
@@ -195,21 +178,18 @@ Vec2 Arena::GetTileSize(const LevelData& levelData) const {
     return g->TileSize(gridContainer->RectSize(), static_cast<float>(maxCellSize), levelData);
 }
 
+// The per-geometry operations: one named geometry each, whatever the level's type says.
 namespace {
-Vec2 TileSizeAs(const Arena& a, const LevelData& l, LevelData::LevelType type) {
-    const Geometry* g = GeometryFor(type, l.IsVertHexagons(), l.IsReverse());
-    return a.gridContainer ? g->TileSize(a.gridContainer->RectSize(), float(a.maxCellSize), l) : Vec2{};
-}
-Vec2 PositionAs(const LevelData& l, LevelData::LevelType type, int32_t x, int32_t y, Vec2 tileSize) {
-    return GeometryFor(type, l.IsVertHexagons(), l.IsReverse())->CellPosition(x, y, tileSize);
+Vec2 TileSizeAs(const Arena& a, const LevelData& l, const Geometry& g) {
+    return a.gridContainer ? g.TileSize(a.gridContainer->RectSize(), float(a.maxCellSize), l) : Vec2{};
 }
 }  // namespace
 
-Vec2 Arena::GetSquareTileSize(const LevelData& l) const { return TileSizeAs(*this, l, LevelData::LevelType::Square); }
-Vec2 Arena::GetTriangleTileSize(const LevelData& l) const { return TileSizeAs(*this, l, LevelData::LevelType::Triangle); }
-Vec2 Arena::GetHexagonTileSize(const LevelData& l) const { return TileSizeAs(*this, l, LevelData::LevelType::Hexagon); }
-Vec2 Arena::GetIsoscelesTileSize(const LevelData& l) const { return TileSizeAs(*this, l, LevelData::LevelType::Isosceles); }
-Vec2 Arena::GetDiamondTileSize(const LevelData& l) const { return TileSizeAs(*this, l, LevelData::LevelType::Diamond); }
+Vec2 Arena::GetSquareTileSize(const LevelData& l) const { return TileSizeAs(*this, l, geometries::Square()); }
+Vec2 Arena::GetTriangleTileSize(const LevelData& l) const { return TileSizeAs(*this, l, geometries::Triangle(l.IsReverse())); }
+Vec2 Arena::GetHexagonTileSize(const LevelData& l) const { return TileSizeAs(*this, l, geometries::Hexagon(l.IsVertHexagons())); }
+Vec2 Arena::GetIsoscelesTileSize(const LevelData& l) const { return TileSizeAs(*this, l, geometries::Isosceles()); }
+Vec2 Arena::GetDiamondTileSize(const LevelData& l) const { return TileSizeAs(*this, l, geometries::Diamond()); }
 
 std::unique_ptr<Arena::GridTile> Arena::CreateGriTile(const LevelData& levelData, int32_t x, int32_t y, Vec2 tileSize,
                                                      LevelData::CellType cellType) {
@@ -255,7 +235,7 @@ Arena::TileTemplates* Arena::GetTileTemplates(const LevelData& levelData, int32_
 }
 
 Arena::TileTemplates& Arena::GetIsoscelesTileTemplates(int32_t x, int32_t y) {
-    return TileSetTemplates(GeometryFor(LevelData::LevelType::Isosceles, true, true)->TileSet(x, y));
+    return TileSetTemplates(geometries::Isosceles().TileSet(x, y));
 }
 
 Vec2 Arena::GetTilePosition(const LevelData& levelData, Node*, int32_t x, int32_t y, Vec2 tileSize) const {
@@ -263,20 +243,20 @@ Vec2 Arena::GetTilePosition(const LevelData& levelData, Node*, int32_t x, int32_
     return g ? g->CellPosition(x, y, tileSize) : Vec2{0, 0};
 }
 
-Vec2 Arena::GetSquareTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
-    return PositionAs(l, LevelData::LevelType::Square, x, y, s);
+Vec2 Arena::GetSquareTilePosition(const LevelData&, Node*, int32_t x, int32_t y, Vec2 s) const {
+    return geometries::Square().CellPosition(x, y, s);
 }
 Vec2 Arena::GetTriangleTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
-    return PositionAs(l, LevelData::LevelType::Triangle, x, y, s);
+    return geometries::Triangle(l.IsReverse()).CellPosition(x, y, s);
 }
 Vec2 Arena::GetHexagonTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
-    return PositionAs(l, LevelData::LevelType::Hexagon, x, y, s);
+    return geometries::Hexagon(l.IsVertHexagons()).CellPosition(x, y, s);
 }
-Vec2 Arena::GetIsoscelesTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
-    return PositionAs(l, LevelData::LevelType::Isosceles, x, y, s);
+Vec2 Arena::GetIsoscelesTilePosition(const LevelData&, Node*, int32_t x, int32_t y, Vec2 s) const {
+    return geometries::Isosceles().CellPosition(x, y, s);
 }
-Vec2 Arena::GetDiamondTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
-    return PositionAs(l, LevelData::LevelType::Diamond, x, y, s);
+Vec2 Arena::GetDiamondTilePosition(const LevelData&, Node*, int32_t x, int32_t y, Vec2 s) const {
+    return geometries::Diamond().CellPosition(x, y, s);
 }
 
 void Arena::SetDebugText(GridTile& gridTile, const std::string& message) {
@@ -343,21 +323,15 @@ std::unique_ptr<Arena::ShapeObject> Arena::CreateShape(const LevelData& levelDat
     return piece;
 }
 
-void Arena::CreateSquareShape(const LevelData::Shape& shape, ShapeObject& o) {
-    BuildShapeTiles(*GeometryFor(LevelData::LevelType::Square, true, true), shape, o);
-}
+void Arena::CreateSquareShape(const LevelData::Shape& shape, ShapeObject& o) { BuildShapeTiles(geometries::Square(), shape, o); }
 void Arena::CreateTriangleShape(const LevelData::Shape& shape, ShapeObject& o, bool isReverse) {
-    BuildShapeTiles(*GeometryFor(LevelData::LevelType::Triangle, true, isReverse), shape, o);
+    BuildShapeTiles(geometries::Triangle(isReverse), shape, o);
 }
 void Arena::CreateHexagonShape(const LevelData::Shape& shape, ShapeObject& o, bool isVertHexagons) {
-    BuildShapeTiles(*GeometryFor(LevelData::LevelType::Hexagon, isVertHexagons, true), shape, o);
+    BuildShapeTiles(geometries::Hexagon(isVertHexagons), shape, o);
 }
-void Arena::CreateIsoscelesShape(const LevelData::Shape& shape, ShapeObject& o) {
-    BuildShapeTiles(*GeometryFor(LevelData::LevelType::Isosceles, true, true), shape, o);
-}
-void Arena::CreateDiamondShape(const LevelData::Shape& shape, ShapeObject& o) {
-    BuildShapeTiles(*GeometryFor(LevelData::LevelType::Diamond, true, true), shape, o);
-}
+void Arena::CreateIsoscelesShape(const LevelData::Shape& shape, ShapeObject& o) { BuildShapeTiles(geometries::Isosceles(), shape, o); }
+void Arena::CreateDiamondShape(const LevelData::Shape& shape, ShapeObject& o) { BuildShapeTiles(geometries::Diamond(), shape, o); }
 
 void Arena::BuildShapeTiles(const Geometry& geometry, const LevelData::Shape& shape, ShapeObject& o) {
     const engine::NodeTemplate& unit = TileSetTemplates(geometry.SizeSet()).tileTemplate;
@@ -372,9 +346,7 @@ void Arena::BuildShapeTiles(const Geometry& geometry, const LevelData::Shape& sh
         const CellPos& c = shape.cellPositions[i];
         TileTemplates& set = TileSetTemplates(layout.sets[i]);
         Node* outline = Need(set.BorderGridTilePool(), "outline", c.x, c.y).GetObject(o.tileContainerBorder);
-        // A triangle outline keeps its image on its first child.
-        bool triangle = layout.sets[i] == TileSetId::Triangle || layout.sets[i] == TileSetId::TriangleFlipped;
-        Node* imageNode = triangle ? outline->GetChild(0) : outline;
+        Node* imageNode = TileSetInfoOf(layout.sets[i]).outlineOnChild ? outline->GetChild(0) : outline;
         if (auto* g = imageNode ? imageNode->GetComponent<engine::Graphic>() : nullptr) g->SetColor(engine::Color::White());
         // Pooled outlines may come back from the grid with a cell's stretch.
         outline->SetLocalScale({1, 1, 1});

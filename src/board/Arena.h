@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,8 @@ public:
 
     class ShapeObject;
 
-    // One board cell; none for a Blank cell.
+    // One board cell as drawn; none for a Blank cell. Which piece covers it is the board
+    // state's (Board()); the board copies it here after every change, for the drawing side.
     class GridTile {
     public:
         CellPos cellPos;
@@ -75,14 +78,17 @@ public:
         bool isActiveShape = false;
     };
 
-    // Editor values.
-    TileTemplates squareTileTemplates;
-    TileTemplates triangleTileTemplates;
-    TileTemplates triangleFlippedTileTemplates;
-    TileTemplates hexagonVerticalTileTemplates;
-    TileTemplates hexagonHorizontalTileTemplates;
-    std::vector<TileTemplates> isoscelesTileTemplatesList;  // lower-left, upper-right, upper-left, lower-right
-    TileTemplates diamondTileTemplates;
+    // Editor values. The tile sets, by TileSetId; the named fields are the sets in it.
+    std::array<TileTemplates, kTileSetCount> tileTemplates;
+    TileTemplates& squareTileTemplates = Set(TileSetId::Square);
+    TileTemplates& triangleTileTemplates = Set(TileSetId::Triangle);
+    TileTemplates& triangleFlippedTileTemplates = Set(TileSetId::TriangleFlipped);
+    TileTemplates& hexagonVerticalTileTemplates = Set(TileSetId::HexagonVertical);
+    TileTemplates& hexagonHorizontalTileTemplates = Set(TileSetId::HexagonHorizontal);
+    // Lower-left, upper-right, upper-left, lower-right. An editor may give fewer (a shorter
+    // span): a level that needs a missing one fails at set-up.
+    std::span<TileTemplates> isoscelesTileTemplatesList{&Set(TileSetId::Isosceles0), 4};
+    TileTemplates& diamondTileTemplates = Set(TileSetId::Diamond);
     engine::Node* gridContainer = nullptr;                  // the grid area
     engine::GridLayoutGroup* shapesContainer = nullptr;     // the tray
     int32_t maxCellSize = 0;
@@ -137,8 +143,10 @@ public:
     void InitalizeGridContainers();
     engine::Node* CreateGridTileContainer(const std::string& name);
     void ReturnAllTilesToPool(TileTemplates& tileTemplates);
-    // Every tile set in the order a level clear returns them.
+    // Every tile set the board has, in the order of TileSetId (a level clear returns them so).
     std::vector<TileTemplates*> TileSetsInClearOrder();
+    // False for an isosceles set past the end of a shortened isoscelesTileTemplatesList.
+    bool HasTileSet(TileSetId set) const;
 
     // The grid. CreateGrid refuses a level the board cannot show (a type without geometry,
     // a grid without a drawn cell: std::invalid_argument; a grid of more than kMaxLevelCells
@@ -164,7 +172,7 @@ public:
     engine::Vec2 GetIsoscelesTilePosition(const LevelData& levelData, engine::Node* tile, int32_t x, int32_t y, engine::Vec2 tileSize) const;
     engine::Vec2 GetDiamondTilePosition(const LevelData& levelData, engine::Node* tile, int32_t x, int32_t y, engine::Vec2 tileSize) const;
     void SetDebugText(GridTile& gridTile, const std::string& message);
-    // The templates of one tile set.
+    // The templates of one tile set; std::out_of_range for a set the board lacks.
     TileTemplates& TileSetTemplates(TileSetId set);
 
     // The pieces and the tray.
@@ -207,6 +215,10 @@ public:
     engine::Vec2 GridTileReferencePoint(const GridTile& gridTile) const;
     // Whether the piece fits with its anchor on that cell, given the pieces on the board now.
     bool CanPlaceShapeOnGridAt(const ShapeObject& shapeObject, CellPos gridCellPos) const;
+    // Which piece lies where and which hints are shown: the level save's state while a level
+    // is set up, else the board's own (a grid built without a level set-up).
+    BoardState& Board() { return m_levelSaveData ? m_levelSaveData->board : m_board; }
+    const BoardState& Board() const { return m_levelSaveData ? m_levelSaveData->board : m_board; }
 
     // Level set-up, hints and completion (ArenaLevel.cpp).
     void SetupLevel(const LevelData& levelData);
@@ -222,10 +234,14 @@ public:
     static constexpr const char* kTypeName = "Arena";
 
 private:
+    TileTemplates& Set(TileSetId set) { return tileTemplates[static_cast<size_t>(set)]; }
     // The pieces' tiles and outline copies for one geometry.
     void BuildShapeTiles(const Geometry& geometry, const LevelData::Shape& shape, ShapeObject& shapeObject);
 
     engine::Node* m_poolContainer = nullptr;
+    BoardState m_board;
+    // Copies the board state's cover of these cells into their grid tiles.
+    void ShowCover(const std::vector<GridTile*>& cells);
 
     // The drag (ArenaDrag.cpp).
     void DisposePlacementPreview();

@@ -103,8 +103,8 @@ void Arena::RecordPlacement(int32_t index, std::optional<CellPos> cell) {
     if (!m_levelSaveData) return;
     // A level outside the packs keeps its placements in memory only.
     if (!SaveProgress()) {
-        if (cell) m_levelSaveData->placedCellPositions[index] = *cell;
-        else m_levelSaveData->placedCellPositions.erase(index);
+        if (cell) m_levelSaveData->board.Place(index, *cell);
+        else m_levelSaveData->board.Remove(index);
     } else if (cell) {
         m_levelSaveData->AddPos(index, *cell);
     } else {
@@ -202,11 +202,7 @@ Vec2 Arena::GridTileReferencePoint(const GridTile& cell) const {
 }
 
 namespace {
-bool PassesOrientation(const CellPos& c, bool check, bool onlyFlipped) {
-    if (!check) return true;
-    const bool odd = ((c.x + c.y) % 2) == 1;
-    return onlyFlipped ? odd : !odd;
-}
+bool PassesOrientation(const CellPos& c, bool check, bool onlyFlipped) { return !check || c.IsFlipped() == onlyFlipped; }
 }  // namespace
 
 Arena::GridTile* Arena::GetClosestGridTile(Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped) {
@@ -262,9 +258,9 @@ bool Arena::CanPlaceShapeOnGridAt(const ShapeObject& shapeObject, CellPos gridCe
     if (!activeLevelData || !shapeObject.shape) return false;
     const Geometry* g = GeometryFor(*activeLevelData);
     if (!g) return false;
-    return placement::CanPlaceShapeAt(*activeLevelData, *g, *shapeObject.shape, gridCellPos, [this](CellPos c) {
-        GridTile* t = GetGridTileAt(c);
-        return t && t->placedShape == nullptr;
+    const BoardState& board = Board();
+    return placement::CanPlaceShapeAt(*activeLevelData, *g, *shapeObject.shape, gridCellPos, [&](CellPos c) {
+        return GetGridTileAt(c) && board.IsFree(c);
     });
 }
 
@@ -317,24 +313,32 @@ void Arena::ShapePlacedOnGrid(ShapeObject& shapeObject, CellPos gridCellPos) {
                              gridCellPos.ToString());
         return;
     }
-    for (size_t i = 0; i < cells->size(); ++i) {
-        GridTile* t = (*cells)[i];
-        if (!t) continue;
-        t->placedShape = &shapeObject;
-        t->placedShapeTilePos = shapeObject.shape->cellPositions[i];
-    }
+    Board().Place(shapeObject.shape->index, gridCellPos);
+    ShowCover(*cells);
     shapeObject.isOnGrid = true;
 }
 
 bool Arena::RemoveShapeFromGrid(ShapeObject& shapeObject, GridTile& targetGridTile) {
     auto cells = GetShapeGridTiles(shapeObject, targetGridTile.placedShapeTilePos, targetGridTile.cellPos);
-    if (cells)
-        for (GridTile* t : *cells) {
-            if (!t || t->placedShape != &shapeObject) continue;
-            t->placedShape = nullptr;
-            SetDebugText(*t, "");
-        }
+    // Held: its cells are free, its place stays in the state until the release decides.
+    Board().Lift(shapeObject.shape->index);
+    if (cells) {
+        ShowCover(*cells);
+        for (GridTile* t : *cells)
+            if (t) SetDebugText(*t, "");
+    }
     return true;
+}
+
+void Arena::ShowCover(const std::vector<GridTile*>& cells) {
+    const BoardState& board = Board();
+    for (GridTile* t : cells) {
+        if (!t) continue;
+        auto at = board.OccupantAt(t->cellPos);
+        const bool known = at && at->piece >= 0 && static_cast<size_t>(at->piece) < shapeObjects.size();
+        t->placedShape = known ? shapeObjects[static_cast<size_t>(at->piece)].get() : nullptr;
+        if (known) t->placedShapeTilePos = at->pieceCell;
+    }
 }
 
 void Arena::DisposePlacementPreview() {

@@ -99,23 +99,17 @@ void Arena::SetupLevel(const LevelData& levelData) {
         save->Bundle = save->Pack = save->Level = -1;
     }
 
-    const Geometry* g = GeometryFor(levelData);
-    for (auto it = save->placedCellPositions.begin(); it != save->placedCellPositions.end();) {
-        const auto [k, cell] = *it;
+    // Only a place the board would accept now: the level may have changed since the save.
+    for (const auto& [k, cell] : save->board.Bind(levelData, *GeometryFor(levelData))) {
         const bool known = k >= 0 && static_cast<size_t>(k) < shapeObjects.size();
-        // Only a place the board would accept now: the level may have changed since the save.
-        if (known && GetGridTileAt(cell) && placement::AnchorMayLandOn(*g, *shapeObjects[size_t(k)]->shape, cell) &&
-            CanPlaceShapeOnGridAt(*shapeObjects[size_t(k)], cell)) {
-            MoveShapeToGrid(*shapeObjects[size_t(k)], cell);
-            ++it;
-            continue;
-        }
         platform::Log::Warning("[Arena] level " + levelData.Id() + ": the saved place " + cell.ToString() + " of piece " +
                                std::to_string(k) + (known ? " no longer fits" : " names no piece of the level") +
                                "; it is skipped");
-        it = save->placedCellPositions.erase(it);
     }
-    for (auto it = save->hintsPlaced.begin(); it != save->hintsPlaced.end();) {
+    m_levelSaveData = std::move(save);
+    LevelSaveData* saved = m_levelSaveData.get();
+    for (const auto& [k, cell] : saved->placedCellPositions) MoveShapeToGrid(*shapeObjects[static_cast<size_t>(k)], cell);
+    for (auto it = saved->hintsPlaced.begin(); it != saved->hintsPlaced.end();) {
         const int32_t h = *it;
         if (h >= 0 && static_cast<size_t>(h) < shapes.size()) {
             DisplayHint(h);
@@ -124,10 +118,9 @@ void Arena::SetupLevel(const LevelData& levelData) {
         }
         platform::Log::Warning("[Arena] level " + levelData.Id() + ": the saved hint of piece " + std::to_string(h) +
                                " names no piece of the level; it is skipped");
-        it = save->hintsPlaced.erase(it);
+        it = saved->hintsPlaced.erase(it);
     }
 
-    m_levelSaveData = std::move(save);
     // Opening a level makes it the level in progress, even before a piece is moved.
     if (SaveProgress()) m_levelSaveData->SaveData();
 }

@@ -85,12 +85,12 @@ Json LevelSaveData::ToJson() const {
 void LevelSaveData::SaveData() { Global::Instance().SaveLastLevelData(ToJson()); }
 
 void LevelSaveData::AddPos(int32_t shape, CellPos pos) {
-    placedCellPositions[shape] = pos;
+    if (!board.IsBound() || !board.Place(shape, pos)) placedCellPositions[shape] = pos;
     SaveData();
 }
 
 void LevelSaveData::RemovePos(int32_t shape) {
-    placedCellPositions.erase(shape);
+    board.Remove(shape);
     SaveData();
 }
 

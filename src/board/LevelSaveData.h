@@ -6,20 +6,27 @@
 #include <map>
 #include <set>
 
+#include "rules/BoardState.h"
 #include "rules/CellPos.h"
 #include "platform/Json.h"
 
 class LevelSaveData {
 public:
+    // The board's placements and hints: they live here once, and the board reads the cells
+    // they cover from the same state.
+    BoardState board;
     // piece index -> the cell its anchor lies on
-    std::map<int32_t, CellPos> placedCellPositions;
-    std::set<int32_t> hintsPlaced;
+    std::map<int32_t, CellPos>& placedCellPositions = board.placements;
+    std::set<int32_t>& hintsPlaced = board.hints;
     int32_t Bundle = -1;
     int32_t Pack = -1;
     int32_t Level = -1;
 
     // Takes the store's selection and the stored object of exactly that level, if any.
     LevelSaveData();
+    // The fields name this object's own state; a copy would name another's.
+    LevelSaveData(const LevelSaveData&) = delete;
+    LevelSaveData& operator=(const LevelSaveData&) = delete;
 
     // Fills the map and the set from a stored object. An object of another form than
     // SaveData writes loads as an empty save (with a warning).

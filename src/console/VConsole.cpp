@@ -1,5 +1,7 @@
 #include "console/VConsole.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/Engine.h"
@@ -52,6 +54,48 @@ void VConsole::AddText(const std::string& str, engine::Color color) {
         label->SetText(str);
         label->SetColor(color);
     }
+    // Scrolled back, the view stays on the lines being read.
+    if (m_scrollBack > 0) ++m_scrollBack;
+    ShowWindow();
+}
+
+size_t VConsole::VisibleLineCnt() const {
+    const engine::Node* parent = list.get();
+    if (!parent) return 0;
+    auto* grid = parent->GetComponent<engine::GridLayoutGroup>();
+    if (!grid || grid->cellSize.y <= 0) return parent->childCount();  // no layout: every line shows
+    float h = parent->RectSize().y - grid->padding.top - grid->padding.bottom;
+    float step = grid->cellSize.y + grid->spacing.y;
+    long fit = static_cast<long>(std::floor((h + grid->spacing.y + 0.001f) / step));
+    return static_cast<size_t>(std::max(1L, fit));
+}
+
+void VConsole::ScrollBy(long lines) {
+    const size_t n = LineCnt(), shown = std::min(n, VisibleLineCnt());
+    const long most = static_cast<long>(n - shown);
+    m_scrollBack = static_cast<size_t>(std::clamp(static_cast<long>(m_scrollBack) + lines, 0L, most));
+    ShowWindow();
+}
+
+void VConsole::ShowWindow() {
+    engine::Node* parent = list.get();
+    if (!parent) return;
+    const size_t n = parent->childCount(), shown = std::min(n, VisibleLineCnt());
+    m_scrollBack = std::min(m_scrollBack, n - shown);
+    const size_t last = n - m_scrollBack, first = last - shown;
+    // Lines are only ever added at the end, so the only lines that can be shown outside the
+    // new window are those of the old one and the line just added: a long log costs nothing.
+    auto set = [&](size_t i) {
+        if (i >= n) return;
+        engine::Node* line = parent->GetChild(i);
+        bool in = i >= first && i < last;
+        if (line->activeSelf() != in) line->SetActive(in);
+    };
+    for (size_t i = m_first; i < m_last; ++i) set(i);
+    for (size_t i = first; i < last; ++i) set(i);
+    if (n > 0) set(n - 1);
+    m_first = first;
+    m_last = last;
 }
 
 void VConsole::OnBtnShow() {
@@ -61,12 +105,38 @@ void VConsole::OnBtnShow() {
 
 void VConsole::OnBtnClear() {
     engine::Node* parent = list.get();
+    m_scrollBack = m_first = m_last = 0;
     if (!parent) return;
     // Taken out at once, so the next line is the only one even within this frame.
     while (parent->childCount() > 0) engine::Node::DestroyImmediate(parent->GetChild(parent->childCount() - 1));
 }
 
 size_t VConsole::LineCnt() const { return list ? list->childCount() : 0; }
+
+void VConsoleScroll::OnBeginDrag(const engine::PointerEvent&) { m_carry = 0; }
+
+void VConsoleScroll::OnDrag(const engine::PointerEvent& e) {
+    if (!VConsole::Exists() || lineHeight <= 0) return;
+    // Pulling the lines down (y grows upwards) brings older lines into view.
+    m_carry -= e.delta.y;
+    long lines = static_cast<long>(m_carry / lineHeight);
+    if (lines == 0) return;
+    m_carry -= static_cast<float>(lines) * lineHeight;
+    VConsole::Instance()->ScrollBy(lines);
+}
+
+// Whether a control would take a press on this node: it or an ancestor handles pointers.
+static bool TakenByControl(engine::Node* n) {
+    for (; n; n = n->parent())
+        for (auto& c : n->components()) {
+            if (!c->enabled()) continue;
+            engine::Component* p = c.get();
+            if (dynamic_cast<engine::IPointerDownHandler*>(p) || dynamic_cast<engine::IPointerClickHandler*>(p) ||
+                dynamic_cast<engine::IBeginDragHandler*>(p) || dynamic_cast<engine::IDragHandler*>(p))
+                return true;
+        }
+    return false;
+}
 
 void VConsoleTrigger::OnEnable() {
     auto* e = engine::Engine::Current();
@@ -75,9 +145,11 @@ void VConsoleTrigger::OnEnable() {
     listener_ = e->onPointerPressed.AddListener([self](int id, engine::Vec2 pos) {
         VConsoleTrigger* t = self.get();
         if (!t || !t->node() || !t->node()->activeInHierarchy() || !t->node()->ContainsScreenPoint(pos)) return;
+        engine::Engine* eng = engine::Engine::Current();
         engine::PointerEvent ev;
         ev.pointerId = id;
         ev.position = ev.pressPosition = pos;
+        ev.hitNode = eng ? eng->HitTest(pos) : nullptr;
         t->OnPointerDown(ev);
     });
 }
@@ -87,10 +159,26 @@ void VConsoleTrigger::OnDisable() {
     listener_ = 0;
 }
 
-void VConsoleTrigger::OnPointerDown(const engine::PointerEvent&) {
-    ++m_clickCnt;
-    if (m_clickCnt >= 10)
-        if (engine::Node* n = vConsole.get()) n->SetActive(true);
+void VConsoleTrigger::HideConsole() {
+    if (engine::Node* n = vConsole.get()) n->SetActive(false);
+    if (VConsole::Exists() && VConsole::Instance()->showVConsole) VConsole::Instance()->OnBtnShow();
+}
+
+void VConsoleTrigger::OnPointerDown(const engine::PointerEvent& e) {
+    if (TakenByControl(e.hitNode)) {
+        m_clickCnt = 0;
+        return;
+    }
+    engine::Engine* eng = engine::Engine::Current();
+    double now = eng ? eng->unscaledTime() : 0;
+    if (m_clickCnt > 0 && now - lastTap_ > kMaxGap) m_clickCnt = 0;
+    lastTap_ = now;
+    if (++m_clickCnt < kTaps) return;
+    m_clickCnt = 0;
+    engine::Node* n = vConsole.get();
+    if (!n) return;
+    if (n->activeSelf()) HideConsole();
+    else n->SetActive(true);
 }
 
 std::function<void(std::function<void()>)>& Test::InitFirstAdNetworkHook() {

@@ -56,30 +56,60 @@ public:
     void OnBtnClear();
     size_t LineCnt() const;
 
+    // The panel shows the newest lines that fit the list; the rest are hidden, so nothing
+    // spills out of the panel. Scrolling back shows older lines; a new line then keeps the
+    // view where it is, and at the bottom the view follows the newest line.
+    size_t VisibleLineCnt() const;  // how many lines the list holds at once
+    size_t ScrollBack() const { return m_scrollBack; }  // lines hidden below the view
+    void ScrollBy(long lines);  // positive: back to older lines
+
     void RemapReferences(const engine::CloneMap& m) override;
 
 protected:
     void OnAwake() override;
 
 private:
+    void ShowWindow();
+
     // The line template, taken out of the tree so it never shows among the lines.
     std::shared_ptr<engine::Node> m_itemTemplate;
+    size_t m_scrollBack = 0;
+    size_t m_first = 0, m_last = 0;  // the lines shown: [m_first, m_last)
 };
 
-// A touch area: the tenth press and every one after it show the console node.
-// Counts presses inside its node's rect without taking them: the corner it watches may
-// hold a button of the screen below (the game screen's back button does).
+// On the console's panel: a vertical drag scrolls the lines, one line per line height moved.
+class VConsoleScroll : public engine::ComponentT<VConsoleScroll>, public engine::IBeginDragHandler,
+                       public engine::IDragHandler {
+public:
+    float lineHeight = 30;
+    void OnBeginDrag(const engine::PointerEvent& e) override;
+    void OnDrag(const engine::PointerEvent& e) override;
+
+private:
+    float m_carry = 0;  // drag not yet turned into whole lines
+};
+
+// A touch area: ten taps within a few seconds of each other show the console node, ten more
+// hide it again. Watches presses inside its node's rect without taking them; a press that a
+// control takes (the game screen's back button sits in this corner) is not a tap on the
+// corner and starts the count again, so ordinary play never reveals the console.
 class VConsoleTrigger : public engine::ComponentT<VConsoleTrigger> {
 public:
+    static constexpr int kTaps = 10;
+    static constexpr double kMaxGap = 3.0;  // seconds between taps, real time
+
     engine::WeakRef<engine::Node> vConsole;
     int m_clickCnt = 0;
     void OnPointerDown(const engine::PointerEvent& e);
     void OnEnable() override;
     void OnDisable() override;
     void RemapReferences(const engine::CloneMap& m) override { m.Remap(vConsole); }
+    // Hides the console node and the line panel with it.
+    void HideConsole();
 
 private:
     int listener_ = 0;
+    double lastTap_ = -1;
 };
 
 // The developer test screen: parse a translation table, show a sample banner.

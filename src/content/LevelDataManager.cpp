@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Log.h"
+
 namespace {
 
 template <class T>
@@ -50,6 +52,16 @@ int32_t LevelDataManager::GetBundleAllLevelCnt(int32_t b) {
     size_t n = 0;
     for (const PackInfo& p : GetPackInfos(b)) n += p.LevelDatas().size();
     return static_cast<int32_t>(n);
+}
+
+std::optional<LevelData::LevelType> LevelDataManager::GetBundleLevelType(int32_t b) {
+    try {
+        for (const PackInfo& p : GetPackInfos(b))
+            if (!p.LevelDatas().empty()) return p.LevelDatas().front().Type();
+    } catch (const std::exception& e) {
+        platform::Log::Warning("[LevelDataManager] bundle " + std::to_string(b) + " has no readable first level: " + e.what());
+    }
+    return std::nullopt;
 }
 
 BundleInfo& LevelDataManager::GetSelBundleInfo() { return GetBundleInfo(CurrentSelection().bundle); }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "content/PackInfo.h"
@@ -33,6 +34,9 @@ public:
     const std::vector<LevelData>& GetLevelInfos(int32_t bundleIndex, int32_t packIndex);
     // Builds the bundle's packs if needed; reads no level text.
     int32_t GetBundleAllLevelCnt(int32_t bundleIndex);
+    // The level type of the bundle's first level (a bundle is one geometry), parsing that
+    // level; none when the bundle has no level or it does not parse.
+    std::optional<LevelData::LevelType> GetBundleLevelType(int32_t bundleIndex);
 
     // The selection lookups; they ignore testLevel.
     BundleInfo& GetSelBundleInfo();

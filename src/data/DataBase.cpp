@@ -1,6 +1,9 @@
 #include "data/DataBase.h"
 
+#include <exception>
+
 #include "framework/GuiManager.h"
+#include "i18n/I18N.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -29,14 +32,27 @@ std::string DataBase::BackupPath() { return SavePath() + ".bak"; }
 
 void DataBase::SetTipPresenter(std::function<void(const std::string&)> presenter) { TipPresenter() = std::move(presenter); }
 
-void DataBase::ShowTip(const std::string& tip) {
+bool DataBase::ShowTip(const std::string& tip) {
     if (auto& p = TipPresenter()) {
         p(tip);
     } else if (GuiManager::Exists()) {
         GuiManager::Instance()->ShowTip(tip);
     } else {
         Log::Info("[DataBase] tip: " + tip);
+        return false;
     }
+    return true;
+}
+
+std::string DataBase::TipText(const std::string& key, const std::string& fallback) {
+    if (I18N::Exists()) {
+        try {
+            return I18N::Instance()->GetValue(key);
+        } catch (const std::exception& e) {
+            Log::Warning("[DataBase] no translation of " + key + ": " + e.what());
+        }
+    }
+    return fallback;
 }
 
 void DataBase::Init() {
@@ -110,6 +126,10 @@ bool DataBase::SaveData() {
     if (Files::Exists(path)) Files::KeepCopy(path, bak);
     if (Files::WriteAllTextAtomic(path, text)) return true;
     Log::Error("[DataBase] the save file could not be written; the game goes on and the next save tries again");
+    // Told once a run, and only once a tip can be seen: a failure before the screens exist
+    // (or while none shows tips) leaves the next failure to tell.
+    if (!m_saveFailTold)
+        m_saveFailTold = ShowTip(TipText("SaveFailed", "Progress can't be saved. Free up some storage space."));
     return false;
 }
 

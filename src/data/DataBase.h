@@ -6,7 +6,8 @@
 // and the previous good file is kept as "dummy.json.bak". A file that cannot be read as a JSON
 // object, or that holds a wrong-typed value under a known key, is kept aside as
 // "dummy.json.corrupt-<ticks>" before defaults are used, so nothing the player earned is lost
-// silently. A failed write is logged; the state stays in memory and the next save retries.
+// silently. A failed write is logged; the state stays in memory and the next save retries; the
+// first failure of a run tells the player, once, that progress is not being kept.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -60,7 +61,10 @@ public:
 
     // Where player-facing tips go; without a presenter, the panel manager's ShowTip.
     static void SetTipPresenter(std::function<void(const std::string&)> presenter);
-    static void ShowTip(const std::string& tip);
+    // False when no one could show it (it was only logged).
+    static bool ShowTip(const std::string& tip);
+    // The translation of key in the current language; fallback without a table or row.
+    static std::string TipText(const std::string& key, const std::string& fallback);
 
     // While one lives, saves write nothing (a restart that plays a killed process).
     class WriteBlock {
@@ -88,6 +92,7 @@ protected:
     void NoteBadValue(const std::string& key);
 
     bool m_isInit = false;
+    bool m_saveFailTold = false;  // the player has been told a save failed
     platform::Json m_jsonNode = platform::Json::object();
     bool m_isMutex = false;
     bool m_isNotice = true;

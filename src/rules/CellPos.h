@@ -19,6 +19,8 @@ public:
     // A missing position (none) never equals a position.
     constexpr bool Equals(const CellPos* other) const { return other != nullptr && Equals(*other); }
     constexpr CellPos Copy() const { return {x, y}; }
+    // A flipped cell: x + y is odd. Triangles alternate their two orientations by it.
+    constexpr bool IsFlipped() const { return ((int64_t{x} + y) & 1) != 0; }
 
     constexpr bool operator==(const CellPos&) const = default;
 };

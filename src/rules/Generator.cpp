@@ -38,22 +38,6 @@ struct Board {
     Kind& At(int32_t x, int32_t y) { return kinds[static_cast<size_t>(y) * cols + x]; }
 };
 
-struct Shape {
-    LevelData::LevelType type;
-    bool flag;  // field 3 of the level text
-};
-
-Shape ShapeOf(GenGeometry g) {
-    switch (g) {
-        case GenGeometry::Square: return {LevelData::LevelType::Square, false};
-        case GenGeometry::Triangle: return {LevelData::LevelType::Triangle, false};
-        case GenGeometry::HexVertical: return {LevelData::LevelType::Hexagon, false};
-        case GenGeometry::HexHorizontal: return {LevelData::LevelType::Hexagon, true};
-        case GenGeometry::Isosceles: return {LevelData::LevelType::Isosceles, false};
-        case GenGeometry::Diamond: return {LevelData::LevelType::Diamond, false};
-    }
-    return {LevelData::LevelType::Square, false};
-}
 
 // Blanks a rectangle of the board area, clipped to it.
 void Cut(Board& b, int32_t m, int32_t w, int32_t h, int32_t x0, int32_t y0, int32_t cw, int32_t ch, Kind k) {
@@ -236,11 +220,11 @@ struct Candidate {
 };
 
 // The level text: pieces keyed 2, 3, ... in reading order, so the keys match the indices.
-std::string LevelText(const Candidate& c, const Shape& shape, const std::string& stamp) {
+std::string LevelText(const Candidate& c, const GenGeometry& shape, const std::string& stamp) {
     std::vector<int32_t> key(static_cast<size_t>(c.pieces), -1);
     int32_t next = 2;
     std::string text = stamp + "," + std::to_string(static_cast<int32_t>(shape.type)) + "," +
-                       (shape.flag ? "True" : "False") + "," + std::to_string(c.board.rows) + "," +
+                       (shape.horizontal ? "True" : "False") + "," + std::to_string(c.board.rows) + "," +
                        std::to_string(c.board.cols);
     for (size_t i = 0; i < c.board.kinds.size(); ++i) {
         int32_t v = 0;
@@ -265,14 +249,22 @@ void Check(bool ok, const std::string& what) {
 
 }  // namespace
 
+std::vector<std::pair<std::string, GenGeometry>> GenGeometries() {
+    std::vector<std::pair<std::string, GenGeometry>> out;
+    for (const LevelTypeInfo& t : LevelTypes()) {
+        if (t.plain.name) out.push_back({t.plain.name, {t.type, false}});
+        if (t.horizontal.name) out.push_back({t.horizontal.name, {t.type, true}});
+    }
+    return out;
+}
+
 GenGeometry ParseGenGeometry(const std::string& name) {
-    if (name == "square") return GenGeometry::Square;
-    if (name == "triangle") return GenGeometry::Triangle;
-    if (name == "hex-v") return GenGeometry::HexVertical;
-    if (name == "hex-h") return GenGeometry::HexHorizontal;
-    if (name == "isosceles") return GenGeometry::Isosceles;
-    if (name == "diamond") return GenGeometry::Diamond;
-    throw GeneratorError("unknown geometry " + name + " (square, triangle, hex-v, hex-h, isosceles, diamond)");
+    std::string known;
+    for (const auto& [n, g] : GenGeometries()) {
+        if (n == name) return g;
+        known += (known.empty() ? "" : ", ") + n;
+    }
+    throw GeneratorError("unknown geometry " + name + " (" + known + ")");
 }
 
 GenOutline ParseGenOutline(const std::string& name) {
@@ -295,8 +287,8 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
     Check(o.attempts >= 1, "attempts must be at least 1");
     Check(o.width * o.height >= o.minPieces * std::max(1, o.minSize), "the board is too small for the pieces");
 
-    const Shape shape = ShapeOf(o.geometry);
-    const Geometry* geometry = GeometryFor(shape.type, !shape.flag, !shape.flag);
+    const GenGeometry shape = o.geometry;
+    const Geometry* geometry = GeometryFor(shape.type, shape.horizontal);
     const Neighbours nb = NeighbourIndices(*geometry, o.width + 2 * o.margin, o.height + 2 * o.margin);
     Rng rng(o.seed);
     Check(o.minDifficulty >= 0 && o.maxDifficulty >= 0 && (o.maxDifficulty == 0 || o.minDifficulty <= o.maxDifficulty),

@@ -6,11 +6,18 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/LevelData.h"
 
-enum class GenGeometry { Square, Triangle, HexVertical, HexHorizontal, Isosceles, Diamond };
+// A board geometry as a level text names it: the level type and the orientation flag
+// (field 3). The names come from the level type table (LevelTypes, rules/Geometry.h).
+struct GenGeometry {
+    LevelData::LevelType type = LevelData::LevelType::Square;
+    bool horizontal = false;
+    constexpr bool operator==(const GenGeometry&) const = default;
+};
 
 enum class GenOutline {
     Rect,     // every cell of the board
@@ -21,7 +28,7 @@ enum class GenOutline {
 };
 
 struct GeneratorOptions {
-    GenGeometry geometry = GenGeometry::Square;
+    GenGeometry geometry;
     int32_t width = 5;   // columns of the level text (an isosceles square holds two)
     int32_t height = 5;  // rows
     int32_t minPieces = 3, maxPieces = 5;  // pieces per level, rising through the pack
@@ -57,6 +64,8 @@ public:
 
 // "square", "triangle", "hex-v", "hex-h", "isosceles", "diamond"; throws GeneratorError otherwise.
 GenGeometry ParseGenGeometry(const std::string& name);
+// Every geometry the generator can make, with its name, in the order of the type table.
+std::vector<std::pair<std::string, GenGeometry>> GenGeometries();
 // "rect", "notched", "holed", "rounded", "mixed".
 GenOutline ParseGenOutline(const std::string& name);
 

@@ -71,9 +71,9 @@ public:
     Proportion TileProportion() const override { return {kTriangleHeight, kHexagonLong}; }
     Vec2 CellPosition(int32_t x, int32_t y, Vec2 t) const override { return {float(x) * t.x * 0.5f, -float(y) * t.y}; }
     TileSetId TileSet(int32_t x, int32_t y) const override {
-        bool odd = Odd(x + y);
-        return odd == m_reverse ? TileSetId::Triangle : TileSetId::TriangleFlipped;
+        return (PointType(x, y) == 1) == m_reverse ? TileSetId::Triangle : TileSetId::TriangleFlipped;
     }
+    int32_t PointType(int32_t x, int32_t y) const override { return CellPos(x, y).IsFlipped() ? 1 : 0; }
     TileSetId SizeSet() const override { return TileSetId::Triangle; }
     PieceLayout LayoutPiece(const LevelData::Shape& s, Vec2 t) const override {
         PieceLayout l;
@@ -146,9 +146,11 @@ public:
         return {float(FloorDiv2(x)) * t.x, -float(y) * t.y};
     }
     TileSetId TileSet(int32_t x, int32_t y) const override {
-        int32_t i = (Mod(x, 4) + 2 * Mod(y, 2)) % 4;
-        return static_cast<TileSetId>(static_cast<int32_t>(TileSetId::Isosceles0) + i);
+        return static_cast<TileSetId>(static_cast<int32_t>(TileSetId::Isosceles0) + PointType(x, y));
     }
+    // In an even row x mod 4 = 0, 1, 2, 3 gives 0, 1, 2, 3; odd rows swap the diagonals.
+    int32_t PointType(int32_t x, int32_t y) const override { return (Mod(x, 4) + 2 * Mod(y, 2)) % 4; }
+    bool EveryTileNeedsSameOrientation() const override { return true; }
     TileSetId SizeSet() const override { return TileSetId::Isosceles0; }
     PieceLayout LayoutPiece(const LevelData::Shape& s, Vec2 t) const override {
         PieceLayout l;
@@ -163,14 +165,10 @@ public:
         }
         return l;
     }
+    // A quarter of the drawn tile towards the half's own corner, per point type.
     Vec2 ReferenceOffset(int32_t x, int32_t y, Vec2 d) const override {
-        float qx = d.x / 4, qy = d.y / 4;
-        switch (TileSet(x, y)) {
-            case TileSetId::Isosceles0: return {-qx, -qy};
-            case TileSetId::Isosceles1: return {qx, qy};
-            case TileSetId::Isosceles2: return {-qx, qy};
-            default: return {qx, -qy};
-        }
+        static constexpr Vec2 kTowardsCorner[4] = {{-1, -1}, {1, 1}, {-1, 1}, {1, -1}};
+        return Vec2::Scale(kTowardsCorner[PointType(x, y)], d / 4);
     }
 
 private:
@@ -213,36 +211,46 @@ const DiamondGeometry kDiamond;
 
 }  // namespace
 
-const char* TileSetName(TileSetId set) {
-    switch (set) {
-        case TileSetId::Square: return "square";
-        case TileSetId::Triangle: return "triangle";
-        case TileSetId::TriangleFlipped: return "triangleFlipped";
-        case TileSetId::HexagonVertical: return "hexagonVertical";
-        case TileSetId::HexagonHorizontal: return "hexagonHorizontal";
-        case TileSetId::Isosceles0: return "isosceles0";
-        case TileSetId::Isosceles1: return "isosceles1";
-        case TileSetId::Isosceles2: return "isosceles2";
-        case TileSetId::Isosceles3: return "isosceles3";
-        case TileSetId::Diamond: return "diamond";
-    }
-    return "?";
+const TileSetInfo& TileSetInfoOf(TileSetId set) {
+    static const TileSetInfo sets[kTileSetCount] = {
+        {TileSetId::Square, "square", {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, {1, 1}, 0, false},
+        {TileSetId::Triangle, "triangle", {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.0f, 0.5f}}, {1, kTriangleHeight}, 0, true},
+        {TileSetId::TriangleFlipped, "triangleFlipped", {{-0.5f, 0.5f}, {0.0f, -0.5f}, {0.5f, 0.5f}}, {1, kTriangleHeight}, 0, true},
+        {TileSetId::HexagonVertical, "hexagonVertical",  // pointy top
+         {{0.0f, 0.5f}, {-0.5f, 0.25f}, {-0.5f, -0.25f}, {0.0f, -0.5f}, {0.5f, -0.25f}, {0.5f, 0.25f}}, {1, kHexagonLong}, 0, false},
+        {TileSetId::HexagonHorizontal, "hexagonHorizontal",  // flat top
+         {{0.5f, 0.0f}, {0.25f, 0.5f}, {-0.25f, 0.5f}, {-0.5f, 0.0f}, {-0.25f, -0.5f}, {0.25f, -0.5f}}, {kHexagonLong, 1}, 0, false},
+        // One right triangle, the lower-left half of its square, turned to the four halves.
+        {TileSetId::Isosceles0, "isosceles0", {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}}, {1, 1}, 0, false},
+        {TileSetId::Isosceles1, "isosceles1", {{0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, {1, 1}, 180, false},
+        {TileSetId::Isosceles2, "isosceles2", {{-0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, {1, 1}, 270, false},
+        {TileSetId::Isosceles3, "isosceles3", {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}}, {1, 1}, 90, false},
+        {TileSetId::Diamond, "diamond", {{0.0f, -0.5f}, {0.5f, 0.0f}, {0.0f, 0.5f}, {-0.5f, 0.0f}}, {1, 1}, 0, false},
+    };
+    return sets[static_cast<int32_t>(set)];
 }
 
-const std::vector<Vec2>& TileSetPolygon(TileSetId set) {
-    static const std::vector<Vec2> polygons[kTileSetCount] = {
-        {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},                            // square
-        {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.0f, 0.5f}},                                          // apex up
-        {{-0.5f, 0.5f}, {0.0f, -0.5f}, {0.5f, 0.5f}},                                           // apex down
-        {{0.0f, 0.5f}, {-0.5f, 0.25f}, {-0.5f, -0.25f}, {0.0f, -0.5f}, {0.5f, -0.25f}, {0.5f, 0.25f}},  // pointy top
-        {{0.5f, 0.0f}, {0.25f, 0.5f}, {-0.25f, 0.5f}, {-0.5f, 0.0f}, {-0.25f, -0.5f}, {0.25f, -0.5f}},  // flat top
-        {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}},                                         // lower-left
-        {{0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},                                           // upper-right
-        {{-0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},                                          // upper-left
-        {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}},                                          // lower-right
-        {{0.0f, -0.5f}, {0.5f, 0.0f}, {0.0f, 0.5f}, {-0.5f, 0.0f}},                             // diamond
+const char* TileSetName(TileSetId set) { return TileSetInfoOf(set).name; }
+
+const std::vector<Vec2>& TileSetPolygon(TileSetId set) { return TileSetInfoOf(set).polygon; }
+
+const std::vector<LevelTypeInfo>& LevelTypes() {
+    using LT = LevelData::LevelType;
+    static const std::vector<LevelTypeInfo> types = {
+        {LT::Square, "Square", {"square", &kSquare}, {nullptr, &kSquare}},
+        // Field 3 false (IsReverse) shows the plain tile on the odd cells.
+        {LT::Triangle, "Triangle", {"triangle", &kTriangleReverse}, {nullptr, &kTriangle}},
+        {LT::Hexagon, "Hexagon", {"hex-v", &kHexagonVertical}, {"hex-h", &kHexagonHorizontal}},
+        {LT::Isosceles, "Isosceles", {"isosceles", &kIsosceles}, {nullptr, &kIsosceles}},
+        {LT::Diamond, "Diamond", {"diamond", &kDiamond}, {nullptr, &kDiamond}},
     };
-    return polygons[static_cast<int32_t>(set)];
+    return types;
+}
+
+const LevelTypeInfo* LevelTypeInfoOf(LevelData::LevelType type) {
+    for (const LevelTypeInfo& t : LevelTypes())
+        if (t.type == type) return &t;
+    return nullptr;
 }
 
 Vec2 Geometry::BoardExtent(const LevelData& level) const {
@@ -285,20 +293,20 @@ std::vector<Vec2> Geometry::TilePolygon(int32_t x, int32_t y, Vec2 tileSize) con
     return out;
 }
 
-const Geometry* GeometryFor(LevelData::LevelType type, bool isVertHexagons, bool isReverse) {
-    switch (type) {
-        case LevelData::LevelType::Square: return &kSquare;
-        case LevelData::LevelType::Triangle: return isReverse ? &kTriangleReverse : &kTriangle;
-        case LevelData::LevelType::Hexagon: return isVertHexagons ? &kHexagonVertical : &kHexagonHorizontal;
-        case LevelData::LevelType::Isosceles: return &kIsosceles;
-        case LevelData::LevelType::Diamond: return &kDiamond;
-    }
-    return nullptr;
+namespace geometries {
+const Geometry& Square() { return kSquare; }
+const Geometry& Triangle(bool isReverse) { return isReverse ? kTriangleReverse : kTriangle; }
+const Geometry& Hexagon(bool isVertHexagons) { return isVertHexagons ? kHexagonVertical : kHexagonHorizontal; }
+const Geometry& Isosceles() { return kIsosceles; }
+const Geometry& Diamond() { return kDiamond; }
+}  // namespace geometries
+
+const Geometry* GeometryFor(LevelData::LevelType type, bool horizontal) {
+    const LevelTypeInfo* t = LevelTypeInfoOf(type);
+    return t ? (horizontal ? t->horizontal : t->plain).geometry : nullptr;
 }
 
-const Geometry* GeometryFor(const LevelData& level) {
-    return GeometryFor(level.Type(), level.IsVertHexagons(), level.IsReverse());
-}
+const Geometry* GeometryFor(const LevelData& level) { return GeometryFor(level.Type(), !level.IsVertHexagons()); }
 
 std::vector<std::vector<CellPos>> EdgeNeighbours(const Geometry& geometry, int32_t cols, int32_t rows) {
     std::vector<std::vector<CellPos>> out(static_cast<size_t>(std::max(cols, 0)) * std::max(rows, 0));

@@ -25,12 +25,21 @@ enum class TileSetId : int32_t {
 };
 constexpr int kTileSetCount = 10;
 
-// "square", "triangleFlipped", "isosceles2", ...: the names the level tools print.
+// What the level tools, the board's art and its templates know of one tile set: one row per
+// set, in the order of TileSetId.
+struct TileSetInfo {
+    TileSetId id;
+    const char* name;  // "square", "triangleFlipped", "isosceles2", ...: the names the level tools print
+    // The outline of the tile within its rect, as fractions of the rect's size around the
+    // rect's centre (x right, y up, counter-clockwise). Stretched to the board tile size these
+    // polygons tile the plane edge to edge.
+    std::vector<platform::Vec2> polygon;
+    platform::Vec2 aspect;   // the rect's proportions: (1, 1) for a square, (1, 0.866) for a triangle
+    float templateRotation;  // degrees the templates are turned: the isosceles sets are one triangle turned
+    bool outlineOnChild;     // the outline's image is its node's first child, not the node
+};
+const TileSetInfo& TileSetInfoOf(TileSetId set);
 const char* TileSetName(TileSetId set);
-
-// The outline of a set's tile within its rect, as fractions of the rect's size around the
-// rect's centre (x right, y up, counter-clockwise). Stretched to the board tile size these
-// polygons tile the plane edge to edge.
 const std::vector<platform::Vec2>& TileSetPolygon(TileSetId set);
 
 // Where the tiles of one piece stand inside the piece, in units of the tile template size.
@@ -67,6 +76,10 @@ public:
     // The centre of cell (x, y)'s tile before the grid is centred; rows go down, y is up.
     virtual platform::Vec2 CellPosition(int32_t x, int32_t y, platform::Vec2 tileSize) const = 0;
     virtual TileSetId TileSet(int32_t x, int32_t y) const = 0;
+    // The orientation class of a cell (its "point type"): cells of one point type show their
+    // tile the same way round. 0 for every cell where all tiles look alike; a triangle's is 1
+    // when it is flipped; an isosceles half's is the index of its four orientations.
+    virtual int32_t PointType(int32_t x, int32_t y) const { return 0; }
     // The set whose piece tile template gives a piece's unit size.
     virtual TileSetId SizeSet() const = 0;
     // The piece's tiles in template units T, in the order of its cells.
@@ -77,8 +90,11 @@ public:
     // number of them, or the piece would change its shape. May lie outside the board.
     virtual CellPos MovedCell(CellPos cell, CellPos anchorPos, CellPos gridCellPos) const;
 
-    // Triangles: an anchor only lands on a cell of its own orientation.
+    // Triangles: an anchor only lands on a cell of its own point type (the board filters its
+    // candidate cells by it).
     virtual bool AnchorNeedsSameOrientation() const { return false; }
+    // Isosceles halves: every tile of a piece only lands on a drawn cell of its own point type.
+    virtual bool EveryTileNeedsSameOrientation() const { return false; }
     // Offset of a cell's reference point (for nearest-cell searches) from its tile's centre;
     // drawnSize is the tile's size on screen. Two isosceles halves share one centre.
     virtual platform::Vec2 ReferenceOffset(int32_t x, int32_t y, platform::Vec2 drawnSize) const { return {}; }
@@ -87,8 +103,34 @@ public:
     std::vector<platform::Vec2> TilePolygon(int32_t x, int32_t y, platform::Vec2 tileSize) const;
 };
 
-// The one place that maps a level type to its geometry; nullptr for a type outside 0 to 4.
-const Geometry* GeometryFor(LevelData::LevelType type, bool isVertHexagons, bool isReverse);
+// One row per level type: how people and tools name it, and its geometry for each value of
+// the level text's orientation flag (field 3). The one place that maps a type to geometry.
+struct LevelTypeInfo {
+    LevelData::LevelType type;
+    const char* name;  // "Square", "Hexagon", ...: how the level tools print the type
+    struct Variant {
+        const char* name;  // the generator's name ("hex-v"); none when the flag changes nothing here
+        const Geometry* geometry;
+    };
+    Variant plain;       // field 3 false (IsVertHexagons, IsReverse)
+    Variant horizontal;  // field 3 true
+};
+const std::vector<LevelTypeInfo>& LevelTypes();
+// nullptr for a type outside 0 to 4.
+const LevelTypeInfo* LevelTypeInfoOf(LevelData::LevelType type);
+
+// The geometries by name, for callers that want one whatever the level says.
+namespace geometries {
+const Geometry& Square();
+const Geometry& Triangle(bool isReverse);
+const Geometry& Hexagon(bool isVertHexagons);
+const Geometry& Isosceles();
+const Geometry& Diamond();
+}  // namespace geometries
+
+// The geometry of a level type with the level text's orientation flag (field 3); nullptr for
+// a type outside 0 to 4.
+const Geometry* GeometryFor(LevelData::LevelType type, bool horizontal);
 // Reads the level's type (which parses it).
 const Geometry* GeometryFor(const LevelData& level);
 

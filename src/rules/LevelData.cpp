@@ -97,10 +97,7 @@ bool ParseBool(std::string_view field) {
 
 }  // namespace level_text
 
-bool LevelData::Shape::IsAnchorFlipped() const {
-    const CellPos& a = Anchor();
-    return ((int64_t{a.x} + a.y) & 1) != 0;
-}
+bool LevelData::Shape::IsAnchorFlipped() const { return Anchor().IsFlipped(); }
 
 LevelData::LevelData(std::string text, std::string packId, int32_t levelIndex)
     : levelText(std::move(text)),

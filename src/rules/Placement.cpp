@@ -14,15 +14,14 @@ LevelData::CellType KindAt(const LevelData& level, CellPos c) {
 std::optional<std::vector<CellPos>> ShapeGridCells(const LevelData& level, const Geometry& geometry,
                                                    const LevelData::Shape& shape, CellPos anchorPos,
                                                    CellPos gridCellPos) {
-    // Isosceles halves come in four orientations; a tile only lands on a cell of its own.
-    const bool sameTile = geometry.Type() == LevelData::LevelType::Isosceles;
+    const bool sameTile = geometry.EveryTileNeedsSameOrientation();
     std::vector<CellPos> out;
     out.reserve(shape.cellPositions.size());
     for (const CellPos& c : shape.cellPositions) {
         CellPos p = geometry.MovedCell(c, anchorPos, gridCellPos);
         if (!Inside(level, p)) return std::nullopt;
         if (sameTile && (KindAt(level, p) == LevelData::CellType::Blank ||
-                         geometry.TileSet(c.x, c.y) != geometry.TileSet(p.x, p.y)))
+                         geometry.PointType(c.x, c.y) != geometry.PointType(p.x, p.y)))
             return std::nullopt;
         out.push_back(p);
     }
@@ -31,8 +30,8 @@ std::optional<std::vector<CellPos>> ShapeGridCells(const LevelData& level, const
 
 bool AnchorMayLandOn(const Geometry& geometry, const LevelData::Shape& shape, CellPos gridCellPos) {
     if (!geometry.AnchorNeedsSameOrientation()) return true;
-    const bool flipped = ((gridCellPos.x + gridCellPos.y) & 1) != 0;
-    return flipped == shape.IsAnchorFlipped();
+    const CellPos& a = shape.Anchor();
+    return geometry.PointType(gridCellPos.x, gridCellPos.y) == geometry.PointType(a.x, a.y);
 }
 
 bool CanPlaceShapeAt(const LevelData& level, const Geometry& geometry, const LevelData::Shape& shape,

@@ -173,7 +173,7 @@ TEST_F(ArenaTest, MissingTemplatesStopTheSetUpWithAnError) {
     auto* b = root->AddComponent<Arena>();
     tile_art::InstallTileArt(*b);
     b->squareTileTemplates.blockGridTileTemplate = nullptr;
-    b->isoscelesTileTemplatesList.resize(2);
+    b->isoscelesTileTemplatesList = b->isoscelesTileTemplatesList.first(2);
     b->gridContainer = grid;
     b->shapesContainer = tray;
     b->maxCellSize = 100;

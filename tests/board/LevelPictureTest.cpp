@@ -79,4 +79,25 @@ TEST(LevelPictureTest, RefusedLevelsRaiseTheirErrors) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+TEST(LevelPictureTest, CurvesDrawABarPerLevelOnOneScale) {
+    if (!level_picture::Available()) GTEST_SKIP() << "built without a renderer";
+    namespace fs = std::filesystem;
+    const fs::path out = fs::temp_directory_path() / ("tessera-curves-" + std::to_string(::getpid()) + ".png");
+    level_picture::RenderCurves({{"a", {2, 4, 8}, {0, 0, 1}}, {"b", {8}, {0}}}, out.string());
+    png_reader::Image got = png_reader::Read(out.string());
+    fs::remove(out);
+    ASSERT_EQ(got.width, 750);
+    ASSERT_EQ(got.height, 1334);
+    // Bands of 627 units from 40 below the top; each bar stands on its band's axis. The
+    // highest bar of the first band reaches its top, the first bar a quarter of that.
+    auto coloured = [&](int x, int y) {
+        const uint8_t* p = got.At(x, got.height - 1 - y);  // rows of the file run top down
+        return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 60;
+    };
+    const int base = 1334 - 40 - 627;
+    EXPECT_TRUE(coloured(600, base + 500));
+    EXPECT_FALSE(coloured(150, base + 300));
+    EXPECT_TRUE(coloured(150, base + 100));
+}
+
 }  // namespace

@@ -95,61 +95,79 @@ TEST_F(VConsoleTest, ShowFlipsThePanelAndClearEmptiesTheList) {
     EXPECT_EQ(Line(0)->text(), "three");
 }
 
-TEST_F(VConsoleTest, TenthPressOnTheTriggerShowsTheConsole) {
-    auto area = std::make_unique<engine::Node>("Trigger");
-    area->SetAnchors({0, 1}, {0, 1});
-    area->SetPivot({0, 1});
-    area->SetSizeDelta({100, 100});
-    area->AddComponent<engine::Image>();
-    auto* trigger = area->AddComponent<VConsoleTrigger>();
-    trigger->vConsole = console->panel;
-    eng.AddRoot(std::move(area));
-    engine::Vec2 corner{50, engine::Engine::kDesignHeight - 50};
-    for (int i = 1; i <= 10; ++i) {
-        eng.PointerDown(1, corner);
-        eng.PointerUp(1, corner);
-        eng.Step(1.0f / 60);
-        EXPECT_EQ(console->panel->activeSelf(), i == 10) << "press " << i;
+// A trigger over a screen whose back button sits inside the corner, as on the game screen.
+class VConsoleTriggerTest : public VConsoleTest {
+protected:
+    void SetUp() override {
+        VConsoleTest::SetUp();
+        auto screen = std::make_unique<engine::Node>("Screen");
+        screen->StretchToParent();
+        screen->AddComponent<engine::Image>();  // a background takes hits but is no control
+        engine::Node* back = screen->CreateChild("BtnBack");
+        back->SetAnchors({0, 1}, {0, 1});
+        back->SetPivot({0, 1});
+        back->SetSizeDelta({60, 60});
+        back->AddComponent<engine::Image>();
+        back->AddComponent<engine::Button>()->onClick.AddListener([this] { ++backClicks; });
+        eng.AddRoot(std::move(screen));
+        auto area = std::make_unique<engine::Node>("Trigger");  // drawn above the screen
+        area->SetAnchors({0, 1}, {0, 1});
+        area->SetPivot({0, 1});
+        area->SetSizeDelta({100, 100});
+        trigger = area->AddComponent<VConsoleTrigger>();
+        trigger->vConsole = console->panel;
+        eng.AddRoot(std::move(area));
     }
-    // The count is never reset: every later press shows it again.
-    console->panel->SetActive(false);
-    eng.PointerDown(1, corner);
-    eng.Step(1.0f / 60);
-    EXPECT_TRUE(console->panel->activeSelf());
-    EXPECT_EQ(trigger->m_clickCnt, 11);
+    void Press(engine::Vec2 p, float after = 0.3f) {
+        eng.PointerDown(1, p);
+        eng.Step(1.0f / 60);
+        eng.PointerUp(1, p);
+        eng.Step(after);
+    }
+    bool Shown() const { return console->panel->activeSelf(); }
+
+    const engine::Vec2 empty{85, engine::Engine::kDesignHeight - 85};  // inside the corner, beside Back
+    const engine::Vec2 onBack{30, engine::Engine::kDesignHeight - 30};
+    int backClicks = 0;
+    VConsoleTrigger* trigger = nullptr;
+};
+
+TEST_F(VConsoleTriggerTest, TenTapsOnTheEmptyCornerShowTheConsoleAndTenMoreHideIt) {
+    for (int i = 1; i <= 10; ++i) {
+        Press(empty);
+        EXPECT_EQ(Shown(), i == 10) << "tap " << i;
+    }
+    for (int i = 1; i <= 10; ++i) {
+        Press(empty);
+        EXPECT_EQ(Shown(), i != 10) << "tap " << i;
+    }
+    Press({400, 400});  // outside the corner: not counted
+    EXPECT_EQ(trigger->m_clickCnt, 0);
 }
 
-TEST_F(VConsoleTest, TriggerCountsPressesButLeavesThemToTheButtonBelow) {
-    auto screen = std::make_unique<engine::Node>("Screen");
-    screen->StretchToParent();
-    engine::Node* back = screen->CreateChild("BtnBack");
-    back->SetAnchors({0, 1}, {0, 1});
-    back->SetPivot({0, 1});
-    back->SetSizeDelta({80, 80});
-    back->AddComponent<engine::Image>();
-    int clicks = 0;
-    back->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
-    eng.AddRoot(std::move(screen));
-    auto area = std::make_unique<engine::Node>("Trigger");  // drawn above the screen
-    area->SetAnchors({0, 1}, {0, 1});
-    area->SetPivot({0, 1});
-    area->SetSizeDelta({100, 100});
-    auto* trigger = area->AddComponent<VConsoleTrigger>();
-    trigger->vConsole = console->panel;
-    eng.AddRoot(std::move(area));
-    engine::Vec2 corner{40, engine::Engine::kDesignHeight - 40};
-    for (int i = 0; i < 10; ++i) {
-        eng.PointerDown(1, corner);
-        eng.PointerUp(1, corner);
-        eng.Step(1.0f / 60);
-    }
-    EXPECT_EQ(clicks, 10);
-    EXPECT_EQ(trigger->m_clickCnt, 10);
-    EXPECT_TRUE(console->panel->activeSelf());
-    // A press outside the corner is not counted.
-    eng.PointerDown(1, {400, 400});
-    eng.Step(1.0f / 60);
-    EXPECT_EQ(trigger->m_clickCnt, 10);
+TEST_F(VConsoleTriggerTest, PressesAControlTakesNeverReveal) {
+    for (int i = 0; i < 25; ++i) Press(onBack);
+    EXPECT_EQ(backClicks, 25);  // every press still reaches the button below
+    EXPECT_FALSE(Shown());
+    // A Back press between taps on the empty corner starts the count again.
+    for (int i = 0; i < 9; ++i) Press(empty);
+    Press(onBack);
+    for (int i = 0; i < 9; ++i) Press(empty);
+    EXPECT_FALSE(Shown());
+    Press(empty);
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(VConsoleTriggerTest, ALongPauseBetweenTapsStartsTheCountAgain) {
+    for (int i = 0; i < 9; ++i) Press(empty, 2.5f);  // slow but within the gap
+    Press(empty, 0.1f);
+    EXPECT_TRUE(Shown());
+    console->panel->SetActive(false);
+    for (int i = 0; i < 9; ++i) Press(empty);
+    eng.Step(3.5f);
+    Press(empty);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(trigger->m_clickCnt, 1);
 }
 
 TEST_F(VConsoleTest, TestScreenLogsTheTablesShapeCell) {

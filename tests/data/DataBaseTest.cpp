@@ -254,6 +254,30 @@ TEST_F(DataBaseTest, AFailedWriteLeavesTheOldFileAndTheNextSaveRetries) {
     EXPECT_EQ(Save()["signCnt"], 1);
 }
 
+TEST_F(DataBaseTest, ThePlayerIsToldOnceARunThatSavesFail) {
+    Global& g = Global::Instance();
+    g.Init();
+    g.SetCoin(1);
+    ASSERT_TRUE(tips.empty());
+    // While no one can show a tip (before the screens exist), a failure is only logged and
+    // the next one still tells.
+    Tovrel::DataBase::SetTipPresenter(nullptr);
+    platform::Files::FailNextWrites(1);
+    g.SetCoin(2);
+    Tovrel::DataBase::SetTipPresenter([this](const std::string& t) { tips.push_back(t); });
+    platform::Files::FailNextWrites(3);
+    g.SetCoin(3);
+    g.SetCoin(4);
+    g.SetCoin(5);
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0], "Progress can't be saved. Free up some storage space.");  // no table: English
+    g.SetCoin(6);  // writes again
+    platform::Files::FailNextWrites(1);
+    g.SetCoin(7);
+    EXPECT_EQ(tips.size(), 1u);
+    EXPECT_EQ(Save()["coin"], 6);
+}
+
 TEST_F(DataBaseTest, AReadOnlyDirectoryFailsTheWriteWithoutCrashing) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
     Global& g = Global::Instance();

@@ -32,10 +32,10 @@ TEST(GeneratorTest, SameSeedSamePackOtherSeedOtherPack) {
 }
 
 TEST(GeneratorTest, LevelsOfEveryGeometryAndOutlinePassTheChecks) {
-    for (GenGeometry g : {GenGeometry::Square, GenGeometry::Triangle, GenGeometry::HexVertical,
-                          GenGeometry::HexHorizontal, GenGeometry::Isosceles, GenGeometry::Diamond}) {
+    ASSERT_EQ(GenGeometries().size(), 6u);
+    for (const auto& [name, g] : GenGeometries()) {
         for (GenOutline outline : {GenOutline::Rect, GenOutline::Notched, GenOutline::Holed, GenOutline::Rounded}) {
-            SCOPED_TRACE(testing::Message() << "geometry " << int(g) << " outline " << int(outline));
+            SCOPED_TRACE(testing::Message() << "geometry " << name << " outline " << int(outline));
             GeneratorOptions o;
             o.geometry = g;
             o.width = 7;
@@ -122,7 +122,8 @@ TEST(GeneratorTest, ImpossibleOptionsAreRefusedWithAReason) {
         EXPECT_THROW(GenerateLevels(o), GeneratorError);
     }
     EXPECT_THROW(ParseGenGeometry("pentagon"), GeneratorError);
-    EXPECT_EQ(ParseGenGeometry("hex-h"), GenGeometry::HexHorizontal);
+    EXPECT_EQ(ParseGenGeometry("hex-h"), (GenGeometry{LevelData::LevelType::Hexagon, true}));
+    EXPECT_EQ(ParseGenGeometry("triangle"), (GenGeometry{LevelData::LevelType::Triangle, false}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 
 #include "rules/Geometry.h"
@@ -19,13 +21,13 @@ struct Named {
 };
 
 std::vector<Named> AllGeometries() {
-    return {{"square", GeometryFor(LT::Square, true, true)},
-            {"triangle", GeometryFor(LT::Triangle, true, false)},
-            {"triangleReverse", GeometryFor(LT::Triangle, true, true)},
-            {"hexVertical", GeometryFor(LT::Hexagon, true, true)},
-            {"hexHorizontal", GeometryFor(LT::Hexagon, false, false)},
-            {"isosceles", GeometryFor(LT::Isosceles, true, true)},
-            {"diamond", GeometryFor(LT::Diamond, true, true)}};
+    return {{"square", GeometryFor(LT::Square, false)},
+            {"triangle", GeometryFor(LT::Triangle, true)},
+            {"triangleReverse", GeometryFor(LT::Triangle, false)},
+            {"hexVertical", GeometryFor(LT::Hexagon, false)},
+            {"hexHorizontal", GeometryFor(LT::Hexagon, true)},
+            {"isosceles", GeometryFor(LT::Isosceles, false)},
+            {"diamond", GeometryFor(LT::Diamond, false)}};
 }
 
 // A tile size with each geometry's own proportions, as the board would choose it.
@@ -79,8 +81,8 @@ TEST(GeometryTest, TileSizeFitsTheAreaAndKeepsTheShape) {
         EXPECT_LE(c.extent.x * size.x, c.area.x + 0.01f);
         EXPECT_LE(c.extent.y * size.y, c.area.y + 0.01f);
     }
-    EXPECT_EQ(GeometryFor(static_cast<LT>(5), true, true), nullptr);
-    EXPECT_EQ(GeometryFor(static_cast<LT>(-1), true, true), nullptr);
+    EXPECT_EQ(GeometryFor(static_cast<LT>(5), false), nullptr);
+    EXPECT_EQ(GeometryFor(static_cast<LT>(-1), true), nullptr);
 }
 
 TEST(GeometryTest, CellPositionsAndTileSets) {
@@ -107,7 +109,7 @@ TEST(GeometryTest, CellPositionsAndTileSets) {
              {LT::Diamond, true, true, 4, 1, t, {200, -80}, TileSetId::Diamond},
          }) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + CellPos(c.x, c.y).ToString());
-        const Geometry* g = GeometryFor(c.type, c.vert, c.reverse);
+        const Geometry* g = GeometryFor(c.type, !c.vert);
         ExpectVec(g->CellPosition(c.x, c.y, c.tile), c.pos);
         EXPECT_EQ(g->TileSet(c.x, c.y), c.set);
     }
@@ -244,7 +246,7 @@ TEST(GeometryTest, DocumentedPieceLayouts) {
     LevelData::Shape tri;
     tri.bounds = {1, 0, 2, 2};
     tri.cellPositions = {{1, 0}, {2, 0}, {2, 1}};
-    const Geometry* g = GeometryFor(LT::Triangle, true, false);
+    const Geometry* g = GeometryFor(LT::Triangle, true);
     PieceLayout l = g->LayoutPiece(tri, {100, 86.6f});
     ExpectVec(l.size, {150, 173.2f});
     ExpectVec(l.positions[0], {-25, 43.3f});
@@ -255,7 +257,7 @@ TEST(GeometryTest, DocumentedPieceLayouts) {
     LevelData::Shape iso;
     iso.bounds = {1, 0, 2, 1};
     iso.cellPositions = {{1, 0}, {2, 0}};
-    l = GeometryFor(LT::Isosceles, true, true)->LayoutPiece(iso, {100, 100});
+    l = GeometryFor(LT::Isosceles, false)->LayoutPiece(iso, {100, 100});
     ExpectVec(l.size, {200, 100});
     ExpectVec(l.positions[0], {-50, 0});
     ExpectVec(l.positions[1], {50, 0});
@@ -265,13 +267,13 @@ TEST(GeometryTest, DocumentedPieceLayouts) {
     LevelData::Shape hex;
     hex.bounds = {0, 0, 1, 2};
     hex.cellPositions = {{0, 0}, {0, 1}};
-    l = GeometryFor(LT::Hexagon, true, true)->LayoutPiece(hex, {100, 115.47f});
+    l = GeometryFor(LT::Hexagon, false)->LayoutPiece(hex, {100, 115.47f});
     ExpectVec(l.positions[1] - l.positions[0], {50, -86.6f});
     ExpectVec(l.size, {150, 202.07f});
 }
 
 TEST(GeometryTest, MovedAnchorsShiftOffsetRows) {
-    const Geometry* hex = GeometryFor(LT::Hexagon, true, true);
+    const Geometry* hex = GeometryFor(LT::Hexagon, false);
     // Anchor on row 2, cell one row below: dropped on row 3 shifts right, as on row 4 not.
     EXPECT_EQ(hex->MovedCell({2, 3}, {2, 2}, {5, 3}), CellPos(6, 4));
     EXPECT_EQ(hex->MovedCell({2, 3}, {2, 2}, {5, 4}), CellPos(5, 5));
@@ -308,7 +310,7 @@ TEST(GeometryTest, MovedAnchorsShiftOffsetRows) {
 }
 
 TEST(GeometryTest, IsoscelesReferencePointsSeparateTheTwoHalves) {
-    const Geometry* g = GeometryFor(LT::Isosceles, true, true);
+    const Geometry* g = GeometryFor(LT::Isosceles, false);
     ExpectVec(g->ReferenceOffset(0, 0, {100, 100}), {-25, -25});
     ExpectVec(g->ReferenceOffset(1, 0, {100, 100}), {25, 25});
     ExpectVec(g->ReferenceOffset(0, 1, {100, 100}), {-25, 25});
@@ -323,8 +325,78 @@ TEST(GeometryTest, IsoscelesReferencePointsSeparateTheTwoHalves) {
                 EXPECT_GT(e.x * d.y - e.y * d.x, 0);
             }
         }
-    EXPECT_TRUE(GeometryFor(LT::Triangle, true, true)->AnchorNeedsSameOrientation());
-    EXPECT_FALSE(GeometryFor(LT::Hexagon, true, true)->AnchorNeedsSameOrientation());
+    EXPECT_TRUE(GeometryFor(LT::Triangle, false)->AnchorNeedsSameOrientation());
+    EXPECT_FALSE(GeometryFor(LT::Hexagon, false)->AnchorNeedsSameOrientation());
+}
+
+
+// The orientation classes: a tile set never mixes two point types, and only triangles and
+// isosceles halves have more than one.
+TEST(GeometryTest, PointTypesTellTheOrientations) {
+    for (const Named& n : AllGeometries()) {
+        SCOPED_TRACE(n.name);
+        std::map<TileSetId, int32_t> typeOfSet;
+        for (int32_t y = 0; y < 4; ++y)
+            for (int32_t x = 0; x < 8; ++x) {
+                auto [it, added] = typeOfSet.try_emplace(n.g->TileSet(x, y), n.g->PointType(x, y));
+                EXPECT_EQ(it->second, n.g->PointType(x, y)) << CellPos(x, y).ToString();
+            }
+    }
+    const Geometry& tri = *GeometryFor(LT::Triangle, false);
+    EXPECT_EQ(tri.PointType(0, 0), 0);
+    EXPECT_EQ(tri.PointType(1, 0), 1);
+    EXPECT_EQ(tri.PointType(2, 3), 1);
+    const Geometry& iso = *GeometryFor(LT::Isosceles, false);
+    EXPECT_EQ(std::vector<int32_t>({iso.PointType(0, 0), iso.PointType(1, 0), iso.PointType(0, 1), iso.PointType(1, 1),
+                                    iso.PointType(2, 0), iso.PointType(-1, 0)}),
+              std::vector<int32_t>({0, 1, 2, 3, 2, 3}));
+    EXPECT_TRUE(iso.EveryTileNeedsSameOrientation());
+    EXPECT_EQ(GeometryFor(LT::Hexagon, true)->PointType(3, 1), 0);
+}
+
+// The tile-set table: the isosceles sets are one triangle turned by their template rotation,
+// the proportions are the regular tiles', and every set has its own name.
+TEST(GeometryTest, TileSetTableIsConsistent) {
+    std::set<std::string> names;
+    for (int32_t i = 0; i < kTileSetCount; ++i) {
+        const TileSetInfo& info = TileSetInfoOf(static_cast<TileSetId>(i));
+        EXPECT_EQ(static_cast<int32_t>(info.id), i);
+        EXPECT_TRUE(names.insert(info.name).second) << info.name;
+    }
+    const auto& base = TileSetPolygon(TileSetId::Isosceles0);
+    for (TileSetId s : {TileSetId::Isosceles1, TileSetId::Isosceles2, TileSetId::Isosceles3}) {
+        const TileSetInfo& info = TileSetInfoOf(s);
+        const float r = info.templateRotation * 3.14159265f / 180;
+        for (const Vec2& v : base) {
+            const Vec2 turned(v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r));
+            bool found = false;
+            for (const Vec2& w : info.polygon) found = found || Vec2::Distance(w, turned) < 1e-5f;
+            EXPECT_TRUE(found) << info.name;
+        }
+    }
+    EXPECT_NEAR(TileSetInfoOf(TileSetId::Triangle).aspect.y, std::sqrt(3.0f) / 2, 1e-6f);
+    EXPECT_NEAR(TileSetInfoOf(TileSetId::HexagonHorizontal).aspect.x, 2 / std::sqrt(3.0f), 1e-6f);
+    EXPECT_TRUE(TileSetInfoOf(TileSetId::TriangleFlipped).outlineOnChild);
+    EXPECT_FALSE(TileSetInfoOf(TileSetId::Diamond).outlineOnChild);
+}
+
+// The level type table: every type once, each variant's geometry of that type, and the names
+// the tools and the generator use.
+TEST(GeometryTest, LevelTypeTableMapsEveryType) {
+    ASSERT_EQ(LevelTypes().size(), 5u);
+    for (int32_t t = 0; t < 5; ++t) {
+        const LevelTypeInfo* info = LevelTypeInfoOf(static_cast<LT>(t));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->plain.geometry->Type(), static_cast<LT>(t));
+        EXPECT_EQ(info->horizontal.geometry->Type(), static_cast<LT>(t));
+        EXPECT_EQ(GeometryFor(static_cast<LT>(t), true), info->horizontal.geometry);
+    }
+    EXPECT_EQ(LevelTypeInfoOf(static_cast<LT>(5)), nullptr);
+    EXPECT_STREQ(LevelTypeInfoOf(LT::Hexagon)->name, "Hexagon");
+    EXPECT_STREQ(LevelTypeInfoOf(LT::Hexagon)->horizontal.name, "hex-h");
+    EXPECT_EQ(LevelTypeInfoOf(LT::Square)->horizontal.name, nullptr);
+    // Field 3 false is IsReverse: the triangle of that variant shows the plain tile on odd cells.
+    EXPECT_EQ(GeometryFor(LT::Triangle, false)->TileSet(1, 0), TileSetId::Triangle);
 }
 
 }  // namespace

@@ -67,6 +67,76 @@ TEST_F(FrameworkTemplatesTest, CornerRevealsTheConsoleAndItShowsLines) {
     EXPECT_EQ(list->GetChild(0)->GetComponent<engine::Text>()->text(), "hello 1");
     Tap(bar->Find("BtnClear"));
     EXPECT_EQ(list->childCount(), 0u);
+    // The close button puts the bar and the lines away again.
+    Tap(bar->Find("BtnHide"));
+    EXPECT_FALSE(bar->activeSelf());
+    EXPECT_FALSE(bar->parent()->Find("Panel")->activeSelf());
+}
+
+// Many more lines than fit: the newest show inside the panel, between the bar and the
+// banner; a drag scrolls back, new lines then keep the view, and back at the bottom it follows.
+TEST_F(FrameworkTemplatesTest, ConsoleShowsTheNewestLinesInsideItsPanelAndScrolls) {
+    engine::Node* root = eng.FindNode("VConsole");
+    engine::Node* panel = root->Find("Panel");
+    engine::Node* list = panel->Find("List");
+    auto* console = Tovrel::VConsole::Instance();
+    console->OnBtnShow();
+    for (int i = 0; i < 200; ++i) Tovrel::VConsole::Log("line {0}", i);
+    Run(0.05f);
+    const size_t fit = console->VisibleLineCnt();
+    ASSERT_GT(fit, 10u);
+    ASSERT_LT(fit, 200u);
+    auto shown = [&] {
+        std::vector<std::string> texts;
+        for (size_t i = 0; i < list->childCount(); ++i)
+            if (list->GetChild(i)->activeSelf()) texts.push_back(list->GetChild(i)->GetComponent<engine::Text>()->text());
+        return texts;
+    };
+    auto inside = [&] {
+        engine::Vec2 p[4];
+        panel->GetWorldCorners(p);
+        for (size_t i = 0; i < list->childCount(); ++i) {
+            engine::Node* line = list->GetChild(i);
+            if (!line->activeSelf()) continue;
+            engine::Vec2 c[4];
+            line->GetWorldCorners(c);
+            if (c[0].y < p[0].y - 0.5f || c[2].y > p[2].y + 0.5f) return false;
+        }
+        return true;
+    };
+    EXPECT_EQ(shown().size(), fit);
+    EXPECT_EQ(shown().back(), "line 199");
+    EXPECT_TRUE(inside());
+    engine::Vec2 pc[4];
+    panel->GetWorldCorners(pc);
+    EXPECT_GE(pc[0].y, 130);  // above the advert banner
+    EXPECT_LE(pc[2].y, engine::Engine::kDesignHeight - 140);  // below the bar
+
+    // Pull the lines down by ten line heights: ten older lines come into view.
+    engine::Vec2 from = (pc[0] + pc[2]) * 0.5f;
+    eng.PointerDown(3, from);
+    eng.Step(1.0f / 60);
+    for (int i = 1; i <= 10; ++i) {
+        eng.PointerMove(3, from - engine::Vec2{0, 30.0f * i});
+        eng.Step(1.0f / 60);
+    }
+    eng.PointerUp(3, from - engine::Vec2{0, 300});
+    Run(0.05f);
+    EXPECT_EQ(console->ScrollBack(), 10u);
+    EXPECT_EQ(shown().back(), "line 189");
+    EXPECT_TRUE(inside());
+    Tovrel::VConsole::Log("line 200");
+    Run(0.05f);
+    EXPECT_EQ(shown().back(), "line 189");  // still reading where it was
+    console->ScrollBy(-1000);
+    EXPECT_EQ(shown().back(), "line 200");
+    Tovrel::VConsole::Log("line 201");
+    Run(0.05f);
+    EXPECT_EQ(shown().back(), "line 201");
+    EXPECT_EQ(shown().size(), fit);
+    console->ScrollBy(1000);  // as far back as there are lines
+    EXPECT_EQ(shown().front(), "line 0");
+    EXPECT_TRUE(inside());
 }
 
 }  // namespace
