@@ -40,6 +40,11 @@ int Channel(uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF
 }  // namespace
 
 TEST(BackendsRenderPaths, TheGpuAndTheSoftwarePathDrawTheSameDragScreens) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's GL driver keeps allocations past its unload, where no suppression can name it;
+    // the pictures are compared in the ordinary build.
+    GTEST_SKIP() << "the GL driver's own leaks cannot be told apart under the address sanitizer";
+#endif
     platform::Log::SetEchoToStderr(false);
     bool video = engine::backends::RestartSdlVideo("offscreen");
     auto win = video ? engine::backends::SdlWindow::Create("paths", 450, 800) : nullptr;
