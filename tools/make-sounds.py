@@ -168,15 +168,15 @@ def spectrum(buf, size=1024, frames=120):
     win = [0.5 - 0.5 * math.cos(TAU * i / size) for i in range(size)]
     power = [0.0] * (size // 2)
     for s in starts:
-        spec = fft(list(map(operator.mul, x[s:s + size], win)))
+        bins = fft(list(map(operator.mul, x[s:s + size], win)))
         for k in range(1, size // 2):
-            power[k] += abs(spec[k]) ** 2
+            power[k] += abs(bins[k]) ** 2
     return [(k * RATE / size, p) for k, p in enumerate(power)]
 
 
-def band(spec, lo, hi):
-    total = math.fsum(p for _, p in spec)
-    return math.fsum(p for f, p in spec if lo <= f < hi) / total
+def band(bins, lo, hi):
+    total = math.fsum(p for _, p in bins)
+    return math.fsum(p for f, p in bins if lo <= f < hi) / total
 
 
 # ---- Voices: (partials, attack seconds, decay time constant seconds) ----
@@ -423,8 +423,8 @@ def main():
     for name, buf in sounds.items():
         loop = name == "bg1"
         lo, hi, need = MUSIC_BAND if loop else EFFECT_BAND
-        spec = spectrum(buf)
-        share, below = band(spec, lo, hi), band(spec, 0, 300)
+        bins = spectrum(buf)
+        share, below = band(bins, lo, hi), band(bins, 0, 300)
         if share < need:
             faults.append("%s has %.0f%% of its energy between %d Hz and %d Hz, under %.0f%%" % (name, 100 * share, lo, hi, 100 * need))
         if loop and below > MUSIC_LOW_MAX:
@@ -435,7 +435,7 @@ def main():
         seam = check_ends(name, pcm, loop, faults)
         pcms[name] = pcm
         rows.append((name, len(buf) / RATE, db(peaks[name]), levels[name], below,
-                     band(spec, 300, 500), band(spec, 500, 5000), band(spec, 5000, RATE), seam))
+                     band(bins, 300, 500), band(bins, 500, 5000), band(bins, 5000, RATE), seam))
 
     if report:
         print("%-13s %6s %7s %9s %6s %8s %7s %6s" % ("sound", "length", "peak", "loudness", "<300", "300-500", "500-5k", ">5k"))

@@ -22,7 +22,6 @@ namespace {
 
 constexpr size_t kMaxCachedTexts = 384;
 constexpr size_t kMaxCachedWidths = 4096;
-constexpr size_t kMaxLineChars = 1000;
 // Marks text outside colour tags, which takes the label's own colour at draw time, so a
 // label whose colour animates keeps its cached lines.
 constexpr Color kUntagged{-1, -1, -1, -1};
@@ -690,14 +689,7 @@ const SdlRenderer::CacheEntry& SdlRenderer::Layout(const TextRequest& req, int p
         lru_.pop_back();
     }
     auto lines = ParseStyled(req.text, req.richText, kUntagged);
-    for (auto& l : lines)
-        if (l.text.size() > kMaxLineChars) {
-            // No label shows this much on one line; a runaway text must not cost a huge surface.
-            platform::Log::Warning("[Text] a line of " + std::to_string(l.text.size()) + " characters is cut to " +
-                                   std::to_string(kMaxLineChars));
-            l.text.resize(kMaxLineChars);
-            l.colors.resize(kMaxLineChars);
-        }
+    CutLongLines(lines);
     if (req.wrap) lines = Wrap(std::move(lines), px, req.bold, wrapWidthPx);
     CacheEntry e;
     for (auto& l : lines) e.lines.push_back(RenderLine(l, px, req.bold));

@@ -1,5 +1,7 @@
 #include "engine/backends/TextLayout.h"
 
+#include "platform/Log.h"
+
 #include <algorithm>
 
 namespace engine::backends {
@@ -92,6 +94,16 @@ StyledLine Slice(const StyledLine& l, size_t from, size_t to) {
 }
 
 static bool StartsWith(std::u32string_view s, std::u32string_view p) { return s.substr(0, p.size()) == p; }
+
+void CutLongLines(std::vector<StyledLine>& lines) {
+    for (auto& l : lines)
+        if (l.text.size() > kMaxLineChars) {
+            platform::Log::Warning("[Text] a line of " + std::to_string(l.text.size()) + " characters is cut to " +
+                                   std::to_string(kMaxLineChars));
+            l.text.resize(kMaxLineChars);
+            l.colors.resize(kMaxLineChars);
+        }
+}
 
 std::vector<StyledLine> ParseStyled(std::string_view utf8, bool richText, Color base) {
     std::u32string t = DecodeUtf8(utf8);

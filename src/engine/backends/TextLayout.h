@@ -32,6 +32,11 @@ StyledLine Slice(const StyledLine& line, size_t from, size_t to);
 // tags the label strips are removed, and text outside any tag gets `base`.
 std::vector<StyledLine> ParseStyled(std::string_view utf8, bool richText, Color base);
 
+// No label shows this much on one line; a runaway text must not cost a huge surface.
+constexpr size_t kMaxLineChars = 1000;
+// Cuts every line longer than kMaxLineChars, with a warning in the log.
+void CutLongLines(std::vector<StyledLine>& lines);
+
 std::u32string DecodeUtf8(std::string_view s);
 std::string EncodeUtf8(std::u32string_view s);
 

@@ -23,7 +23,6 @@ namespace {
 
 constexpr size_t kMaxCachedTexts = 384;
 constexpr size_t kMaxCachedWidths = 4096;
-constexpr size_t kMaxLineChars = 1000;
 constexpr int kMaxWrapLines = 256;
 // Text outside colour tags takes the label's colour when drawn.
 constexpr Color kUntagged{-1, -1, -1, -1};
@@ -349,13 +348,7 @@ const WebRenderer::CacheEntry& WebRenderer::Layout(const TextRequest& req, int p
         lru_.pop_back();
     }
     auto lines = ParseStyled(req.text, req.richText, kUntagged);
-    for (auto& l : lines)
-        if (l.text.size() > kMaxLineChars) {
-            platform::Log::Warning("[Text] a line of " + std::to_string(l.text.size()) + " characters is cut to " +
-                                   std::to_string(kMaxLineChars));
-            l.text.resize(kMaxLineChars);
-            l.colors.resize(kMaxLineChars);
-        }
+    CutLongLines(lines);
     if (req.wrap) lines = Wrap(std::move(lines), px, req.bold, wrapWidthPx);
     CacheEntry e;
     for (auto& l : lines) e.lines.push_back(RenderLine(l, px, req.bold, req.color));
