@@ -18,7 +18,7 @@ bool g_marked = true;         // some node was marked
 constexpr float kAlphaInvisible = 0.001f;
 // A node that drew something new in this many of the recent frames is moving: it and what
 // comes after it are drawn over the layer rather than into it.
-constexpr int kMovingFrames = 3;
+constexpr int kMovingFrames = 8;
 constexpr uint64_t kRecentFrames = 20;
 constexpr size_t kMaxRects = 8;
 
