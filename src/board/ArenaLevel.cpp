@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "framework/GameTool.h"
 #include "framework/GuiManager.h"
+#include "i18n/Tips.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -22,9 +23,6 @@ namespace {
 
 constexpr float kResultDelay = 1;
 constexpr float kBreakSeconds = 1.5f;
-const char* const kNoMoreHints = "已经没有提示了";
-// Shown when a level cannot be set up; the player is sent back to the menu.
-const char* const kLevelUnavailable = "关卡加载失败";
 
 void PlayEffect(const char* name) {
     if (Tovrel::SoundManager::Exists()) Tovrel::SoundManager::Instance()->PlayEffect(name);
@@ -76,7 +74,8 @@ void Arena::Start() {
         Clear();
         activeLevelData = nullptr;
         m_levelSaveData.reset();
-        Tovrel::DataBase::ShowTip(kLevelUnavailable);
+        // The player is sent back to the menu with a tip.
+        Tovrel::DataBase::ShowTip(Tovrel::tips::Text(Tovrel::tips::kLevelUnavailable));
         SwitchScene("Main");
     }
 }
@@ -162,7 +161,7 @@ void Arena::UseHint() {
             break;
         }
     if (!next) {
-        Tovrel::DataBase::ShowTip(kNoMoreHints);
+        Tovrel::DataBase::ShowTip(Tovrel::tips::Text(Tovrel::tips::kNoMoreHints));
         return;
     }
     Global& store = Global::Instance();
