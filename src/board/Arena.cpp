@@ -368,7 +368,9 @@ void Arena::BuildShapeTiles(const Geometry& geometry, const LevelData::Shape& sh
 
 void Arena::SetShapeTileColor(ShapeObject& o) {
     if (shapeColors.empty()) throw std::out_of_range("the board has no piece colours");
-    const engine::Color c = shapeColors[static_cast<size_t>(o.shape->index) % shapeColors.size()];
+    const auto i = static_cast<size_t>(o.shape->index);
+    const size_t slot = i < m_pieceColours.size() ? static_cast<size_t>(m_pieceColours[i]) : i;
+    const engine::Color c = shapeColors[slot % shapeColors.size()];
     for (Tile* t : o.tiles)
         if (engine::Graphic* g = t->tileBkg.get()) g->SetColor(c);
 }

@@ -255,4 +255,6 @@ private:
     bool SaveProgress() const { return levelOverride == nullptr; }
     void ShowResult();
     bool m_levelCompleted = false;
+    // The colour index of each piece of the level: touching pieces never share one.
+    std::vector<int32_t> m_pieceColours;
 };

@@ -7,6 +7,7 @@
 
 #include "audio_fx/SoundManager.h"
 #include "board/Arena.h"
+#include "rules/PieceColours.h"
 #include "rules/Placement.h"
 #include "content/LevelDataManager.h"
 #include "data/Global.h"
@@ -85,6 +86,7 @@ void Arena::SetupLevel(const LevelData& levelData) {
     m_levelCompleted = false;
     m_levelSaveData.reset();
     Clear();
+    m_pieceColours = PieceColourIndices(levelData, static_cast<int32_t>(shapeColors.size()));
     CreateGrid(levelData);
     const auto& shapes = levelData.Shapes();
     SetupShapesContainer(static_cast<int32_t>(shapes.size()));
