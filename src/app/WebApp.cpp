@@ -194,8 +194,8 @@ std::string Query(const std::string& what) {
     if (w == "pieces") {
         std::string s = "{\"completed\":" + std::string(arena->IsLevelCompleted() ? "true" : "false") + ",\"pieces\":[";
         const auto& shapes = arena->activeLevelData->Shapes();
-        for (size_t k = 0; k < arena->shapeObjects.size() && k < shapes.size(); ++k) {
-            const Arena::ShapeObject& piece = *arena->shapeObjects[k];
+        for (size_t k = 0; k < arena->nodes.shapeObjects.size() && k < shapes.size(); ++k) {
+            const Arena::ShapeObject& piece = *arena->nodes.shapeObjects[k];
             CellPos anchor = shapes[k].Anchor();
             if (k) s += ",";
             s += "{\"index\":" + std::to_string(k) + ",\"onGrid\":" + (piece.isOnGrid ? "true" : "false") +
@@ -210,10 +210,10 @@ std::string Query(const std::string& what) {
         int k = -1;
         float x = 0, y = 0;
         if (std::sscanf(w.c_str() + 5, "%d %f %f", &k, &x, &y) != 3 || k < 0 ||
-            static_cast<size_t>(k) >= arena->shapeObjects.size())
+            static_cast<size_t>(k) >= arena->nodes.shapeObjects.size())
             return "null";
         const auto& shapes = arena->activeLevelData->Shapes();
-        return Point(play::FingerPointToDrop(*arena, *arena->shapeObjects[size_t(k)], {x, y}, shapes[size_t(k)].Anchor()));
+        return Point(play::FingerPointToDrop(*arena, *arena->nodes.shapeObjects[size_t(k)], {x, y}, shapes[size_t(k)].Anchor()));
     }
     return "null";
 }
