@@ -37,7 +37,7 @@ void tessera_files_flush();
 void tessera_harness_done(const char* summary, int status);
 void tessera_page_language(char* out, int max);
 int tessera_open_url(const char* url);
-void tessera_text_want_cjk();
+void tessera_text_want_cjk(int cjk, int japanese);
 void tessera_page_first_frame();
 void tessera_page_failed(const char* why);
 void tessera_number_integer(double value, const char* tag, int sign, char* out, int max);
@@ -108,9 +108,9 @@ void UseBrowserServices() {
     platform::SystemInfo::SetUrlOpener([](const std::string& url) { return tessera_open_url(url.c_str()) != 0; });
     // Every change to the data folder goes on to IndexedDB at once.
     platform::Files::SetOnChanged([] { tessera_files_flush(); });
-    // The shipped CJK font is fetched only for a player who reads CJK.
+    // The shipped CJK font is fetched only for a player who reads CJK; Japanese gets its forms.
     Tovrel::I18N::OnLanguageChanged().AddListener([](const std::string& lang) {
-        if (IsCjk(lang)) tessera_text_want_cjk();
+        tessera_text_want_cjk(IsCjk(lang), lang == "JA");
     });
 }
 
