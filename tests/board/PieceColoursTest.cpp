@@ -52,10 +52,10 @@ TEST(PieceColoursTest, TheBoardDrawsEachPieceInItsColour) {
     o.level = &strip;
     Arena& arena = *tile_art::BuildStandaloneBoard(o);
     eng.Step(1.0f / 60);
-    ASSERT_EQ(arena.shapeObjects.size(), 9u);
+    ASSERT_EQ(arena.nodes.shapeObjects.size(), 9u);
     const auto& colours = tile_art::Palette().pieces;
     ASSERT_EQ(colours.size(), 8u);
-    auto colourOf = [&](size_t piece) { return arena.shapeObjects[piece]->tiles.at(0)->tileBkg->color(); };
+    auto colourOf = [&](size_t piece) { return arena.nodes.shapeObjects[piece]->tiles.at(0)->tileBkg->color(); };
     for (size_t i = 0; i < 8; ++i) EXPECT_EQ(colourOf(i), colours[i]) << i;
     EXPECT_EQ(colourOf(8), colours[1]);
 }
