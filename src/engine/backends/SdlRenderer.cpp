@@ -438,6 +438,14 @@ void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx,
 // those whose colour changes only from row to row (vertical gradients), are the same picture
 // as rows of filled rectangles, which SDL fills at memory speed. Pixel centres decide
 // coverage, half-open on the right and bottom, so triangles sharing an edge never overlap.
+// std::ceil as an int without the library call, for values an int holds (the columns of
+// spans; outside that range the column is clipped anyway).
+static inline int CeilToInt(float v) {
+    v = std::clamp(v, -1e9f, 1e9f);
+    const int i = static_cast<int>(v);  // towards zero: the ceiling already for negative values
+    return i + (static_cast<float>(i) < v ? 1 : 0);
+}
+
 static std::vector<SDL_Rect>& SpanScratch() {
     static std::vector<SDL_Rect> rects;
     return rects;
@@ -494,48 +502,67 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
         auto& spanRects = SpanScratch();
         spanRects.clear();
         const float ex[3][4] = {{x0, y0, x1, y1}, {x1, y1, x2, y2}, {x2, y2, x0, y0}};
+        // The rows whose centre crosses each edge: lo <= r + 0.5 < hi, i.e. ceil(lo - 0.5) <= r
+        // < ceil(hi - 0.5) (subtracting 0.5 is exact at the sizes of a screen). A row crosses
+        // two edges or none, so the rows fall into at most two runs with one pair of edges each.
+        int rs[3], re[3];
+        for (int i = 0; i < 3; ++i) {
+            auto row = [](float v) { return static_cast<int>(std::clamp(std::ceil(v - 0.5f), -1e9f, 1e9f)); };
+            rs[i] = row(std::min(ex[i][1], ex[i][3]));
+            re[i] = row(std::max(ex[i][1], ex[i][3]));
+        }
+        int cuts[8] = {r0, r1}, nc = 2;
+        for (int i = 0; i < 3; ++i)
+            for (int v : {rs[i], re[i]})
+                if (v > r0 && v < r1) cuts[nc++] = v;
+        std::sort(cuts, cuts + nc);
         Uint8 lastA = 0;
         bool haveColour = false;
-        for (int r = r0; r < r1; ++r) {
-            float yc = static_cast<float>(r) + 0.5f;
-            float xl = 1e30f, xr = -1e30f;
-            for (auto& e : ex) {
-                float ya = e[1], yb = e[3];
-                if ((yc < ya) == (yc < yb)) continue;  // the row's centre does not cross this edge
-                float x = e[0] + (yc - ya) * (e[2] - e[0]) / (yb - ya);
-                xl = std::min(xl, x);
-                xr = std::max(xr, x);
-            }
-            if (xl > xr) continue;
-            int a = static_cast<int>(std::ceil(xl - 0.5f)), b = static_cast<int>(std::ceil(xr - 0.5f));
-            a = std::max(a, clip_.x);
-            b = std::min(b, clip_.x + clip_.w);
-            if (b <= a) continue;
-            if (!uniform || !haveColour) {
-                float xm = (xl + xr) * 0.5f;
-                Uint8 col[4];
-                for (int ch = 0; ch < 4; ++ch) {
-                    float v = c[0][ch] + gx[ch] * (xm - x0) + gy[ch] * (yc - y0);
-                    col[ch] = static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+        const int clipX1 = clip_.x + clip_.w;
+        for (int seg = 0; seg + 1 < nc; ++seg) {
+            const int s0 = cuts[seg], s1 = cuts[seg + 1];
+            if (s0 >= s1) continue;
+            int pair[2], np = 0;
+            for (int i = 0; i < 3 && np < 2; ++i)
+                if (rs[i] <= s0 && s0 < re[i]) pair[np++] = i;
+            if (np < 2) continue;
+            const float* ea = ex[pair[0]];
+            const float* eb = ex[pair[1]];
+            for (int r = s0; r < s1; ++r) {
+                float yc = static_cast<float>(r) + 0.5f;
+                const float xa = ea[0] + (yc - ea[1]) * (ea[2] - ea[0]) / (ea[3] - ea[1]);
+                const float xb = eb[0] + (yc - eb[1]) * (eb[2] - eb[0]) / (eb[3] - eb[1]);
+                const float xl = std::min(xa, xb), xr = std::max(xa, xb);
+                int a = CeilToInt(xl - 0.5f), b = CeilToInt(xr - 0.5f);
+                a = std::max(a, clip_.x);
+                b = std::min(b, clipX1);
+                if (b <= a) continue;
+                if (!uniform || !haveColour) {
+                    float xm = (xl + xr) * 0.5f;
+                    Uint8 col[4];
+                    for (int ch = 0; ch < 4; ++ch) {
+                        float v = c[0][ch] + gx[ch] * (xm - x0) + gy[ch] * (yc - y0);
+                        col[ch] = static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+                    }
+                    if (direct) {
+                        ink = SpanInk::Of(direct->format, col);
+                    } else {
+                        SDL_SetRenderDrawColor(renderer_, col[0], col[1], col[2], col[3]);
+                        if (!haveColour || col[3] != lastA)
+                            SDL_SetRenderDrawBlendMode(renderer_, col[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    }
+                    lastA = col[3];
+                    haveColour = true;
                 }
                 if (direct) {
-                    ink = SpanInk::Of(direct->format, col);
-                } else {
-                    SDL_SetRenderDrawColor(renderer_, col[0], col[1], col[2], col[3]);
-                    if (!haveColour || col[3] != lastA)
-                        SDL_SetRenderDrawBlendMode(renderer_, col[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    ink.Fill(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + r * direct->pitch) + a, b - a);
+                    spanPixels_ += static_cast<uint64_t>(b - a);
+                    continue;
                 }
-                lastA = col[3];
-                haveColour = true;
+                SDL_Rect rr{a, r, b - a, 1};
+                if (uniform) spanRects.push_back(rr);  // one colour: all rows in one call
+                else SDL_RenderFillRect(renderer_, &rr);
             }
-            if (direct) {
-                ink.Fill(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + r * direct->pitch) + a, b - a);
-                spanPixels_ += static_cast<uint64_t>(b - a);
-                continue;
-            }
-            SDL_Rect rr{a, r, b - a, 1};
-            if (uniform) spanRects.push_back(rr);  // one colour: all rows in one call
-            else SDL_RenderFillRect(renderer_, &rr);
         }
         if (!spanRects.empty())
             SDL_RenderFillRects(renderer_, spanRects.data(), static_cast<int>(spanRects.size()));
