@@ -4,6 +4,7 @@
 #include "app/Icons.h"
 #include "app/ScreenParts.h"
 #include "app/ServiceRoots.h"
+#include "framework/LayoutDirection.h"
 #include "i18n/I18N.h"
 #include "screens/BundleItem.h"
 #include "screens/BundleView.h"
@@ -52,7 +53,9 @@ void AddHeader(Node* view, Main* main, const char* key, bool back, Tovrel::I18NT
     Node* b = AddPill(view, "BtnBack", K("Back"), {0, 0}, {170, 72}, c.neutral.Darken(0.25f), c.small);
     b->SetAnchors({0, 1}, {0, 1});
     b->SetAnchoredPosition({110, -44});
-    AddPolygon(b, "Arrow", {-58, 0}, {22, 28}, {{{{0.9f, 0.0f}, {0.9f, 1.0f}, {0.0f, 0.5f}}, c.onDark, 0}});
+    AddPolygon(b, "Arrow", {-58, 0}, {22, 28}, {{{{0.9f, 0.0f}, {0.9f, 1.0f}, {0.0f, 0.5f}}, c.onDark, 0}})
+        ->GetComponent<engine::PolygonGraphic>()
+        ->mirrorWithLayout = true;
     b->Find("Label")->SetAnchoredPosition({14, 0});
     b->Find("Label")->SetSizeDelta({120, 72});
     engine::WeakRef<Main> ref(main);
@@ -189,6 +192,7 @@ void BuildMainScene(std::vector<std::unique_ptr<Node>>& roots) {
     bg->SetColor(c.bgBottom);
     bg->topColor = c.bgTop;
     bg->raycastTarget = false;
+    root->AddComponent<Tovrel::LayoutMirror>();
     auto* main = root->AddComponent<Main>();
     main->bundleTypes = BundleTypeSprites();
     engine::WeakRef<Main> ref(main);

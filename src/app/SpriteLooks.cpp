@@ -7,6 +7,7 @@
 #include "app/Icons.h"
 #include "app/ScreenParts.h"
 #include "content/LevelDataManager.h"
+#include "framework/LayoutDirection.h"
 #include "screens/ScreenUtil.h"
 
 namespace app::screens_ui {
@@ -23,7 +24,8 @@ void InstallSpriteLooks() {
     done = true;
     const Palette& c = Colors();
     auto knob = [](engine::Image& img, float x) {
-        if (Node* k = img.node()->Find("Knob")) k->SetAnchoredPosition({x, 0});
+        // "On" is the end a row's reading ends at: the right, or the left when mirrored.
+        if (Node* k = img.node()->Find("Knob")) k->SetAnchoredPosition({Tovrel::LaidOutRightToLeft(k) ? -x : x, 0});
     };
     screens::RegisterSpriteLook("art/switch-on", [c, knob](engine::Image& img) {
         img.SetColor(c.go);

@@ -1,5 +1,7 @@
 #include "i18n/I18N.h"
 
+#include "framework/LayoutDirection.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -88,6 +90,7 @@ void I18N::SetLang(const std::string& lang) {
     }
     // Numbers and line breaks follow the language the player reads.
     platform::SetCurrentLanguage(defaultLang);
+    LayoutDirection::SetRightToLeft(platform::IsRightToLeftLanguage(defaultLang));
     if (OnLanguageChanged().Count() > 0) OnLanguageChanged().Invoke(defaultLang);
 }
 
