@@ -48,7 +48,7 @@ Node* AddPillButton(Node* parent, const std::string& name, const std::string& te
     img->cornerRadius = size.y / 2;
     img->shadow = 6;
     n->AddComponent<engine::Button>();
-    AddLabel(n, "Label", text, look.mediumText, {0, 0}, size, look.onButton, langKey);
+    AddLabel(n, "Label", text, look.mediumText, {0, 0}, size, palette::TextOn(color), langKey);
     return n;
 }
 
