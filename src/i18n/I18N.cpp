@@ -1,13 +1,15 @@
 #include "i18n/I18N.h"
 
-#include "framework/LayoutDirection.h"
+#include <exception>
 
 #include <charconv>
 #include <cstdlib>
 
+#include "framework/LayoutDirection.h"
 #include "platform/Format.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
+#include "i18n/Tips.h"
 
 namespace Tovrel {
 
@@ -135,6 +137,17 @@ void I18NText::Start() {
 void I18NText::OnDestroy() {
     if (m_listener) I18N::OnLanguageChanged().RemoveListener(m_listener);
     m_listener = 0;
+}
+
+std::string tips::Text(const Tip& tip) {
+    if (I18N* i18n = I18N::Exists() ? I18N::Instance() : nullptr) {
+        try {
+            return i18n->GetValue(tip.key);
+        } catch (const std::exception& e) {
+            platform::Log::Warning(std::string("[I18N] no translation of ") + tip.key + ": " + e.what());
+        }
+    }
+    return tip.chinese;
 }
 
 }  // namespace Tovrel
