@@ -121,6 +121,9 @@ public:
     // outside every pack, which is then played without touching the saved progress), and how
     // the result is opened once the level is complete (else the panel manager's "ResultPanel").
     const LevelData* levelOverride = nullptr;
+    // With levelOverride: the date of the daily puzzle it is. A daily puzzle keeps its level
+    // in progress and its hints like a level of the catalogue, under its date.
+    std::string dailyDate;
     std::function<void()> showResult;
 
     Arena() = default;
@@ -252,7 +255,7 @@ private:
     engine::Vec2 m_activeTargetPosition;  // where the held piece is asked to be
 
     // The level (ArenaLevel.cpp).
-    bool SaveProgress() const { return levelOverride == nullptr; }
+    bool SaveProgress() const { return levelOverride == nullptr || !dailyDate.empty(); }
     void ShowResult();
     bool m_levelCompleted = false;
 };
