@@ -24,6 +24,7 @@ const daily::DailyLevel& DailyLevelOf(int64_t day) {
                                                           level.plan.width, level.plan.height, level.plan.pieces,
                                                           level.difficulty)) +
                         platform::Format(", made in {0} ms", static_cast<int64_t>(ms + 0.5)));
+    platform::Log::Info("[Daily] " + date + " level: " + level.text);
     if (level.builtIn)
         platform::Log::Warning("[Daily] " + date + ": the generator found no level; the fixed level stands in");
     else if (level.fallbacks > 0)
