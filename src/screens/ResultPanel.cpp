@@ -154,8 +154,17 @@ void ResultPanel::ShowStatusNode() {
         n->SetActive(true);
     }
     // From a daily puzzle the way on is home: there is no next level to it.
-    if (engine::Node* n = nextNode.get())
-        if (engine::Node* next = n->Find("BtnNext")) next->SetActive(m_daily.empty());
+    // From a daily puzzle the way on is home: there is no next level to it, and home takes
+    // the next button's place.
+    if (engine::Node* n = nextNode.get()) {
+        engine::Node* next = n->Find("BtnNext");
+        engine::Node* home = n->Find("BtnHome");
+        if (next) next->SetActive(m_daily.empty());
+        if (home && next) {
+            if (!m_homeY) m_homeY = home->anchoredPosition().y;
+            home->SetAnchoredPosition({home->anchoredPosition().x, m_daily.empty() ? *m_homeY : next->anchoredPosition().y});
+        }
+    }
 }
 
 void ResultPanel::ShowComment() {

@@ -2,6 +2,7 @@
 // percentage, the next or reward group, the rating offer and the interstitial request.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Components.h"
@@ -25,6 +26,7 @@ public:
     // for a level of the catalogue. A daily puzzle pays its reward here and leads home.
     std::string m_daily;
     int m_dailyCoins = 0;  // what this result of a daily puzzle paid
+    std::optional<float> m_homeY;  // where the template puts the home button
 
     void Awake() override;
     void UpdateView() override;
