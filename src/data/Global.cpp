@@ -179,8 +179,6 @@ void Global::SyncValData() {
     m_jsonNode["pack"] = m_selPack;
     m_jsonNode["level"] = m_selLevel;
     m_jsonNode["experience"] = m_experience;
-    m_jsonNode["dailyDate"] = m_dailyDay < 0 ? std::string() : daily::DateText(daily::DateOfDay(m_dailyDay));
-    m_jsonNode["dailyStreak"] = m_dailyStreak;
     Json all = Json::array();
     const size_t bundles = std::max(m_listLevelComplete.size(), m_storedLvDatas.size());
     for (size_t b = 0; b < bundles; ++b) {
@@ -196,6 +194,8 @@ void Global::SyncValData() {
         all.push_back(std::move(packs));
     }
     m_jsonNode["lvDatas"] = std::move(all);
+    m_jsonNode["dailyDate"] = m_dailyDay < 0 ? std::string() : daily::DateText(daily::DateOfDay(m_dailyDay));
+    m_jsonNode["dailyStreak"] = m_dailyStreak;
 }
 
 void Global::AddCoin(int delta) { SetCoin(std::max(0, platform::SaturatingAdd(m_coin, delta))); }
