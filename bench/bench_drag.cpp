@@ -60,21 +60,21 @@ struct HeldPiece {
         arena = tile_art::BuildStandaloneBoard({});
         arena->levelOverride = level.get();
         for (int k = 0; k < 3; ++k) eng.Step(1.0f / 60);
-        engine::Vec2 finger = app::play::SlotScreenPoint(*arena->shapeObjects[0]);
+        engine::Vec2 finger = app::play::SlotScreenPoint(*arena->nodes.shapeObjects[0]);
         eng.PointerDown(0, finger);
         for (int k = 0; k < 10; ++k) eng.Step(1.0f / 60);
         finger = finger + engine::Vec2{0, 40};
         eng.PointerMove(0, finger);
         eng.Step(1.0f / 60);
         int mid = size / 2;
-        fingers[0] = app::play::FingerPointToDrop(*arena, *arena->shapeObjects[0], finger, {mid - 2, mid});
-        fingers[1] = app::play::FingerPointToDrop(*arena, *arena->shapeObjects[0], finger, {mid + 2, mid});
+        fingers[0] = app::play::FingerPointToDrop(*arena, *arena->nodes.shapeObjects[0], finger, {mid - 2, mid});
+        fingers[1] = app::play::FingerPointToDrop(*arena, *arena->nodes.shapeObjects[0], finger, {mid + 2, mid});
     }
 };
 
 void BM_DragEvent(benchmark::State& state, int type, bool flag) {
     HeldPiece h(type, flag, false);
-    if (!h.arena->activeShapeObject) {
+    if (!h.arena->drag.activeShapeObject) {
         state.SkipWithError("the piece was not picked up");
         return;
     }
@@ -83,9 +83,9 @@ void BM_DragEvent(benchmark::State& state, int type, bool flag) {
     for (auto _ : state) {
         e.position = h.fingers[k ^= 1];
         h.arena->OnDrag(e);
-        benchmark::DoNotOptimize(h.arena->activeShapeObjectPlacement.get());
+        benchmark::DoNotOptimize(h.arena->drag.activeShapeObjectPlacement.get());
     }
-    if (!h.arena->activeShapeObjectPlacement->tileContainer->activeSelf()) state.SkipWithError("no landing cell: the preview is hidden");
+    if (!h.arena->drag.activeShapeObjectPlacement->tileContainer->activeSelf()) state.SkipWithError("no landing cell: the preview is hidden");
 }
 BENCHMARK_CAPTURE(BM_DragEvent, square, 0, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DragEvent, triangle, 1, false)->Unit(benchmark::kMicrosecond);

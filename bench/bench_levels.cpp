@@ -40,9 +40,9 @@ void BM_BuildBoard20x20(benchmark::State& state, int type, bool flag) {
         auto eng = std::make_unique<engine::Engine>();
         Arena& arena = *tile_art::BuildStandaloneBoard({});
         state.ResumeTiming();
-        arena.CreateGrid(level);
-        arena.SetupShapesContainer(static_cast<int32_t>(level.Shapes().size()));
-        arena.CreateShapes(level);
+        arena.nodes.CreateGrid(level);
+        arena.nodes.SetupShapesContainer(static_cast<int32_t>(level.Shapes().size()));
+        arena.nodes.CreateShapes(level);
         state.PauseTiming();
         eng.reset();
         state.ResumeTiming();

@@ -50,12 +50,12 @@ int Layout(const Args& args, std::ostream& out) {
     engine::Engine eng;
     Arena& arena = *tile_art::BuildStandaloneBoard(o);
     LevelData level(text, "input", 0);
-    arena.CreateGrid(level);  // throws for a malformed text or a level the board refuses
+    arena.nodes.CreateGrid(level);  // throws for a malformed text or a level the board refuses
 
     Json j;
-    j["tileSize"] = Pair(arena.GetTileSize(level));
+    j["tileSize"] = Pair(arena.nodes.GetTileSize(level));
     Json cells = Json::array();
-    for (auto& row : arena.gridTiles)
+    for (auto& row : arena.nodes.gridTiles)
         for (auto& cell : row) {
             if (!cell) continue;
             cells.push_back({{"x", cell->cellPos.x},
@@ -66,14 +66,14 @@ int Layout(const Args& args, std::ostream& out) {
     j["cells"] = std::move(cells);
     if (tray) {
         const int32_t n = static_cast<int32_t>(level.Shapes().size());
-        arena.SetupShapesContainer(n);
-        arena.CreateShapes(level);
+        arena.nodes.SetupShapesContainer(n);
+        arena.nodes.CreateShapes(level);
         const engine::GridLayoutGroup& g = *arena.shapesContainer;
         j["tray"] = {{"columns", g.Columns(n)},
                      {"rows", g.Rows(n)},
                      {"spacing", Pair(g.spacing)},
                      {"cellSize", Pair(g.cellSize)},
-                     {"shapeScale", arena.shapeScale}};
+                     {"shapeScale", arena.nodes.shapeScale}};
     }
     PrintJson(out, j);
     return 0;

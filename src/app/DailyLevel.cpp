@@ -5,7 +5,7 @@
 
 #include "app/GameScene.h"
 #include "app/LevelFit.h"
-#include "board/Arena.h"
+#include "board/ArenaNodes.h"
 #include "framework/GuiManager.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -42,7 +42,7 @@ bool StartDaily(engine::Engine& eng, int64_t day, std::string& error) {
     auto data = std::make_shared<LevelData>(level.text, "daily", 0);
     try {
         data->ParseLevelFile();
-        Arena::CheckLevelPlayable(*data);
+        ArenaNodes::CheckLevelPlayable(*data);
     } catch (const std::exception& e) {
         error = std::string("the daily puzzle cannot be played: ") + e.what();
         return false;

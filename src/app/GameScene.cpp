@@ -311,7 +311,7 @@ bool StartPlayText(engine::Engine& eng, const std::string& levelText, std::strin
     LevelData probe(levelText, "play-text", 0);
     try {
         probe.ParseLevelFile();
-        Arena::CheckLevelPlayable(probe);
+        ArenaNodes::CheckLevelPlayable(probe);
     } catch (const std::exception& e) {
         error = std::string("--play-text: ") + e.what();
         return false;

@@ -25,7 +25,7 @@ float BoardOverflow(const Arena& arena, const LevelData& level, std::string* whe
     const engine::Vec2 half = arena.gridContainer->RectSize() * 0.5f;
     const Geometry* g = GeometryFor(level);
     float worst = 0;
-    for (const auto& row : arena.gridTiles)
+    for (const auto& row : arena.nodes.gridTiles)
         for (const auto& cell : row) {
             if (!cell) continue;
             const engine::Vec2 centre = cell->tile->anchoredPosition();
@@ -59,7 +59,7 @@ std::string LevelFitFault(const LevelData& level, const BoardLayout& layout) {
         ~Remove() { engine::Node::DestroyImmediate(n); }
     } remove{root};
 
-    arena.CreateGrid(level);
+    arena.nodes.CreateGrid(level);
     std::string fault, where;
     if (const float out = BoardOverflow(arena, level, &where); out > 0) {
         const engine::Vec2 area = arena.gridContainer->RectSize();
@@ -67,16 +67,16 @@ std::string LevelFitFault(const LevelData& level, const BoardLayout& layout) {
                 " area (cell " + where + ")";
     }
     const auto pieces = static_cast<int32_t>(level.Shapes().size());
-    arena.SetupShapesContainer(pieces);
-    arena.CreateShapes(level);
-    const engine::Vec2 slot = arena.TrayCellSize();
+    arena.nodes.SetupShapesContainer(pieces);
+    arena.nodes.CreateShapes(level);
+    const engine::Vec2 slot = arena.nodes.TrayCellSize();
     if (slot.x <= 0 || slot.y <= 0) {
         fault += (fault.empty() ? "" : "; ") + std::string("the tray has no room for ") + std::to_string(pieces) +
                  " pieces";
         return fault;
     }
-    for (const auto& piece : arena.shapeObjects) {
-        const engine::Vec2 size = piece->tileContainer->RectSize() * arena.shapeScale;
+    for (const auto& piece : arena.nodes.shapeObjects) {
+        const engine::Vec2 size = piece->tileContainer->RectSize() * arena.nodes.shapeScale;
         if (size.x > slot.x + kSlack || size.y > slot.y + kSlack) {
             fault += (fault.empty() ? "" : "; ") + std::string("piece ") + std::to_string(piece->shape->index) +
                      " is " + Units(size.x) + " x " + Units(size.y) + " in a tray slot of " + Units(slot.x) + " x " +

@@ -22,7 +22,7 @@ bool Available() {
 #endif
 }
 
-void PlaceOnSolution(Arena& arena, Arena::ShapeObject& piece) { arena.MoveShapeToGrid(piece, piece.shape->Anchor()); }
+void PlaceOnSolution(Arena& arena, Arena::ShapeObject& piece) { arena.nodes.MoveShapeToGrid(piece, piece.shape->Anchor()); }
 
 void Render(const std::string& levelText, bool solved, const std::string& pngFile) {
 #if TESSERA_HAVE_BACKENDS
@@ -37,7 +37,7 @@ void Render(const std::string& levelText, bool solved, const std::string& pngFil
 
     // Errors of the text and refusals surface here; the board's own set-up only logs them.
     LevelData level(levelText, "picture", 0);
-    Arena::CheckLevelPlayable(level);
+    ArenaNodes::CheckLevelPlayable(level);
     tile_art::StandaloneBoardOptions options;
     options.level = &level;
     Arena& arena = *tile_art::BuildStandaloneBoard(options);
@@ -48,7 +48,7 @@ void Render(const std::string& levelText, bool solved, const std::string& pngFil
         throw std::runtime_error(why);
     }
     if (solved)
-        for (auto& piece : arena.shapeObjects) PlaceOnSolution(arena, *piece);
+        for (auto& piece : arena.nodes.shapeObjects) PlaceOnSolution(arena, *piece);
     eng.Step(0);  // lays out what moved
     renderer->RequestScreenshot(pngFile);
     eng.Render(true);

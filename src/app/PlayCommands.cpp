@@ -64,7 +64,7 @@ void RegisterPlayCommands() {
         if (!arena->activeLevelData) h.Step(Harness::kFrame);  // the board sets up before its first frame
         const CellPos target(v[1], v[2]);
         if (!PlacePiece(h.engine(), *arena, v[0], target, [&h] { h.Step(Harness::kFrame); }, err)) return false;
-        const Arena::ShapeObject* piece = arena->shapeObjects.empty() ? nullptr : arena->shapeObjects[size_t(v[0])].get();
+        const Arena::ShapeObject* piece = arena->nodes.shapeObjects.empty() ? nullptr : arena->nodes.shapeObjects[size_t(v[0])].get();
         std::optional<CellPos> at;
         if (arena->m_levelSaveData)
             if (auto it = arena->m_levelSaveData->placedCellPositions.find(v[0]); it != arena->m_levelSaveData->placedCellPositions.end())

@@ -15,9 +15,9 @@ namespace play {
 Arena* FindArena(engine::Engine& eng) { return eng.FindObjectOfType<Arena>(); }
 
 Vec2 CellScreenPoint(const Arena& arena, CellPos cell) {
-    const Arena::GridTile* t = arena.GetGridTileAt(cell);
+    const Arena::GridTile* t = arena.nodes.GetGridTileAt(cell);
     if (!t) return {};
-    return arena.gridContainer->TransformPoint(arena.GridTileReferencePoint(*t));
+    return arena.gridContainer->TransformPoint(arena.nodes.GridTileReferencePoint(*t));
 }
 
 Vec2 SlotScreenPoint(const Arena::ShapeObject& piece) {
@@ -31,19 +31,19 @@ constexpr int kPickupFrames = 9;  // the 0.1 s pickup animation has run out
 constexpr int kMoveSteps = 6;
 
 Arena::ShapeObject* Piece(Arena& arena, int k, std::string& error) {
-    if (!arena.activeLevelData || k < 0 || static_cast<size_t>(k) >= arena.shapeObjects.size()) {
-        error = "there is no piece " + std::to_string(k) + " (the level has " + std::to_string(arena.shapeObjects.size()) + ")";
+    if (!arena.activeLevelData || k < 0 || static_cast<size_t>(k) >= arena.nodes.shapeObjects.size()) {
+        error = "there is no piece " + std::to_string(k) + " (the level has " + std::to_string(arena.nodes.shapeObjects.size()) + ")";
         return nullptr;
     }
-    return arena.shapeObjects[static_cast<size_t>(k)].get();
+    return arena.nodes.shapeObjects[static_cast<size_t>(k)].get();
 }
 
 // Where to press to pick the piece up: on a cell it covers, or on its tray slot.
 Vec2 PressPoint(const Arena& arena, const Arena::ShapeObject& piece) {
     if (piece.isOnGrid)
-        for (auto& row : arena.gridTiles)
+        for (auto& row : arena.nodes.gridTiles)
             for (auto& cell : row)
-                if (cell && cell->placedShape == &piece) return CellScreenPoint(arena, cell->cellPos);
+                if (cell && arena.nodes.PlacedShape(*cell) == &piece) return CellScreenPoint(arena, cell->cellPos);
     return SlotScreenPoint(piece);
 }
 
@@ -57,7 +57,7 @@ bool PickUp(engine::Engine& eng, Arena& arena, Arena::ShapeObject& piece, const 
     finger = PressPoint(arena, piece);
     eng.PointerDown(id, finger);
     step();
-    if (arena.activeShapeObject != &piece) {
+    if (arena.drag.activeShapeObject != &piece) {
         eng.PointerUp(id, finger);
         step();
         error = "piece " + std::to_string(piece.shape->index) + " could not be picked up";
@@ -96,7 +96,7 @@ bool PlacePiece(engine::Engine& eng, Arena& arena, int k, CellPos target, const 
                 int pointerId) {
     Arena::ShapeObject* piece = Piece(arena, k, error);
     if (!piece) return false;
-    if (!arena.GetGridTileAt(target)) {
+    if (!arena.nodes.GetGridTileAt(target)) {
         error = "there is no board cell at " + target.ToString();
         return false;
     }

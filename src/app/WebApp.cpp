@@ -37,7 +37,7 @@ void tessera_files_flush();
 void tessera_harness_done(const char* summary, int status);
 void tessera_page_language(char* out, int max);
 int tessera_open_url(const char* url);
-void tessera_text_want_cjk();
+void tessera_text_want_cjk(int cjk, int japanese);
 void tessera_page_first_frame();
 void tessera_page_failed(const char* why);
 void tessera_number_integer(double value, const char* tag, int sign, char* out, int max);
@@ -108,9 +108,9 @@ void UseBrowserServices() {
     platform::SystemInfo::SetUrlOpener([](const std::string& url) { return tessera_open_url(url.c_str()) != 0; });
     // Every change to the data folder goes on to IndexedDB at once.
     platform::Files::SetOnChanged([] { tessera_files_flush(); });
-    // The shipped CJK font is fetched only for a player who reads CJK.
+    // The shipped CJK font is fetched only for a player who reads CJK; Japanese gets its forms.
     Tovrel::I18N::OnLanguageChanged().AddListener([](const std::string& lang) {
-        if (IsCjk(lang)) tessera_text_want_cjk();
+        tessera_text_want_cjk(IsCjk(lang), lang == "JA");
     });
 }
 
@@ -194,8 +194,8 @@ std::string Query(const std::string& what) {
     if (w == "pieces") {
         std::string s = "{\"completed\":" + std::string(arena->IsLevelCompleted() ? "true" : "false") + ",\"pieces\":[";
         const auto& shapes = arena->activeLevelData->Shapes();
-        for (size_t k = 0; k < arena->shapeObjects.size() && k < shapes.size(); ++k) {
-            const Arena::ShapeObject& piece = *arena->shapeObjects[k];
+        for (size_t k = 0; k < arena->nodes.shapeObjects.size() && k < shapes.size(); ++k) {
+            const Arena::ShapeObject& piece = *arena->nodes.shapeObjects[k];
             CellPos anchor = shapes[k].Anchor();
             if (k) s += ",";
             s += "{\"index\":" + std::to_string(k) + ",\"onGrid\":" + (piece.isOnGrid ? "true" : "false") +
@@ -210,10 +210,10 @@ std::string Query(const std::string& what) {
         int k = -1;
         float x = 0, y = 0;
         if (std::sscanf(w.c_str() + 5, "%d %f %f", &k, &x, &y) != 3 || k < 0 ||
-            static_cast<size_t>(k) >= arena->shapeObjects.size())
+            static_cast<size_t>(k) >= arena->nodes.shapeObjects.size())
             return "null";
         const auto& shapes = arena->activeLevelData->Shapes();
-        return Point(play::FingerPointToDrop(*arena, *arena->shapeObjects[size_t(k)], {x, y}, shapes[size_t(k)].Anchor()));
+        return Point(play::FingerPointToDrop(*arena, *arena->nodes.shapeObjects[size_t(k)], {x, y}, shapes[size_t(k)].Anchor()));
     }
     return "null";
 }

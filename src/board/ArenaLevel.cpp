@@ -1,6 +1,7 @@
-// The life of one level on the board: set-up with the restore of the level in progress,
-// hints bought with coins, completion with the tiles breaking apart, and the hand-over to the
-// result panel. A saved entry that no longer fits the level (the level files changed since)
+// The board component: the wiring of its nodes and its drag, and the life of one level on
+// the board: set-up with the restore of the level in progress, hints bought with coins, every
+// release written to the save, completion with the tiles breaking apart, and the hand-over to
+// the result panel. A saved entry that no longer fits the level (the level files changed since)
 // is skipped and dropped from the save with a log line; a level the board cannot show ends
 // the visit with a tip and the menu, never with a crash.
 #include <stdexcept>
@@ -60,6 +61,60 @@ void Tile::Break() {
     engine::tween::LocalRotate(n, {0, 0, z}, kBreakSeconds, true);
 }
 
+// ---- the component ----
+
+Arena::Arena() { WireDrag(); }
+
+Arena::Arena(const Arena& o) : engine::Component(o), ArenaSettings(o) { WireDrag(); }
+
+void Arena::WireDrag() {
+    // Every release is written to the save; a drop may complete the level.
+    drag.released = [this](int32_t piece, std::optional<CellPos> cell) {
+        RecordPlacement(piece, cell);
+        if (cell) CheckLevelCompleted();
+    };
+}
+
+void Arena::RemapReferences(const engine::CloneMap& m) {
+    m.Remap(gridContainer);
+    m.Remap(shapesContainer);
+}
+
+void Arena::Awake() {
+    nodes.shapeObjects.clear();
+    nodes.hintShapeObjects.clear();
+    nodes.gridTiles.clear();
+    nodes.InitializeObjectPools(node());
+    nodes.InitalizeGridContainers();
+}
+
+void Arena::OnPointerDown(const engine::PointerEvent& e) {
+    if (!activeLevelData || nodes.shapeObjects.empty() || m_levelCompleted) return;
+    drag.OnPointerDown(e);
+}
+
+void Arena::OnDrag(const engine::PointerEvent& e) { drag.OnDrag(e); }
+
+void Arena::OnPointerUp(const engine::PointerEvent& e) { drag.OnPointerUp(e); }
+
+void Arena::RecordPlacement(int32_t index, std::optional<CellPos> cell) {
+    if (!m_levelSaveData) return;
+    // A level outside the packs keeps its placements in memory only.
+    if (!SaveProgress()) {
+        if (cell) m_levelSaveData->board.Place(index, *cell);
+        else m_levelSaveData->board.Remove(index);
+    } else if (cell) {
+        m_levelSaveData->AddPos(index, *cell);
+    } else {
+        m_levelSaveData->RemovePos(index);
+    }
+}
+
+void Arena::SetLevelSave(std::unique_ptr<LevelSaveData> save) {
+    m_levelSaveData = std::move(save);
+    nodes.Show(m_levelSaveData ? &m_levelSaveData->board : nullptr);
+}
+
 // ---- set-up ----
 
 void Arena::Start() {
@@ -75,7 +130,7 @@ void Arena::Start() {
         platform::Log::Error(std::string("[Arena] the level cannot be set up: ") + e.what());
         Clear();
         activeLevelData = nullptr;
-        m_levelSaveData.reset();
+        SetLevelSave(nullptr);
         Tovrel::DataBase::ShowTip(kLevelUnavailable);
         SwitchScene("Main");
     }
@@ -84,12 +139,12 @@ void Arena::Start() {
 void Arena::SetupLevel(const LevelData& levelData) {
     activeLevelData = &levelData;
     m_levelCompleted = false;
-    m_levelSaveData.reset();
+    SetLevelSave(nullptr);
     Clear();
-    CreateGrid(levelData);
+    nodes.CreateGrid(levelData);
     const auto& shapes = levelData.Shapes();
-    SetupShapesContainer(static_cast<int32_t>(shapes.size()));
-    CreateShapes(levelData);
+    nodes.SetupShapesContainer(static_cast<int32_t>(shapes.size()));
+    nodes.CreateShapes(levelData);
 
     auto save = dailyDate.empty() ? std::make_unique<LevelSaveData>() : std::make_unique<LevelSaveData>(dailyDate);
     if (!SaveProgress()) {
@@ -101,14 +156,14 @@ void Arena::SetupLevel(const LevelData& levelData) {
 
     // Only a place the board would accept now: the level may have changed since the save.
     for (const auto& [k, cell] : save->board.Bind(levelData, *GeometryFor(levelData))) {
-        const bool known = k >= 0 && static_cast<size_t>(k) < shapeObjects.size();
+        const bool known = k >= 0 && static_cast<size_t>(k) < nodes.shapeObjects.size();
         platform::Log::Warning("[Arena] level " + levelData.Id() + ": the saved place " + cell.ToString() + " of piece " +
                                std::to_string(k) + (known ? " no longer fits" : " names no piece of the level") +
                                "; it is skipped");
     }
-    m_levelSaveData = std::move(save);
+    SetLevelSave(std::move(save));
     LevelSaveData* saved = m_levelSaveData.get();
-    for (const auto& [k, cell] : saved->placedCellPositions) MoveShapeToGrid(*shapeObjects[static_cast<size_t>(k)], cell);
+    for (const auto& [k, cell] : saved->placedCellPositions) nodes.MoveShapeToGrid(*nodes.shapeObjects[static_cast<size_t>(k)], cell);
     for (auto it = saved->hintsPlaced.begin(); it != saved->hintsPlaced.end();) {
         const int32_t h = *it;
         if (h >= 0 && static_cast<size_t>(h) < shapes.size()) {
@@ -127,27 +182,8 @@ void Arena::SetupLevel(const LevelData& levelData) {
 
 void Arena::Clear() {
     // A piece still held goes with the rest.
-    DisposePlacementPreview();
-    m_pickupTween.reset();
-    activeShapeObject = nullptr;
-    isPointerActive = false;
-    // A tile still breaking apart would go on flying and turning once the pool hands it out again.
-    for (auto& piece : shapeObjects)
-        for (Tile* t : piece->tiles)
-            if (t && t->node()) {
-                engine::tween::Kill(t->node());
-                t->node()->SetLocalEulerAngles({0, 0, 0});
-            }
-    for (TileTemplates* t : TileSetsInClearOrder()) ReturnAllTilesToPool(*t);
-    for (auto& piece : shapeObjects) {
-        if (piece->tileContainer) Node::Destroy(piece->tileContainer);
-        if (piece->shapeContainerMarker) Node::Destroy(piece->shapeContainerMarker);
-    }
-    for (auto& hint : hintShapeObjects)
-        if (hint->tileContainer) Node::Destroy(hint->tileContainer);
-    shapeObjects.clear();
-    hintShapeObjects.clear();
-    gridTiles.clear();
+    drag.Reset();
+    nodes.Clear();
 }
 
 // ---- hints ----
@@ -180,7 +216,7 @@ void Arena::DisplayHint(int32_t shapeIndex) {
         return;
     }
     const LevelData::Shape& shape = shapes[static_cast<size_t>(shapeIndex)];
-    auto& hint = hintShapeObjects.emplace_back(CreateShape(*activeLevelData, shape, false));
+    auto& hint = nodes.hintShapeObjects.emplace_back(nodes.CreateShape(*activeLevelData, shape, false));
     hint->tileContainer->SetName("hint_" + std::to_string(shape.index));
     auto* group = hint->tileContainer->AddComponent<engine::AlphaGroup>();
     UIAnimation* pulse = UIAnimation::Alpha(group, hintMinAlpha, hintMaxAlpha, hintAnimDuration);
@@ -189,7 +225,7 @@ void Arena::DisplayHint(int32_t shapeIndex) {
     pulse->loopType = UIAnimation::LoopType::Reverse;
     pulse->startOnFirstFrame = true;
     pulse->Play();
-    MoveShapeToGrid(*hint, shape.Anchor());
+    nodes.MoveShapeToGrid(*hint, shape.Anchor());
 }
 
 // ---- completion ----
@@ -205,7 +241,7 @@ void Arena::CheckLevelCompleted() {
 }
 
 void Arena::BreakShapes() {
-    for (auto& piece : shapeObjects)
+    for (auto& piece : nodes.shapeObjects)
         for (Tile* t : piece->tiles)
             if (t) t->Break();
 }

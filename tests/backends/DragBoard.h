@@ -40,15 +40,15 @@ struct HeldPiece {
         arena = tile_art::BuildStandaloneBoard({});
         arena->levelOverride = level.get();
         for (int k = 0; k < 3; ++k) eng.Step(1.0f / 60);
-        if (arena->shapeObjects.empty()) return;
-        finger = app::play::SlotScreenPoint(*arena->shapeObjects[0]);
+        if (arena->nodes.shapeObjects.empty()) return;
+        finger = app::play::SlotScreenPoint(*arena->nodes.shapeObjects[0]);
         eng.PointerDown(0, finger);
         for (int k = 0; k < 12; ++k) eng.Step(1.0f / 60);
     }
-    bool holding() const { return arena && arena->activeShapeObject; }
+    bool holding() const { return arena && arena->drag.activeShapeObject; }
     // The finger point that puts the held piece's anchor over that cell.
     engine::Vec2 Over(CellPos cell) const {
-        return app::play::FingerPointToDrop(*arena, *arena->shapeObjects[0], finger, cell);
+        return app::play::FingerPointToDrop(*arena, *arena->nodes.shapeObjects[0], finger, cell);
     }
 };
 

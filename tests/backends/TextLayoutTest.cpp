@@ -85,6 +85,32 @@ TEST(BackendsTextLayout, BrokenUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("héllo 世界 \xF0\x9F\x98\x80")), "héllo 世界 \xF0\x9F\x98\x80");
 }
 
+TEST(BackendsTextLayout, HanTakesJapaneseFormsInJapaneseText) {
+    // A second CJK font with the Japanese forms: chosen for a line with kana, or for any
+    // line when the text is Japanese (a label of only kanji such as "設定"), never for Chinese.
+    const int kJapanese = 4;
+    FontCoverage f = FakeFonts();
+    auto base = f.has;
+    f.count = 5;
+    f.japaneseFont = kJapanese;
+    f.has = [base, kJapanese](int font, char32_t c) {
+        return font == kJapanese ? (c >= 0x3000 && c <= 0x9FFF) : base(font, c);
+    };
+    struct Case {
+        const char* text;
+        const char* language;
+        int font;
+    } cases[] = {
+        {"設定", "ja", kJapanese},  {"設定", "ja-JP", kJapanese}, {"設定", "zh", kCjk},
+        {"設定", "", kCjk},         {"ひらがな設定", "", kJapanese}, {"设置", "zh-Hans", kCjk},
+    };
+    for (auto& c : cases) {
+        LineRuns lr = SplitRuns(Plain(c.text), f, Icu(), c.language);
+        ASSERT_FALSE(lr.runs.empty()) << c.text;
+        for (auto& run : lr.runs) EXPECT_EQ(run.font, c.font) << c.text << " " << c.language;
+    }
+}
+
 TEST(BackendsTextLayout, ArabicSentenceReadsRightToLeftWithNumberLeftToRight) {
     // "لديك 25 قطعة": the digits are not in the Arabic font, so they are a run of their own
     // in the Latin font, kept left to right, and the Arabic words swap sides around them.

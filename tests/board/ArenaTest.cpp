@@ -24,9 +24,9 @@ protected:
     }
     // Builds the level the way a level set-up does: grid, tray, pieces.
     void Play(const LevelData& level) {
-        arena->CreateGrid(level);
-        arena->SetupShapesContainer(static_cast<int32_t>(level.Shapes().size()));
-        arena->CreateShapes(level);
+        arena->nodes.CreateGrid(level);
+        arena->nodes.SetupShapesContainer(static_cast<int32_t>(level.Shapes().size()));
+        arena->nodes.CreateShapes(level);
     }
     static Tovrel::ObjectPool* PoolOf(Node* n) { return n->GetComponent<Tovrel::PoolObject>()->pool; }
 
@@ -52,7 +52,7 @@ TEST_F(ArenaTest, CreationMakesThePoolsAndTheFourLayers) {
     Node* grid = a.gridContainer;
     ASSERT_EQ(grid->childCount(), 4u);
     const char* names[] = {"border_tile_container", "empty_tile_container", "placed_shapes_container", "placed_hints_container"};
-    Node* layers[] = {a.gridBorderTileContainer, a.gridEmptyTileContainer, a.gridPlacedShapesContainer, a.gridPlacedHintsContainer};
+    Node* layers[] = {a.nodes.gridBorderTileContainer, a.nodes.gridEmptyTileContainer, a.nodes.gridPlacedShapesContainer, a.nodes.gridPlacedHintsContainer};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(grid->GetChild(i), layers[i]);
         EXPECT_EQ(layers[i]->name(), names[i]);
@@ -76,22 +76,22 @@ TEST_F(ArenaTest, SquareGridIsCappedPlacedAndCentredOnTheDrawnTiles) {
     // Two blank columns on the left must not move or shrink anything.
     LevelData withMargin("0,0,true,2,5, 0,0,2,2,1, 0,0,3,0,3", "p", 0);
     Play(withMargin);
-    EXPECT_EQ(a.GetTileSize(withMargin), Vec2(120, 120));
-    ASSERT_EQ(a.gridTiles.size(), 2u);
-    EXPECT_EQ(a.gridTiles[0][0], nullptr);
-    EXPECT_EQ(a.gridTiles[1][3], nullptr);
-    Arena::GridTile& block = *a.gridTiles[0][4];
+    EXPECT_EQ(a.nodes.GetTileSize(withMargin), Vec2(120, 120));
+    ASSERT_EQ(a.nodes.gridTiles.size(), 2u);
+    EXPECT_EQ(a.nodes.gridTiles[0][0], nullptr);
+    EXPECT_EQ(a.nodes.gridTiles[1][3], nullptr);
+    Arena::GridTile& block = *a.nodes.gridTiles[0][4];
     EXPECT_FALSE(block.placeable);
-    EXPECT_EQ(block.tile->parent(), a.gridPlacedShapesContainer);
-    EXPECT_EQ(block.tileBorder->parent(), a.gridBorderTileContainer);
-    EXPECT_TRUE(a.gridTiles[0][2]->placeable);
-    EXPECT_TRUE(a.gridTiles[0][2]->CanPlaceShapeTile());
-    EXPECT_EQ(a.gridTiles[0][2]->tile->parent(), a.gridEmptyTileContainer);
-    EXPECT_EQ(a.gridTiles[1][4]->cellPos, CellPos(4, 1));
+    EXPECT_EQ(block.tile->parent(), a.nodes.gridPlacedShapesContainer);
+    EXPECT_EQ(block.tileBorder->parent(), a.nodes.gridBorderTileContainer);
+    EXPECT_TRUE(a.nodes.gridTiles[0][2]->placeable);
+    EXPECT_TRUE(a.nodes.CanPlaceShapeTile(*a.nodes.gridTiles[0][2]));
+    EXPECT_EQ(a.nodes.gridTiles[0][2]->tile->parent(), a.nodes.gridEmptyTileContainer);
+    EXPECT_EQ(a.nodes.gridTiles[1][4]->cellPos, CellPos(4, 1));
     // Three drawn columns, two rows, centred: (2,0) at the top-left, 120 apart.
-    ExpectVec(a.gridTiles[0][2]->tile->anchoredPosition(), {-120, 60});
-    ExpectVec(a.gridTiles[0][4]->tile->anchoredPosition(), {120, 60});
-    ExpectVec(a.gridTiles[1][4]->tileBorder->anchoredPosition(), {120, -60});
+    ExpectVec(a.nodes.gridTiles[0][2]->tile->anchoredPosition(), {-120, 60});
+    ExpectVec(a.nodes.gridTiles[0][4]->tile->anchoredPosition(), {120, 60});
+    ExpectVec(a.nodes.gridTiles[1][4]->tileBorder->anchoredPosition(), {120, -60});
     // Tiles are stretched from their template to the tile size.
     EXPECT_NEAR(block.tile->localScale().x * block.tile->RectSize().x, 120, 0.01f);
     EXPECT_NEAR(block.tileBorder->localScale().y * block.tile->RectSize().y, 120, 0.01f);
@@ -116,11 +116,11 @@ TEST_F(ArenaTest, CellsTakeTheirGeometrysTileSets) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " " + CellPos(c.x, c.y).ToString());
         LevelData level(c.text, "p", 0);
-        for (Arena::TileTemplates* t : a.TileSetsInClearOrder()) a.ReturnAllTilesToPool(*t);
-        a.gridTiles.clear();
-        a.CreateGrid(level);
-        EXPECT_EQ(a.GetTileTemplates(level, c.x, c.y), c.set);
-        Arena::GridTile& cell = *a.gridTiles[c.y][c.x];
+        for (Arena::TileTemplates* t : a.TileSetsInClearOrder()) a.nodes.ReturnAllTilesToPool(*t);
+        a.nodes.gridTiles.clear();
+        a.nodes.CreateGrid(level);
+        EXPECT_EQ(a.nodes.GetTileTemplates(level, c.x, c.y), c.set);
+        Arena::GridTile& cell = *a.nodes.gridTiles[c.y][c.x];
         EXPECT_EQ(PoolOf(cell.tile), c.set->EmptyGridTilePool());
         EXPECT_EQ(PoolOf(cell.tileBorder), c.set->BorderGridTilePool());
         EXPECT_EQ(cell.tile->localEulerAngles().z, c.rotation);
@@ -135,10 +135,10 @@ TEST_F(ArenaTest, EveryGeometryCentresItsGridInTheArea) {
         engine::Engine local;
         Arena& a = Board(Opts({700, 600}, {700, 300}, 150));
         LevelData level(text, "p", 0);
-        a.CreateGrid(level);
-        Vec2 t = a.GetTileSize(level);
+        a.nodes.CreateGrid(level);
+        Vec2 t = a.nodes.GetTileSize(level);
         float xMin = 1e9f, xMax = -1e9f, yMin = 1e9f, yMax = -1e9f;
-        for (auto& row : a.gridTiles)
+        for (auto& row : a.nodes.gridTiles)
             for (auto& cell : row) {
                 if (!cell) continue;
                 Vec2 p = cell->tile->anchoredPosition();
@@ -156,12 +156,12 @@ TEST_F(ArenaTest, LevelsTheBoardCannotShowAreRefusedBeforeAnyTileIsTaken) {
     for (const char* text : {"0,7,true,1,2,2,2", "0,-1,true,1,2,2,2", "0,0,true,2,2,0,0,0,0", "0,2,true,0,0"}) {
         SCOPED_TRACE(text);
         LevelData level(text, "p", 0);
-        EXPECT_THROW(a.CreateGrid(level), std::invalid_argument);
-        EXPECT_TRUE(a.gridTiles.empty());
-        EXPECT_EQ(a.gridEmptyTileContainer->childCount(), 0u);
+        EXPECT_THROW(a.nodes.CreateGrid(level), std::invalid_argument);
+        EXPECT_TRUE(a.nodes.gridTiles.empty());
+        EXPECT_EQ(a.nodes.gridEmptyTileContainer->childCount(), 0u);
     }
     LevelData broken("0,0,true,2,2,2", "p", 0);
-    EXPECT_THROW(a.CreateGrid(broken), std::out_of_range);
+    EXPECT_THROW(a.nodes.CreateGrid(broken), std::out_of_range);
 }
 
 TEST_F(ArenaTest, MissingTemplatesStopTheSetUpWithAnError) {
@@ -180,13 +180,13 @@ TEST_F(ArenaTest, MissingTemplatesStopTheSetUpWithAnError) {
     local.AddRoot(std::move(root));
     EXPECT_EQ(b->squareTileTemplates.BlockGridTilePool(), nullptr);
     LevelData noBlocks("0,0,true,1,2,2,2", "p", 0);
-    EXPECT_NO_THROW(b->CreateGrid(noBlocks));
-    b->gridTiles.clear();
+    EXPECT_NO_THROW(b->nodes.CreateGrid(noBlocks));
+    b->nodes.gridTiles.clear();
     LevelData withBlock("0,0,true,1,2,2,1", "p", 0);
-    EXPECT_THROW(b->CreateGrid(withBlock), std::runtime_error);
-    b->gridTiles.clear();
+    EXPECT_THROW(b->nodes.CreateGrid(withBlock), std::runtime_error);
+    b->nodes.gridTiles.clear();
     LevelData iso("0,3,true,1,4,2,2,2,2", "p", 0);
-    EXPECT_THROW(b->CreateGrid(iso), std::out_of_range);
+    EXPECT_THROW(b->nodes.CreateGrid(iso), std::out_of_range);
 }
 
 TEST_F(ArenaTest, TrayLayoutByPieceCount) {
@@ -203,28 +203,28 @@ TEST_F(ArenaTest, TrayLayoutByPieceCount) {
         engine::Engine local;
         Arena& a = Board(Opts({700, 700}, c.tray, 100));
         a.shapesContainer->spacing = {7, 9};
-        a.SetupShapesContainer(c.pieces);
+        a.nodes.SetupShapesContainer(c.pieces);
         EXPECT_EQ(a.shapesContainer->constraint, engine::GridLayoutGroup::Constraint::FixedColumnCount);
         EXPECT_EQ(a.shapesContainer->constraintCount, c.columns);
         EXPECT_EQ(a.shapesContainer->spacing, c.spacing);
-        ExpectVec(a.TrayCellSize(), c.cell);
+        ExpectVec(a.nodes.TrayCellSize(), c.cell);
     }
     // Inner margins come off the tray before it is shared out.
     Arena& a = Board(Opts({700, 700}, {900, 300}, 100));
     a.shapesContainer->padding = {10, 20, 30, 40};
-    a.SetupShapesContainer(2);
-    ExpectVec(a.TrayCellSize(), {(900 - 90 - 30) / 2.0f, 230});
+    a.nodes.SetupShapesContainer(2);
+    ExpectVec(a.nodes.TrayCellSize(), {(900 - 90 - 30) / 2.0f, 230});
 }
 
 TEST_F(ArenaTest, PiecesRestInTheirSlotsAtOneTrayScale) {
     Arena& a = Board(Opts({700, 700}, {900, 300}, 100));
     LevelData level("0,0,true,1,5,2,2,2,3,4", "p", 0);
     Play(level);
-    ASSERT_EQ(a.shapeObjects.size(), 3u);
-    EXPECT_FLOAT_EQ(a.shapeScale, 0.8f);
+    ASSERT_EQ(a.nodes.shapeObjects.size(), 3u);
+    EXPECT_FLOAT_EQ(a.nodes.shapeScale, 0.8f);
     ASSERT_EQ(a.shapesContainer->node()->childCount(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        Arena::ShapeObject& p = *a.shapeObjects[i];
+        Arena::ShapeObject& p = *a.nodes.shapeObjects[i];
         EXPECT_EQ(p.shape, &level.Shapes()[i]);
         EXPECT_TRUE(p.isActiveShape);
         EXPECT_FALSE(p.isOnGrid);
@@ -236,12 +236,12 @@ TEST_F(ArenaTest, PiecesRestInTheirSlotsAtOneTrayScale) {
         EXPECT_FLOAT_EQ(p.tileContainer->localScale().x, 0.8f);
         EXPECT_EQ(p.tiles.size(), p.shape->cellPositions.size());
     }
-    ExpectVec(a.shapeObjects[0]->tileContainer->RectSize(), {300, 100});
+    ExpectVec(a.nodes.shapeObjects[0]->tileContainer->RectSize(), {300, 100});
     // A preview repeats a piece and leaves the tray scale alone.
-    auto preview = a.CreateShape(level, level.Shapes()[1], false);
+    auto preview = a.nodes.CreateShape(level, level.Shapes()[1], false);
     EXPECT_FALSE(preview->isActiveShape);
     EXPECT_EQ(preview->shapeContainerMarker, nullptr);
-    EXPECT_FLOAT_EQ(a.shapeScale, 0.8f);
+    EXPECT_FLOAT_EQ(a.nodes.shapeScale, 0.8f);
 }
 
 TEST_F(ArenaTest, PieceColoursRepeatWhenThereAreMorePiecesThanColours) {
@@ -251,12 +251,12 @@ TEST_F(ArenaTest, PieceColoursRepeatWhenThereAreMorePiecesThanColours) {
     a.shapeColors = five;
     LevelData level("0,0,true,1,7,2,3,4,5,6,7,8", "p", 0);
     Play(level);
-    ASSERT_EQ(a.shapeObjects.size(), 7u);
-    EXPECT_EQ(a.shapeObjects[5]->tiles[0]->tileBkg->color(), five[0]);
-    EXPECT_EQ(a.shapeObjects[6]->tiles[0]->tileBkg->color(), five[1]);
-    EXPECT_EQ(a.shapeObjects[2]->tiles[0]->tileBkg->color(), five[2]);
+    ASSERT_EQ(a.nodes.shapeObjects.size(), 7u);
+    EXPECT_EQ(a.nodes.shapeObjects[5]->tiles[0]->tileBkg->color(), five[0]);
+    EXPECT_EQ(a.nodes.shapeObjects[6]->tiles[0]->tileBkg->color(), five[1]);
+    EXPECT_EQ(a.nodes.shapeObjects[2]->tiles[0]->tileBkg->color(), five[2]);
     a.shapeColors.clear();
-    EXPECT_THROW(a.CreateShape(level, level.Shapes()[0], false), std::out_of_range);
+    EXPECT_THROW(a.nodes.CreateShape(level, level.Shapes()[0], false), std::out_of_range);
 }
 
 TEST_F(ArenaTest, PiecesCoverTheirCellsExactlyAtABoardCellsScale) {
@@ -268,16 +268,16 @@ TEST_F(ArenaTest, PiecesCoverTheirCellsExactlyAtABoardCellsScale) {
         Arena& a = Board(Opts({700, 600}, {700, 300}, 130));
         LevelData level(std::string(head) + ",3,5," + cells, "p", 0);
         Play(level);
-        for (auto& piece : a.shapeObjects) {
+        for (auto& piece : a.nodes.shapeObjects) {
             const auto& cellsOfPiece = piece->shape->cellPositions;
-            const Arena::GridTile& anchorCell = *a.gridTiles[cellsOfPiece[0].y][cellsOfPiece[0].x];
+            const Arena::GridTile& anchorCell = *a.nodes.gridTiles[cellsOfPiece[0].y][cellsOfPiece[0].x];
             engine::Vec3 s = anchorCell.tile->localScale();
             Node* border = piece->tileContainerBorder;
             ASSERT_EQ(piece->tileContainer->GetChild(0), border);
             EXPECT_FALSE(border->activeSelf());
             ASSERT_EQ(border->childCount(), cellsOfPiece.size());
             for (size_t i = 0; i < cellsOfPiece.size(); ++i) {
-                const Arena::GridTile& cell = *a.gridTiles[cellsOfPiece[i].y][cellsOfPiece[i].x];
+                const Arena::GridTile& cell = *a.nodes.gridTiles[cellsOfPiece[i].y][cellsOfPiece[i].x];
                 Vec2 onPiece = piece->tiles[i]->RectT()->anchoredPosition() - piece->tiles[0]->RectT()->anchoredPosition();
                 Vec2 onBoard = cell.tile->anchoredPosition() - anchorCell.tile->anchoredPosition();
                 ExpectVec({onPiece.x * s.x, onPiece.y * s.y}, onBoard, 0.05f);
@@ -292,9 +292,9 @@ TEST_F(ArenaTest, PiecesCoverTheirCellsExactlyAtABoardCellsScale) {
 TEST_F(ArenaTest, PieceContainerSizeAndTileOffsetsOfEachGeometry) {
     Arena& a = Board(Opts({700, 700}, {700, 300}, 100));
     LevelData tri("0,1,true,2,3,0,2,2,0,0,2", "p", 0);
-    a.CreateGrid(tri);
-    a.SetupShapesContainer(1);
-    auto piece = a.CreateShape(tri, tri.Shapes()[0], true);
+    a.nodes.CreateGrid(tri);
+    a.nodes.SetupShapesContainer(1);
+    auto piece = a.nodes.CreateShape(tri, tri.Shapes()[0], true);
     ExpectVec(piece->tileContainer->RectSize(), {150, 173.205f});
     ExpectVec(piece->tiles[0]->RectT()->anchoredPosition(), {-25, 43.30f});
     ExpectVec(piece->tiles[2]->RectT()->anchoredPosition(), {25, -43.30f});
@@ -315,11 +315,11 @@ TEST_F(ArenaTest, DebugLabelsShowTheCell) {
     b->maxCellSize = 100;
     eng.AddRoot(std::move(root));
     LevelData level("0,0,true,1,2,2,1", "p", 0);
-    b->CreateGrid(level);
-    EXPECT_EQ(b->gridTiles[0][0]->tile->GetComponentInChildren<engine::Text>()->text(), "[0,0]\n");
-    b->SetDebugText(*b->gridTiles[0][0], "taken");
-    EXPECT_EQ(b->gridTiles[0][0]->tile->GetComponentInChildren<engine::Text>()->text(), "[0,0]\ntaken");
-    b->SetDebugText(*b->gridTiles[0][1], "block tiles have no label");  // nothing happens
+    b->nodes.CreateGrid(level);
+    EXPECT_EQ(b->nodes.gridTiles[0][0]->tile->GetComponentInChildren<engine::Text>()->text(), "[0,0]\n");
+    b->nodes.SetDebugText(*b->nodes.gridTiles[0][0], "taken");
+    EXPECT_EQ(b->nodes.gridTiles[0][0]->tile->GetComponentInChildren<engine::Text>()->text(), "[0,0]\ntaken");
+    b->nodes.SetDebugText(*b->nodes.gridTiles[0][1], "block tiles have no label");  // nothing happens
 }
 
 }  // namespace

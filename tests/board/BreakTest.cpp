@@ -20,7 +20,7 @@ class BreakTest : public PlayFixture {
 protected:
     std::vector<engine::Node*> AllTiles() const {
         std::vector<engine::Node*> out;
-        for (auto& piece : arena->shapeObjects)
+        for (auto& piece : arena->nodes.shapeObjects)
             for (Tile* t : piece->tiles) out.push_back(t->node());
         return out;
     }

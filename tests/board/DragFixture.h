@@ -71,11 +71,11 @@ protected:
         Step();
     }
     engine::Vec2 Cell(int x, int y) const { return app::play::CellScreenPoint(*arena, CellPos(x, y)); }
-    engine::Vec2 Slot(int k) const { return app::play::SlotScreenPoint(*arena->shapeObjects[size_t(k)]); }
-    Arena::ShapeObject& Piece(int k) const { return *arena->shapeObjects[size_t(k)]; }
+    engine::Vec2 Slot(int k) const { return app::play::SlotScreenPoint(*arena->nodes.shapeObjects[size_t(k)]); }
+    Arena::ShapeObject& Piece(int k) const { return *arena->nodes.shapeObjects[size_t(k)]; }
     Arena::ShapeObject* At(int x, int y) const {
-        Arena::GridTile* t = arena->GetGridTileAt(CellPos(x, y));
-        return t ? t->placedShape : nullptr;
+        Arena::GridTile* t = arena->nodes.GetGridTileAt(CellPos(x, y));
+        return t ? arena->nodes.PlacedShape(*t) : nullptr;
     }
     // The level in progress as the file on disk holds it.
     platform::Json Saved() const { return platform::json::Get(Save(), "lastLevelSave"); }

@@ -29,14 +29,14 @@ TEST_F(DragTest, DropRecordsTheCellsAndTheSaveAndSnapsToTheNearestFreePlace) {
     EXPECT_EQ(At(1, 0), &Piece(0));
     EXPECT_EQ(At(0, 1), nullptr);
     EXPECT_TRUE(Piece(0).isOnGrid);
-    EXPECT_EQ(Piece(0).tileContainer->parent(), a.gridPlacedShapesContainer);
-    EXPECT_EQ(Piece(0).tileContainer->localScale(), a.GetGridTileAt({0, 0})->tile->localScale());
+    EXPECT_EQ(Piece(0).tileContainer->parent(), a.nodes.gridPlacedShapesContainer);
+    EXPECT_EQ(Piece(0).tileContainer->localScale(), a.nodes.GetGridTileAt({0, 0})->tile->localScale());
     EXPECT_EQ(Saved()["positions"], (Json{{"0", Pos(0, 0)}}));
     ASSERT_FALSE(Played(effects).empty());
     EXPECT_EQ(Played(effects).back(), "Sounds/shape-placed");
     // The preview went with the release: its tiles are back in their pools.
     Step();
-    EXPECT_EQ(a.activeShapeObjectPlacement, nullptr);
+    EXPECT_EQ(a.drag.activeShapeObjectPlacement, nullptr);
     EXPECT_EQ(eng.FindNode("placement_preview", false), nullptr);
     EXPECT_FALSE(Piece(0).tileContainerBorder->activeSelf());
 
@@ -54,7 +54,7 @@ TEST_F(DragTest, AReleaseWithoutLandingReturnsThePieceAndRewritesTheSave) {
     Press(Slot(0));
     for (int i = 0; i < 10; ++i) Step();
     MoveTo(Slot(2));
-    EXPECT_FALSE(a.activeShapeObjectPlacement->tileContainer->activeSelf());  // no landing cell, no preview
+    EXPECT_FALSE(a.drag.activeShapeObjectPlacement->tileContainer->activeSelf());  // no landing cell, no preview
     std::filesystem::remove(SavePath());
     Release(Slot(2));
     EXPECT_TRUE(std::filesystem::exists(SavePath()));  // written although nothing changed
@@ -64,7 +64,7 @@ TEST_F(DragTest, AReleaseWithoutLandingReturnsThePieceAndRewritesTheSave) {
     Arena::ShapeObject& p = Piece(0);
     EXPECT_EQ(p.tileContainer->parent(), p.shapeContainerMarker);
     EXPECT_EQ(p.tileContainer->anchoredPosition(), Vec2(0, 0));
-    EXPECT_FLOAT_EQ(p.tileContainer->localScale().x, a.shapeScale);
+    EXPECT_FLOAT_EQ(p.tileContainer->localScale().x, a.nodes.shapeScale);
     EXPECT_FALSE(p.isOnGrid);
 
     // From the board: the cells are freed and the entry leaves the save.
@@ -86,7 +86,7 @@ TEST_F(DragTest, ASecondFingerIsIgnoredWhileAPieceIsHeld) {
     MoveTo(Cell(0, 0), 1);
     MoveTo(Cell(0, 1), 1);
     Release(Cell(0, 1), 1);
-    EXPECT_EQ(a.activeShapeObject, &Piece(0));
+    EXPECT_EQ(a.drag.activeShapeObject, &Piece(0));
     EXPECT_EQ(Piece(0).tileContainer->anchoredPosition(), held);
     EXPECT_FALSE(Piece(1).isOnGrid);
     EXPECT_EQ(Saved()["positions"], Json::object());
@@ -98,7 +98,7 @@ TEST_F(DragTest, ASecondFingerIsIgnoredWhileAPieceIsHeld) {
     MoveTo(drop, 0);
     Release(drop, 0);
     EXPECT_EQ(At(0, 2), &Piece(0));
-    EXPECT_FALSE(a.isPointerActive);
+    EXPECT_FALSE(a.drag.isPointerActive);
 }
 
 TEST_F(DragTest, TheTrayGivesTheNearestSlotsPieceAndNeverTheNextOne) {
@@ -107,17 +107,17 @@ TEST_F(DragTest, TheTrayGivesTheNearestSlotsPieceAndNeverTheNextOne) {
     engine::Node* tray = a.shapesContainer->node();
     const Vec2 farRight = tray->TransformPoint({tray->rect().width * 0.5f - 2, 0});
     Press(farRight);
-    EXPECT_EQ(a.activeShapeObject, &Piece(2));
+    EXPECT_EQ(a.drag.activeShapeObject, &Piece(2));
     Release(farRight);
 
     Place(1, 0, 1);
     // Nearer to slot 1 (its piece on the board) than to slot 0: nothing is picked up.
     const Vec2 nearSlot1 = Vec2::Lerp(Slot(1), Slot(0), 0.45f);
     Press(nearSlot1);
-    EXPECT_TRUE(a.isPointerActive);
-    EXPECT_EQ(a.activeShapeObject, nullptr);
+    EXPECT_TRUE(a.drag.isPointerActive);
+    EXPECT_EQ(a.drag.activeShapeObject, nullptr);
     Release(nearSlot1);
-    EXPECT_FALSE(a.isPointerActive);
+    EXPECT_FALSE(a.drag.isPointerActive);
     EXPECT_EQ(At(0, 1), &Piece(1));
 }
 
@@ -126,11 +126,11 @@ TEST_F(DragTest, OnTheBoardThePressTakesThePieceOfTheNearestCell) {
     Arena& a = Open({"t,0,False,1,3,2,2,3"});
     Place(1, 2, 0);
     Press(Cell(1, 0));  // an empty cell right next to the placed piece
-    EXPECT_EQ(a.activeShapeObject, nullptr);
+    EXPECT_EQ(a.drag.activeShapeObject, nullptr);
     Release(Cell(1, 0));
 
     Press(Cell(2, 0));
-    EXPECT_EQ(a.activeShapeObject, &Piece(1));
+    EXPECT_EQ(a.drag.activeShapeObject, &Piece(1));
     EXPECT_EQ(At(2, 0), nullptr);      // freed at pickup
     EXPECT_TRUE(Piece(1).isOnGrid);    // until the release decides
     EXPECT_EQ(Saved()["positions"], (Json{{"1", Pos(2, 0)}}));
@@ -160,9 +160,9 @@ TEST_F(DragTest, CandidateCellsKeepTheTriangleOrientationAndTheFirstOfEqualDista
     };
     for (const Case& c : cases) {
         Arena& a = Open({c.level});
-        Vec2 p = a.GridTileReferencePoint(*a.GetGridTileAt(c.near));
-        p = Vec2::Lerp(p, a.GridTileReferencePoint(*a.GetGridTileAt(c.toward)), 0.5f);
-        auto got = a.GetClosestGridTiles(p, c.check, c.onlyFlipped);
+        Vec2 p = a.nodes.GridTileReferencePoint(*a.nodes.GetGridTileAt(c.near));
+        p = Vec2::Lerp(p, a.nodes.GridTileReferencePoint(*a.nodes.GetGridTileAt(c.toward)), 0.5f);
+        auto got = a.drag.GetClosestGridTiles(p, c.check, c.onlyFlipped);
         ASSERT_FALSE(got.empty()) << c.level;
         EXPECT_EQ(got.front()->cellPos, c.first) << c.level;
         EXPECT_EQ(got.size(), c.count) << c.level;
@@ -238,17 +238,17 @@ TEST_F(DragTest, CandidateCellsOfHexagonAndIsoscelesBoardsByHandWorkedPoints) {
         const HandBoard hand = HandReferencePoints(c.kind, c.cols, c.rows);
         for (int r = 0; r < c.rows; ++r)
             for (int col = 0; col < c.cols; ++col) {
-                const Vec2 game = a.GridTileReferencePoint(*a.GetGridTileAt({col, r}));
+                const Vec2 game = a.nodes.GridTileReferencePoint(*a.nodes.GetGridTileAt({col, r}));
                 EXPECT_NEAR(game.x, hand.x[r][col], 0.01) << "cell " << col << "," << r;
                 EXPECT_NEAR(game.y, hand.y[r][col], 0.01) << "cell " << col << "," << r;
             }
         auto at = [&](CellPos p) { return Vec2(float(hand.x[p.y][p.x]), float(hand.y[p.y][p.x])); };
         const Vec2 point = Vec2::Lerp(at(c.near), at(c.toward), float(c.along));
-        auto got = a.GetClosestGridTiles(point, false, false);
+        auto got = a.drag.GetClosestGridTiles(point, false, false);
         ASSERT_GE(got.size(), 2u);
         EXPECT_EQ(got[0]->cellPos, c.first);
         EXPECT_EQ(got[1]->cellPos, c.second);
-        EXPECT_EQ(a.GetClosestGridTile(point, false, false)->cellPos, c.first);
+        EXPECT_EQ(a.drag.GetClosestGridTile(point, false, false)->cellPos, c.first);
         engine::Node::DestroyImmediate(a.RectT());
     }
 }
@@ -277,9 +277,9 @@ TEST_F(DragTest, AnimationsOfOnePieceNeverMoveItAfterItsRelease) {
     ASSERT_EQ(At(0, 2), &Piece(0));
     const Vec2 placed = Piece(0).tileContainer->anchoredPosition();
     for (int i = 0; i < 30; ++i) Step();
-    EXPECT_EQ(Piece(0).tileContainer->parent(), a.gridPlacedShapesContainer);
+    EXPECT_EQ(Piece(0).tileContainer->parent(), a.nodes.gridPlacedShapesContainer);
     EXPECT_EQ(Piece(0).tileContainer->anchoredPosition(), placed);
-    EXPECT_EQ(Piece(0).tileContainer->localScale(), a.GetGridTileAt({0, 2})->tile->localScale());
+    EXPECT_EQ(Piece(0).tileContainer->localScale(), a.nodes.GetGridTileAt({0, 2})->tile->localScale());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(SetupTest, OpeningALevelMakesItTheLevelInProgressReplacingAnother) {
     Open({kThreeRows, kThreeRows}, 0);
     EXPECT_EQ(Saved(), LevelSave(Json::array(), Json::object()));
     for (int k = 0; k < 3; ++k) EXPECT_FALSE(Piece(k).isOnGrid);
-    EXPECT_TRUE(arena->hintShapeObjects.empty());
+    EXPECT_TRUE(arena->nodes.hintShapeObjects.empty());
 }
 
 TEST_F(SetupTest, ReopeningRestoresThePiecesInTheirCellsAndThePulsingHint) {
@@ -47,12 +47,12 @@ TEST_F(SetupTest, ReopeningRestoresThePiecesInTheirCellsAndThePulsingHint) {
     EXPECT_EQ(Piece(1).tileContainer->parent(), Piece(1).shapeContainerMarker);
     EXPECT_EQ(Saved(), stored);
 
-    ASSERT_EQ(a.hintShapeObjects.size(), 1u);
-    engine::Node* hint = a.hintShapeObjects[0]->tileContainer;
-    EXPECT_EQ(hint->parent(), a.gridPlacedHintsContainer);
+    ASSERT_EQ(a.nodes.hintShapeObjects.size(), 1u);
+    engine::Node* hint = a.nodes.hintShapeObjects[0]->tileContainer;
+    EXPECT_EQ(hint->parent(), a.nodes.gridPlacedHintsContainer);
     // Where the piece lies in the solution: its anchor tile on cell (0,1).
-    const Vec2 anchor = Tovrel::GameTool::SwitchToRect(a.hintShapeObjects[0]->tiles[0]->node(), a.gridContainer);
-    const Vec2 cell = Tovrel::GameTool::SwitchToRect(a.GetGridTileAt({0, 1})->tile, a.gridContainer);
+    const Vec2 anchor = Tovrel::GameTool::SwitchToRect(a.nodes.hintShapeObjects[0]->tiles[0]->node(), a.gridContainer);
+    const Vec2 cell = Tovrel::GameTool::SwitchToRect(a.nodes.GetGridTileAt({0, 1})->tile, a.gridContainer);
     EXPECT_NEAR(anchor.x, cell.x, 0.01f);
     EXPECT_NEAR(anchor.y, cell.y, 0.01f);
     // It pulses between the two opacities, one second each way, and blocks nothing.
@@ -79,7 +79,7 @@ TEST_F(SetupTest, SavedEntriesThatNoLongerFitAreSkippedAndDropped) {
     EXPECT_EQ(At(0, 0), &Piece(0));
     EXPECT_FALSE(Piece(1).isOnGrid);
     EXPECT_FALSE(Piece(2).isOnGrid);
-    EXPECT_EQ(a.hintShapeObjects.size(), 1u);
+    EXPECT_EQ(a.nodes.hintShapeObjects.size(), 1u);
     EXPECT_EQ(log.Count("it is skipped"), 4);
     EXPECT_EQ(Saved(), LevelSave(Json::array({2}), Json{{"0", Pos(0, 0)}}));
     // The level is not complete with one piece on the board, whatever the save held.
@@ -127,15 +127,15 @@ TEST_F(SetupTest, HintsAreSoldOneAPieceInLevelOrderForCoins) {
     a.UseHint();
     EXPECT_EQ(g.Coin(), 20);
     EXPECT_EQ(Saved()["hints"], Json::array({0, 1}));
-    ASSERT_EQ(a.hintShapeObjects.size(), 2u);
-    EXPECT_EQ(a.hintShapeObjects[1]->shape->index, 1);
+    ASSERT_EQ(a.nodes.hintShapeObjects.size(), 2u);
+    EXPECT_EQ(a.nodes.hintShapeObjects[1]->shape->index, 1);
 
     a.UseHint();  // 20 coins: refused by the store with its tip
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back(), "资源不足");
     EXPECT_EQ(g.Coin(), 20);
     EXPECT_EQ(Saved()["hints"], Json::array({0, 1}));
-    EXPECT_EQ(a.hintShapeObjects.size(), 2u);
+    EXPECT_EQ(a.nodes.hintShapeObjects.size(), 2u);
 
     g.SetCoin(500);
     a.UseHint();
@@ -170,7 +170,7 @@ TEST_F(SetupTest, TheLastDropCompletesTheLevelAndTheBoardTakesNoMoreInput) {
 
     // Pressing a placed piece or buying a hint changes nothing any more.
     Press(Cell(0, 0));
-    EXPECT_EQ(a.activeShapeObject, nullptr);
+    EXPECT_EQ(a.drag.activeShapeObject, nullptr);
     for (int i = 0; i < 20; ++i) Step();
     Release(Cell(0, 0));
     a.UseHint();

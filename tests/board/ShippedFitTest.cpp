@@ -37,12 +37,12 @@ TEST(ShippedFitTest, EveryTileOfEveryShippedBoardLiesInsideTheGridArea) {
                 o.gridArea = game.gridArea;
                 o.maxCellSize = game.maxCellSize;
                 Arena& arena = *tile_art::BuildStandaloneBoard(o);
-                arena.CreateGrid(level);
+                arena.nodes.CreateGrid(level);
                 const Geometry& g = *GeometryFor(level);
                 // The grid area's own rect, centred on its pivot as the tiles are.
                 const platform::Vec2 half = arena.gridContainer->RectSize() * 0.5f;
                 float worst = -1e9f;
-                for (const auto& row : arena.gridTiles)
+                for (const auto& row : arena.nodes.gridTiles)
                     for (const auto& cell : row) {
                         if (!cell) continue;
                         const engine::Vec3 s = cell->tile->localScale();

@@ -68,7 +68,7 @@ protected:
         baseNodes = TreeNodes();
         basePool = PoolObjects(*arena);
         maxTiles = 0;
-        for (auto& p : arena->shapeObjects) maxTiles = std::max(maxTiles, p->shape->cellPositions.size());
+        for (auto& p : arena->nodes.shapeObjects) maxTiles = std::max(maxTiles, p->shape->cellPositions.size());
     }
 
     size_t TreeNodes() const {
@@ -80,26 +80,26 @@ protected:
     // The first broken rule of the board after a frame, or "".
     std::string Check(bool onDisk) {
         Arena& a = *arena;
-        const Arena::ShapeObject* held = a.activeShapeObject;
+        const Arena::ShapeObject* held = a.drag.activeShapeObject;
         std::map<const Arena::ShapeObject*, size_t> covered;
         std::map<const Arena::ShapeObject*, CellPos> anchorCell;
-        for (auto& row : a.gridTiles)
+        for (auto& row : a.nodes.gridTiles)
             for (auto& t : row) {
-                if (!t || !t->placedShape) continue;
-                const Arena::ShapeObject* p = t->placedShape;
+                const Arena::ShapeObject* p = t ? a.nodes.PlacedShape(*t) : nullptr;
+                if (!p) continue;
                 bool real = false;
-                for (auto& s : a.shapeObjects) real = real || s.get() == p;
+                for (auto& s : a.nodes.shapeObjects) real = real || s.get() == p;
                 if (!real) return "a cell holds something that is not a piece of the level";
                 if (!t->placeable) return "a piece lies on a cell that is not Normal";
                 if (!p->isOnGrid) return "a cell holds a piece that is not on the board";
                 if (p == held) return "the held piece is still recorded in a cell";
                 ++covered[p];
-                if (t->placedShapeTilePos == p->shape->cellPositions[0]) anchorCell[p] = t->cellPos;
+                if (a.nodes.PlacedShapeTilePos(*t) == p->shape->cellPositions[0]) anchorCell[p] = t->cellPos;
             }
         const auto& saved = a.m_levelSaveData->placedCellPositions;
         for (auto& [index, pos] : saved)
-            if (index < 0 || size_t(index) >= a.shapeObjects.size()) return "the save names no piece";
-        for (auto& up : a.shapeObjects) {
+            if (index < 0 || size_t(index) >= a.nodes.shapeObjects.size()) return "the save names no piece";
+        for (auto& up : a.nodes.shapeObjects) {
             const Arena::ShapeObject* p = up.get();
             const int32_t index = p->shape->index;
             const std::string which = "piece " + std::to_string(index) + ": ";
@@ -113,14 +113,14 @@ protected:
                 auto s = saved.find(index);
                 if (s == saved.end()) return which + "on the board but not in the save";
                 if (!(s->second == anchorCell[p])) return which + "the save gives another anchor cell than the board";
-                if (p->tileContainer->parent() != a.gridPlacedShapesContainer) return which + "on the board, yet not in its layer";
+                if (p->tileContainer->parent() != a.nodes.gridPlacedShapesContainer) return which + "on the board, yet not in its layer";
             } else {
                 if (covered[p] != 0) return which + "in the tray, yet it covers cells";
                 if (saved.count(index)) return which + "in the tray but in the save";
             }
         }
-        if (!eng.HasPointerDown() && (a.isPointerActive || held)) return "no finger is down, yet the board serves one";
-        if (bool(held) != bool(a.activeShapeObjectPlacement)) return "a preview without a held piece, or the other way round";
+        if (!eng.HasPointerDown() && (a.drag.isPointerActive || held)) return "no finger is down, yet the board serves one";
+        if (bool(held) != bool(a.drag.activeShapeObjectPlacement)) return "a preview without a held piece, or the other way round";
         if (PoolObjects(a) > basePool + 4 * maxTiles) return "the pools keep growing";
         if (TreeNodes() > baseNodes + 6 * maxTiles + 8) return "the node tree keeps growing";
         if (onDisk) {
@@ -153,7 +153,7 @@ TEST_P(SoakTest, RandomFingersNeverBreakTheBoard) {
         const LevelData& l = *arena->activeLevelData;
         for (;;) {
             CellPos c(pick(l.XCells()), pick(l.YCells()));
-            if (arena->GetGridTileAt(c)) return c;
+            if (arena->nodes.GetGridTileAt(c)) return c;
         }
     };
     struct Finger {
@@ -172,7 +172,7 @@ TEST_P(SoakTest, RandomFingersNeverBreakTheBoard) {
             if (!f.down) {
                 if (r < 75) {
                     if (r < 35) {
-                        f.pos = Slot(pick(int(arena->shapeObjects.size())));
+                        f.pos = Slot(pick(int(arena->nodes.shapeObjects.size())));
                     } else if (r < 60) {
                         CellPos c = anyCell();
                         f.pos = Cell(c.x, c.y);
@@ -188,7 +188,7 @@ TEST_P(SoakTest, RandomFingersNeverBreakTheBoard) {
                 }
                 continue;
             }
-            const Arena::ShapeObject* held = arena->activePointerId == id ? arena->activeShapeObject : nullptr;
+            const Arena::ShapeObject* held = arena->drag.activePointerId == id ? arena->drag.activeShapeObject : nullptr;
             if (r < 30) {
                 f.pos = f.pos + Vec2{float(pick(61) - 30), float(pick(61) - 30)};
             } else if (r < 45) {
@@ -233,7 +233,7 @@ TEST_P(SoakTest, RandomFingersNeverBreakTheBoard) {
     Frames(30);
     EXPECT_EQ(Check(true), "");
     EXPECT_EQ(eng.FindNode("placement_preview", false), nullptr);
-    for (auto& p : arena->shapeObjects)
+    for (auto& p : arena->nodes.shapeObjects)
         if (!p->isOnGrid) {
             EXPECT_EQ(p->tileContainer->parent(), p->shapeContainerMarker);
         }

@@ -565,7 +565,7 @@ Vec2 SdlRenderer::TextureSize(TextureId id) {
 // ---- Text ----
 
 float SdlRenderer::MeasureLinePx(const StyledLine& line, int px, bool bold) {
-    LineRuns lr = SplitRuns(line, fonts_.Coverage(), *analysis_);
+    LineRuns lr = SplitRuns(line, fonts_.Coverage(), *analysis_, platform::CurrentLanguageTag());
     int total = 0;
     for (auto& run : lr.runs) {
         TTF_Font* f = fonts_.Get(run.font, px, bold);
@@ -586,6 +586,7 @@ float SdlRenderer::MeasureWidth(std::string_view plainText, float fontSize, bool
     key += '\x1f';
     key += std::to_string(px);
     key += bold ? 'b' : 'r';
+    key += platform::CurrentLanguageTag();
     if (auto it = widthCache_.find(key); it != widthCache_.end()) return it->second;
     float best = 0;
     for (auto& l : ParseStyled(plainText, false, kUntagged)) best = std::max(best, MeasureLinePx(l, px, bold));
@@ -606,7 +607,7 @@ std::vector<StyledLine> SdlRenderer::Wrap(std::vector<StyledLine> lines, int px,
 
 SdlRenderer::Line SdlRenderer::RenderLine(const StyledLine& line, int px, bool bold) {
     Line out;
-    LineRuns lr = SplitRuns(line, fonts_.Coverage(), *analysis_);
+    LineRuns lr = SplitRuns(line, fonts_.Coverage(), *analysis_, platform::CurrentLanguageTag());
     out.rtl = lr.rtl;
     struct Part {
         SDL_Surface* surf;
@@ -673,8 +674,9 @@ const SdlRenderer::CacheEntry& SdlRenderer::Layout(const TextRequest& req, int p
     key += std::to_string(px);
     key += req.bold ? 'b' : 'r';
     key += req.richText ? 'm' : 'p';
-    // Where a wrapped text breaks depends on the language's rules too.
-    if (req.wrap) key += "w" + std::to_string(std::lround(wrapWidthPx)) + platform::CurrentLanguageTag();
+    // Where a wrapped text breaks, and which forms Han characters take, depend on the language.
+    if (req.wrap) key += "w" + std::to_string(std::lround(wrapWidthPx));
+    key += platform::CurrentLanguageTag();
     if (auto it = cache_.find(key); it != cache_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
         return it->second;

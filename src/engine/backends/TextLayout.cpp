@@ -189,7 +189,8 @@ bool IsAttaching(char32_t c) {
            (c >= 0x20D0 && c <= 0x20FF) || (c >= 0x3099 && c <= 0x309A);
 }
 
-LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts, TextAnalysis& analysis) {
+LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts, TextAnalysis& analysis,
+                   const std::string& languageTag) {
     LineRuns out;
     const std::u32string& t = line.text;
     const size_t n = t.size();
@@ -203,8 +204,9 @@ LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts, TextAnalys
 
     // Font per character: the first that has it; marks and neutral characters keep the
     // font of the character before them when that font has them.
-    bool japanese = false;
-    if (fonts.japaneseFont >= 0)
+    // The same Han character has different forms in Chinese and Japanese fonts.
+    bool japanese = languageTag == "ja" || languageTag.rfind("ja-", 0) == 0;
+    if (fonts.japaneseFont >= 0 && !japanese)
         for (char32_t c : t) japanese |= ScriptOf(c) == Script::Hiragana || ScriptOf(c) == Script::Katakana;
     std::vector<int> fontOf(n);
     for (size_t k = 0; k < n; ++k) {

@@ -89,7 +89,8 @@ struct LineRuns {
 struct FontCoverage {
     int count = 0;
     std::function<bool(int font, char32_t)> has;
-    // Han characters take Japanese forms from this font in a line that has kana (-1: none).
+    // Han characters take Japanese forms from this font in a Japanese line: one with kana,
+    // or any line while the language is Japanese (a label of only kanji) (-1: none).
     int japaneseFont = -1;
     // The first font of the list that has the character, or -1 when none does.
     int Pick(char32_t c) const {
@@ -102,6 +103,8 @@ struct FontCoverage {
 // Resolves bidi levels (through the analysis), then cuts the line wherever the level, the font, the script or the
 // colour changes, then orders the runs for display. Spaces and punctuation stay in the font
 // and script of the text around them, so a word sequence shapes as one piece.
-LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts, TextAnalysis& analysis);
+// `languageTag` is the language the text is in (a BCP 47 tag, "" for unknown).
+LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts, TextAnalysis& analysis,
+                   const std::string& languageTag = "");
 
 }  // namespace engine::backends

@@ -9,10 +9,13 @@ mergeInto(LibraryManager.library, {
     canvas: null,
     ctx: null,
     cjk: false,
+    japanese: false,   // Han characters in their Japanese forms (the language is Japanese)
+    jpFace: false,
     // Latin, Cyrillic, Arabic, Hebrew and Thai come with the page; CJK from the device, or
     // the shipped font once a CJK language is chosen (TesseraCJK is declared only then).
     family: function () {
       var f = '"Tessera Sans", "Tessera Arabic", "Tessera Thai", "Tessera Hebrew"';
+      if (TesseraText.japanese) f += ', "Tessera CJK JP"';
       if (TesseraText.cjk) f += ', "Tessera CJK"';
       return f + ', sans-serif';
     },
@@ -198,15 +201,32 @@ mergeInto(LibraryManager.library, {
 
   // The CJK web font: declared on the first call (a CJK language was chosen); the device's
   // own CJK fonts are tried first, the shipped file only when none is there.
+  // Japanese takes a face of its own, tried first, because the same Han character has
+  // different forms in Chinese and Japanese fonts (a label of only kanji has no kana to tell).
   tessera_text_want_cjk__deps: ['$TesseraText'],
-  tessera_text_want_cjk: function () {
-    if (TesseraText.cjk || typeof FontFace === 'undefined') return;
-    TesseraText.cjk = true;
-    var face = new FontFace('Tessera CJK', 'local("Noto Sans CJK SC"), local("Noto Sans CJK JP"), local("PingFang SC"), ' +
-      'local("Hiragino Sans GB"), local("Microsoft YaHei"), local("Source Han Sans SC"), url(fonts/wqy-microhei.ttc)');
-    document.fonts.add(face);
-    face.load().then(function () { Module._tessera_fonts_changed(); },
-      function (e) { console.warn('[Text] the CJK font could not be loaded: ' + e); });
+  tessera_text_want_cjk: function (cjk, japanese) {
+    if (typeof FontFace === 'undefined') return;
+    japanese = cjk && japanese;
+    var declare = function (name, sources) {
+      var face = new FontFace(name, sources);
+      document.fonts.add(face);
+      face.load().then(function () { Module._tessera_fonts_changed(); },
+        function (e) { console.warn('[Text] the CJK font could not be loaded: ' + e); });
+    };
+    if (cjk && !TesseraText.cjk) {
+      TesseraText.cjk = true;
+      declare('Tessera CJK', 'local("Noto Sans CJK SC"), local("Noto Sans CJK JP"), local("PingFang SC"), ' +
+        'local("Hiragino Sans GB"), local("Microsoft YaHei"), local("Source Han Sans SC"), url(fonts/wqy-microhei.ttc)');
+    }
+    if (japanese && !TesseraText.jpFace) {
+      TesseraText.jpFace = true;
+      declare('Tessera CJK JP', 'local("Noto Sans CJK JP"), local("Hiragino Sans"), local("Hiragino Kaku Gothic ProN"), ' +
+        'local("Yu Gothic"), local("Meiryo"), local("Source Han Sans JP")');
+    }
+    if (TesseraText.japanese !== !!japanese) {
+      TesseraText.japanese = !!japanese;
+      Module._tessera_fonts_changed();
+    }
   },
 
   // ---- audio ----

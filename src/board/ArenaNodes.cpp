@@ -1,4 +1,6 @@
-#include "board/Arena.h"
+// The node side of the board: pools, layers, the cells of a level and its pieces, laid out by
+// the level's Geometry and drawn from the board state.
+#include "board/ArenaNodes.h"
 
 #include <cmath>
 #include <limits>
@@ -6,7 +8,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Tween.h"
+#include "framework/GameTool.h"
 #include "platform/Log.h"
+#include "rules/Placement.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -29,9 +33,8 @@ Vec2 TemplateSize(const engine::NodeTemplate& t) { return t ? t->sizeDelta() : V
 
 }  // namespace
 
-Arena::Arena(const Arena& o)
-    : engine::Component(o),
-      tileTemplates(o.tileTemplates),
+ArenaSettings::ArenaSettings(const ArenaSettings& o)
+    : tileTemplates(o.tileTemplates),
       isoscelesTileTemplatesList(&Set(TileSetId::Isosceles0), o.isoscelesTileTemplatesList.size()),
       gridContainer(o.gridContainer),
       shapesContainer(o.shapesContainer),
@@ -46,27 +49,14 @@ Arena::Arena(const Arena& o)
     for (TileTemplates& t : tileTemplates) t.ClearPools();
 }
 
-void Arena::RemapReferences(const engine::CloneMap& m) {
-    m.Remap(gridContainer);
-    m.Remap(shapesContainer);
-}
-
-void Arena::Awake() {
-    shapeObjects.clear();
-    hintShapeObjects.clear();
-    gridTiles.clear();
-    InitializeObjectPools();
-    InitalizeGridContainers();
-}
-
 // ---- pools and layers ----
 
-void Arena::InitializeObjectPools() {
-    m_poolContainer = Tovrel::ObjectPool::CreatePoolContainer(node(), "pool_container");
-    for (TileTemplates* t : TileSetsInClearOrder()) InitializeObjectPools(*t, m_poolContainer);
+void ArenaNodes::InitializeObjectPools(Node* owner) {
+    m_poolContainer = Tovrel::ObjectPool::CreatePoolContainer(owner, "pool_container");
+    for (TileTemplates* t : m_settings.TileSetsInClearOrder()) InitializeObjectPools(*t, m_poolContainer);
 }
 
-void Arena::InitializeObjectPools(TileTemplates& t, Node* poolContainer) {
+void ArenaNodes::InitializeObjectPools(TileTemplates& t, Node* poolContainer) {
     // Without a piece tile the set is unusable; the error surfaces when a level needs it.
     if (!t.tileTemplate) platform::Log::Error("[Arena] a tile set has no piece tile template");
     t.SetTilePool(CreateObjectPool(t.tileTemplate, poolContainer));
@@ -75,38 +65,38 @@ void Arena::InitializeObjectPools(TileTemplates& t, Node* poolContainer) {
     t.SetBorderGridTilePool(CreateObjectPool(t.borderGridTileTemplate, poolContainer));
 }
 
-std::shared_ptr<Tovrel::ObjectPool> Arena::CreateObjectPool(const engine::NodeTemplate& tmpl, Node* poolContainer) {
+std::shared_ptr<Tovrel::ObjectPool> ArenaNodes::CreateObjectPool(const engine::NodeTemplate& tmpl, Node* poolContainer) {
     if (!tmpl) return nullptr;
     return std::make_shared<Tovrel::ObjectPool>(tmpl, 1, poolContainer, Tovrel::ObjectPool::PoolBehaviour::AlphaGroup);
 }
 
-void Arena::InitalizeGridContainers() {
+void ArenaNodes::InitalizeGridContainers() {
     gridBorderTileContainer = CreateGridTileContainer("border_tile_container");
     gridEmptyTileContainer = CreateGridTileContainer("empty_tile_container");
     gridPlacedShapesContainer = CreateGridTileContainer("placed_shapes_container");
     gridPlacedHintsContainer = CreateGridTileContainer("placed_hints_container");
 }
 
-Node* Arena::CreateGridTileContainer(const std::string& name) {
-    if (!gridContainer) throw std::runtime_error("[Arena] no grid area");
-    Node* n = gridContainer->CreateChild(name);
+Node* ArenaNodes::CreateGridTileContainer(const std::string& name) {
+    if (!m_settings.gridContainer) throw std::runtime_error("[Arena] no grid area");
+    Node* n = m_settings.gridContainer->CreateChild(name);
     n->StretchToParent();
     return n;
 }
 
-void Arena::ReturnAllTilesToPool(TileTemplates& t) {
+void ArenaNodes::ReturnAllTilesToPool(TileTemplates& t) {
     for (Tovrel::ObjectPool* p : {t.BlockGridTilePool(), t.BorderGridTilePool(), t.EmptyGridTilePool(), t.TilePool()})
         if (p) p->ReturnAllObjectsToPool();
 }
 
-std::vector<Arena::TileTemplates*> Arena::TileSetsInClearOrder() {
+std::vector<ArenaSettings::TileTemplates*> ArenaSettings::TileSetsInClearOrder() {
     std::vector<TileTemplates*> out;
     for (int32_t i = 0; i < kTileSetCount; ++i)
         if (HasTileSet(static_cast<TileSetId>(i))) out.push_back(&tileTemplates[static_cast<size_t>(i)]);
     return out;
 }
 
-bool Arena::HasTileSet(TileSetId set) const {
+bool ArenaSettings::HasTileSet(TileSetId set) const {
     const int32_t i = static_cast<int32_t>(set);
     if (i < 0 || i >= kTileSetCount) return false;
     // The isosceles list is a span over its four sets; a set it no longer covers is missing.
@@ -115,7 +105,7 @@ bool Arena::HasTileSet(TileSetId set) const {
     return t < list || t >= list + 4 || t < list + isoscelesTileTemplatesList.size();
 }
 
-Arena::TileTemplates& Arena::TileSetTemplates(TileSetId set) {
+ArenaSettings::TileTemplates& ArenaSettings::TileSetTemplates(TileSetId set) {
     if (!HasTileSet(set))
         throw std::out_of_range(std::string("the board has no ") + (static_cast<int32_t>(set) >= 0 && static_cast<int32_t>(set) < kTileSetCount ? TileSetName(set) : "such") + " tile set");
     return tileTemplates[static_cast<size_t>(set)];
@@ -123,7 +113,7 @@ Arena::TileTemplates& Arena::TileSetTemplates(TileSetId set) {
 
 // ---- the grid ----
 
-void Arena::CheckLevelPlayable(const LevelData& levelData) {
+void ArenaNodes::CheckLevelPlayable(const LevelData& levelData) {
     if (!GeometryFor(levelData))
         throw std::invalid_argument("level " + levelData.Id() + ": level type " +
                                     std::to_string(static_cast<int32_t>(levelData.Type())) + " has no board geometry");
@@ -135,10 +125,10 @@ void Arena::CheckLevelPlayable(const LevelData& levelData) {
                                 " cells, more than the " + std::to_string(kMaxLevelCells) + " a board sets up");
 }
 
-void Arena::CreateGrid(const LevelData& levelData) {
+void ArenaNodes::CreateGrid(const LevelData& levelData) {
     CheckLevelPlayable(levelData);
-    m_board = BoardState();
-    m_board.Bind(levelData, *GeometryFor(levelData));
+    m_gridState = BoardState();
+    m_gridState.Bind(levelData, *GeometryFor(levelData));
     const Vec2 tileSize = GetTileSize(levelData);
     float xMin = kFloatMax, yMin = kFloatMax, xMax = -kFloatMax, yMax = -kFloatMax;
     const auto& types = levelData.GridCellTypes();
@@ -171,27 +161,27 @@ void Arena::CreateGrid(const LevelData& levelData) {
         }
 }
 
-Vec2 Arena::GetTileSize(const LevelData& levelData) const {
+Vec2 ArenaNodes::GetTileSize(const LevelData& levelData) const {
     const Geometry* g = GeometryFor(levelData);
-    if (!g || !gridContainer) return {0, 0};
+    if (!g || !m_settings.gridContainer) return {0, 0};
     // Sized by the drawn extent, half-tile offsets included, so the board stays inside its area.
-    return g->TileSize(gridContainer->RectSize(), static_cast<float>(maxCellSize), levelData);
+    return g->TileSize(m_settings.gridContainer->RectSize(), static_cast<float>(m_settings.maxCellSize), levelData);
 }
 
 // The per-geometry operations: one named geometry each, whatever the level's type says.
 namespace {
-Vec2 TileSizeAs(const Arena& a, const LevelData& l, const Geometry& g) {
+Vec2 TileSizeAs(const ArenaSettings& a, const LevelData& l, const Geometry& g) {
     return a.gridContainer ? g.TileSize(a.gridContainer->RectSize(), float(a.maxCellSize), l) : Vec2{};
 }
 }  // namespace
 
-Vec2 Arena::GetSquareTileSize(const LevelData& l) const { return TileSizeAs(*this, l, geometries::Square()); }
-Vec2 Arena::GetTriangleTileSize(const LevelData& l) const { return TileSizeAs(*this, l, geometries::Triangle(l.IsReverse())); }
-Vec2 Arena::GetHexagonTileSize(const LevelData& l) const { return TileSizeAs(*this, l, geometries::Hexagon(l.IsVertHexagons())); }
-Vec2 Arena::GetIsoscelesTileSize(const LevelData& l) const { return TileSizeAs(*this, l, geometries::Isosceles()); }
-Vec2 Arena::GetDiamondTileSize(const LevelData& l) const { return TileSizeAs(*this, l, geometries::Diamond()); }
+Vec2 ArenaNodes::GetSquareTileSize(const LevelData& l) const { return TileSizeAs(m_settings, l, geometries::Square()); }
+Vec2 ArenaNodes::GetTriangleTileSize(const LevelData& l) const { return TileSizeAs(m_settings, l, geometries::Triangle(l.IsReverse())); }
+Vec2 ArenaNodes::GetHexagonTileSize(const LevelData& l) const { return TileSizeAs(m_settings, l, geometries::Hexagon(l.IsVertHexagons())); }
+Vec2 ArenaNodes::GetIsoscelesTileSize(const LevelData& l) const { return TileSizeAs(m_settings, l, geometries::Isosceles()); }
+Vec2 ArenaNodes::GetDiamondTileSize(const LevelData& l) const { return TileSizeAs(m_settings, l, geometries::Diamond()); }
 
-std::unique_ptr<Arena::GridTile> Arena::CreateGriTile(const LevelData& levelData, int32_t x, int32_t y, Vec2 tileSize,
+std::unique_ptr<ArenaNodes::GridTile> ArenaNodes::CreateGriTile(const LevelData& levelData, int32_t x, int32_t y, Vec2 tileSize,
                                                      LevelData::CellType cellType) {
     Node* tile = GetGridTile(levelData, x, y, cellType);
     Node* border = GetGridBorderTile(levelData, x, y, cellType);
@@ -213,7 +203,7 @@ std::unique_ptr<Arena::GridTile> Arena::CreateGriTile(const LevelData& levelData
     return cell;
 }
 
-Node* Arena::GetGridTile(const LevelData& levelData, int32_t x, int32_t y, LevelData::CellType cellType) {
+Node* ArenaNodes::GetGridTile(const LevelData& levelData, int32_t x, int32_t y, LevelData::CellType cellType) {
     TileTemplates* t = GetTileTemplates(levelData, x, y);
     if (!t) throw std::invalid_argument("cell " + CellText(x, y) + " has no tile set");
     if (cellType == LevelData::CellType::Normal)
@@ -223,43 +213,43 @@ Node* Arena::GetGridTile(const LevelData& levelData, int32_t x, int32_t y, Level
     return nullptr;
 }
 
-Node* Arena::GetGridBorderTile(const LevelData& levelData, int32_t x, int32_t y, LevelData::CellType) {
+Node* ArenaNodes::GetGridBorderTile(const LevelData& levelData, int32_t x, int32_t y, LevelData::CellType) {
     TileTemplates* t = GetTileTemplates(levelData, x, y);
     if (!t) throw std::invalid_argument("cell " + CellText(x, y) + " has no tile set");
     return Need(t->BorderGridTilePool(), "outline", x, y).GetObject(gridBorderTileContainer);
 }
 
-Arena::TileTemplates* Arena::GetTileTemplates(const LevelData& levelData, int32_t x, int32_t y) {
+ArenaNodes::TileTemplates* ArenaNodes::GetTileTemplates(const LevelData& levelData, int32_t x, int32_t y) {
     const Geometry* g = GeometryFor(levelData);
-    return g ? &TileSetTemplates(g->TileSet(x, y)) : nullptr;
+    return g ? &m_settings.TileSetTemplates(g->TileSet(x, y)) : nullptr;
 }
 
-Arena::TileTemplates& Arena::GetIsoscelesTileTemplates(int32_t x, int32_t y) {
-    return TileSetTemplates(geometries::Isosceles().TileSet(x, y));
+ArenaNodes::TileTemplates& ArenaNodes::GetIsoscelesTileTemplates(int32_t x, int32_t y) {
+    return m_settings.TileSetTemplates(geometries::Isosceles().TileSet(x, y));
 }
 
-Vec2 Arena::GetTilePosition(const LevelData& levelData, Node*, int32_t x, int32_t y, Vec2 tileSize) const {
+Vec2 ArenaNodes::GetTilePosition(const LevelData& levelData, Node*, int32_t x, int32_t y, Vec2 tileSize) const {
     const Geometry* g = GeometryFor(levelData);
     return g ? g->CellPosition(x, y, tileSize) : Vec2{0, 0};
 }
 
-Vec2 Arena::GetSquareTilePosition(const LevelData&, Node*, int32_t x, int32_t y, Vec2 s) const {
+Vec2 ArenaNodes::GetSquareTilePosition(const LevelData&, Node*, int32_t x, int32_t y, Vec2 s) const {
     return geometries::Square().CellPosition(x, y, s);
 }
-Vec2 Arena::GetTriangleTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
+Vec2 ArenaNodes::GetTriangleTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
     return geometries::Triangle(l.IsReverse()).CellPosition(x, y, s);
 }
-Vec2 Arena::GetHexagonTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
+Vec2 ArenaNodes::GetHexagonTilePosition(const LevelData& l, Node*, int32_t x, int32_t y, Vec2 s) const {
     return geometries::Hexagon(l.IsVertHexagons()).CellPosition(x, y, s);
 }
-Vec2 Arena::GetIsoscelesTilePosition(const LevelData&, Node*, int32_t x, int32_t y, Vec2 s) const {
+Vec2 ArenaNodes::GetIsoscelesTilePosition(const LevelData&, Node*, int32_t x, int32_t y, Vec2 s) const {
     return geometries::Isosceles().CellPosition(x, y, s);
 }
-Vec2 Arena::GetDiamondTilePosition(const LevelData&, Node*, int32_t x, int32_t y, Vec2 s) const {
+Vec2 ArenaNodes::GetDiamondTilePosition(const LevelData&, Node*, int32_t x, int32_t y, Vec2 s) const {
     return geometries::Diamond().CellPosition(x, y, s);
 }
 
-void Arena::SetDebugText(GridTile& gridTile, const std::string& message) {
+void ArenaNodes::SetDebugText(GridTile& gridTile, const std::string& message) {
     if (!gridTile.tile) return;
     if (auto* label = gridTile.tile->GetComponentInChildren<engine::Text>())
         label->SetText(gridTile.cellPos.ToString() + "\n" + message);
@@ -267,14 +257,14 @@ void Arena::SetDebugText(GridTile& gridTile, const std::string& message) {
 
 // ---- pieces and the tray ----
 
-void Arena::SetupShapesContainer(int32_t numShapes) {
-    if (!shapesContainer) throw std::runtime_error("[Arena] no tray");
+void ArenaNodes::SetupShapesContainer(int32_t numShapes) {
+    if (!m_settings.shapesContainer) throw std::runtime_error("[Arena] no tray");
     int32_t columns = numShapes, rows = 1;
-    if (numShapes > shapesInRow) {
+    if (numShapes > m_settings.shapesInRow) {
         columns = (numShapes + 1) / 2;  // never more than two rows
         rows = 2;
     }
-    engine::GridLayoutGroup& tray = *shapesContainer;
+    engine::GridLayoutGroup& tray = *m_settings.shapesContainer;
     tray.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     tray.constraintCount = std::max(columns, 1);  // an empty tray still needs a valid layout
     switch (columns) {
@@ -290,19 +280,19 @@ void Arena::SetupShapesContainer(int32_t numShapes) {
                      (size.y - tray.spacing.y * float(rows - 1) - pad.top - pad.bottom) / float(rows)};
 }
 
-Vec2 Arena::TrayCellSize() const { return shapesContainer ? shapesContainer->cellSize : Vec2{}; }
+Vec2 ArenaNodes::TrayCellSize() const { return m_settings.shapesContainer ? m_settings.shapesContainer->cellSize : Vec2{}; }
 
-void Arena::CreateShapes(const LevelData& levelData) {
+void ArenaNodes::CreateShapes(const LevelData& levelData) {
     shapeScale = kFloatMax;
     for (const LevelData::Shape& shape : levelData.Shapes()) {
         auto& piece = shapeObjects.emplace_back(CreateShape(levelData, shape, true));
-        piece->shapeContainerMarker = shapesContainer->node()->CreateChild("shape_marker");
+        piece->shapeContainerMarker = m_settings.shapesContainer->node()->CreateChild("shape_marker");
     }
     // Only now is the tray scale final: every piece rests at the same scale.
     for (auto& piece : shapeObjects) MoveToShapeMarker(*piece, false);
 }
 
-std::unique_ptr<Arena::ShapeObject> Arena::CreateShape(const LevelData& levelData, const LevelData::Shape& shape,
+std::unique_ptr<ArenaNodes::ShapeObject> ArenaNodes::CreateShape(const LevelData& levelData, const LevelData::Shape& shape,
                                                       bool isActiveShape) {
     const Geometry* g = GeometryFor(levelData);
     if (!g) throw std::invalid_argument("level " + levelData.Id() + " has no board geometry");
@@ -323,18 +313,18 @@ std::unique_ptr<Arena::ShapeObject> Arena::CreateShape(const LevelData& levelDat
     return piece;
 }
 
-void Arena::CreateSquareShape(const LevelData::Shape& shape, ShapeObject& o) { BuildShapeTiles(geometries::Square(), shape, o); }
-void Arena::CreateTriangleShape(const LevelData::Shape& shape, ShapeObject& o, bool isReverse) {
+void ArenaNodes::CreateSquareShape(const LevelData::Shape& shape, ShapeObject& o) { BuildShapeTiles(geometries::Square(), shape, o); }
+void ArenaNodes::CreateTriangleShape(const LevelData::Shape& shape, ShapeObject& o, bool isReverse) {
     BuildShapeTiles(geometries::Triangle(isReverse), shape, o);
 }
-void Arena::CreateHexagonShape(const LevelData::Shape& shape, ShapeObject& o, bool isVertHexagons) {
+void ArenaNodes::CreateHexagonShape(const LevelData::Shape& shape, ShapeObject& o, bool isVertHexagons) {
     BuildShapeTiles(geometries::Hexagon(isVertHexagons), shape, o);
 }
-void Arena::CreateIsoscelesShape(const LevelData::Shape& shape, ShapeObject& o) { BuildShapeTiles(geometries::Isosceles(), shape, o); }
-void Arena::CreateDiamondShape(const LevelData::Shape& shape, ShapeObject& o) { BuildShapeTiles(geometries::Diamond(), shape, o); }
+void ArenaNodes::CreateIsoscelesShape(const LevelData::Shape& shape, ShapeObject& o) { BuildShapeTiles(geometries::Isosceles(), shape, o); }
+void ArenaNodes::CreateDiamondShape(const LevelData::Shape& shape, ShapeObject& o) { BuildShapeTiles(geometries::Diamond(), shape, o); }
 
-void Arena::BuildShapeTiles(const Geometry& geometry, const LevelData::Shape& shape, ShapeObject& o) {
-    const engine::NodeTemplate& unit = TileSetTemplates(geometry.SizeSet()).tileTemplate;
+void ArenaNodes::BuildShapeTiles(const Geometry& geometry, const LevelData::Shape& shape, ShapeObject& o) {
+    const engine::NodeTemplate& unit = m_settings.TileSetTemplates(geometry.SizeSet()).tileTemplate;
     if (!unit) throw std::runtime_error(std::string("the ") + TileSetName(geometry.SizeSet()) + " tile set has no piece tile template");
     const Vec2 t = TemplateSize(unit);
     const PieceLayout layout = geometry.LayoutPiece(shape, t);
@@ -344,7 +334,7 @@ void Arena::BuildShapeTiles(const Geometry& geometry, const LevelData::Shape& sh
     o.tileContainerBorder->SetSizeDelta({0, 0});
     for (size_t i = 0; i < layout.positions.size(); ++i) {
         const CellPos& c = shape.cellPositions[i];
-        TileTemplates& set = TileSetTemplates(layout.sets[i]);
+        TileTemplates& set = m_settings.TileSetTemplates(layout.sets[i]);
         Node* outline = Need(set.BorderGridTilePool(), "outline", c.x, c.y).GetObject(o.tileContainerBorder);
         Node* imageNode = TileSetInfoOf(layout.sets[i]).outlineOnChild ? outline->GetChild(0) : outline;
         if (auto* g = imageNode ? imageNode->GetComponent<engine::Graphic>() : nullptr) g->SetColor(engine::Color::White());
@@ -356,7 +346,7 @@ void Arena::BuildShapeTiles(const Geometry& geometry, const LevelData::Shape& sh
 
     for (size_t i = 0; i < layout.positions.size(); ++i) {
         const CellPos& c = shape.cellPositions[i];
-        TileTemplates& set = TileSetTemplates(layout.sets[i]);
+        TileTemplates& set = m_settings.TileSetTemplates(layout.sets[i]);
         Node* n = Need(set.TilePool(), "piece tile", c.x, c.y).GetObject(o.tileContainer);
         Tile* tile = n->GetComponent<Tile>();
         if (!tile) throw std::runtime_error("the piece tile template of cell " + CellText(c.x, c.y) + " has no Tile");
@@ -366,14 +356,14 @@ void Arena::BuildShapeTiles(const Geometry& geometry, const LevelData::Shape& sh
     }
 }
 
-void Arena::SetShapeTileColor(ShapeObject& o) {
-    if (shapeColors.empty()) throw std::out_of_range("the board has no piece colours");
-    const engine::Color c = shapeColors[static_cast<size_t>(o.shape->index) % shapeColors.size()];
+void ArenaNodes::SetShapeTileColor(ShapeObject& o) {
+    if (m_settings.shapeColors.empty()) throw std::out_of_range("the board has no piece colours");
+    const engine::Color c = m_settings.shapeColors[static_cast<size_t>(o.shape->index) % m_settings.shapeColors.size()];
     for (Tile* t : o.tiles)
         if (engine::Graphic* g = t->tileBkg.get()) g->SetColor(c);
 }
 
-void Arena::MoveToShapeMarker(ShapeObject& o, bool animate) {
+void ArenaNodes::MoveToShapeMarker(ShapeObject& o, bool animate) {
     o.tileContainer->SetParent(o.shapeContainerMarker, false);
     const Vec3 scale(shapeScale, shapeScale, 1);
     if (animate) {
@@ -384,4 +374,115 @@ void Arena::MoveToShapeMarker(ShapeObject& o, bool animate) {
         o.tileContainer->SetLocalScale(scale);
     }
     o.isOnGrid = false;
+}
+
+void ArenaNodes::DisposeShape(ShapeObject& o) {
+    for (Tile* t : o.tiles)
+        if (t) Tovrel::ObjectPool::ReturnObjectToPool(t->node());
+    if (o.tileContainerBorder) Tovrel::ObjectPool::ReturnChildObjectsToPool(o.tileContainerBorder);
+    Node::Destroy(o.tileContainer);
+}
+
+// ---- pieces on the board ----
+
+ArenaNodes::GridTile* ArenaNodes::GetGridTileAt(CellPos pos) const {
+    if (pos.y < 0 || pos.x < 0 || static_cast<size_t>(pos.y) >= gridTiles.size()) return nullptr;
+    const auto& row = gridTiles[static_cast<size_t>(pos.y)];
+    if (static_cast<size_t>(pos.x) >= row.size()) return nullptr;
+    return row[static_cast<size_t>(pos.x)].get();
+}
+
+Vec2 ArenaNodes::GridTileReferencePoint(const GridTile& cell) const {
+    Vec2 p = cell.tile->anchoredPosition();
+    const Geometry* g = m_level ? GeometryFor(*m_level) : nullptr;
+    if (!g) return p;
+    engine::Vec3 sc = cell.tile->localScale();
+    Vec2 rs = cell.tile->RectSize();
+    return p + g->ReferenceOffset(cell.cellPos.x, cell.cellPos.y, {rs.x * sc.x, rs.y * sc.y});
+}
+
+std::optional<std::vector<ArenaNodes::GridTile*>> ArenaNodes::GetShapeGridTiles(const ShapeObject& shapeObject, CellPos anchorPos,
+                                                                                CellPos gridCellPos) {
+    if (!m_level || !shapeObject.shape) return std::nullopt;
+    const Geometry* g = GeometryFor(*m_level);
+    if (!g) return std::nullopt;
+    auto cells = placement::ShapeGridCells(*m_level, *g, *shapeObject.shape, anchorPos, gridCellPos);
+    if (!cells) return std::nullopt;
+    std::vector<GridTile*> out;
+    out.reserve(cells->size());
+    for (const CellPos& c : *cells) out.push_back(GetGridTileAt(c));
+    return out;
+}
+
+void ArenaNodes::MoveShapeToGrid(ShapeObject& shapeObject, CellPos gridCellPos) {
+    GridTile* cell = GetGridTileAt(gridCellPos);
+    if (!cell || shapeObject.tiles.empty()) {
+        platform::Log::Error("[Arena] no board cell at " + gridCellPos.ToString() + " for piece " +
+                             std::to_string(shapeObject.shape ? shapeObject.shape->index : -1));
+        return;
+    }
+    Node* container = shapeObject.tileContainer;
+    Node* layer = shapeObject.isActiveShape ? gridPlacedShapesContainer : gridPlacedHintsContainer;
+    // Whatever animated the piece before, it lies where it is put from now on.
+    if (shapeObject.isActiveShape) engine::tween::Kill(container);
+    container->SetParent(layer, true);
+    container->SetLocalScale(cell->tile->localScale());
+    Vec2 shift = Tovrel::GameTool::SwitchToRect(cell->tile, layer) -
+                 Tovrel::GameTool::SwitchToRect(shapeObject.tiles[0]->node(), layer);
+    container->SetAnchoredPosition(container->anchoredPosition() + shift);
+    if (shapeObject.isActiveShape) ShapePlacedOnGrid(shapeObject, gridCellPos);
+}
+
+void ArenaNodes::ShapePlacedOnGrid(ShapeObject& shapeObject, CellPos gridCellPos) {
+    auto cells = GetShapeGridTiles(shapeObject, shapeObject.shape->Anchor(), gridCellPos);
+    if (!cells) {
+        platform::Log::Error("[Arena] piece " + std::to_string(shapeObject.shape->index) + " does not lie on the board at " +
+                             gridCellPos.ToString());
+        return;
+    }
+    Board().Place(shapeObject.shape->index, gridCellPos);
+    shapeObject.isOnGrid = true;
+}
+
+bool ArenaNodes::RemoveShapeFromGrid(ShapeObject& shapeObject, GridTile& targetGridTile) {
+    auto cells = GetShapeGridTiles(shapeObject, PlacedShapeTilePos(targetGridTile), targetGridTile.cellPos);
+    // Held: its cells are free, its place stays in the state until the release decides.
+    Board().Lift(shapeObject.shape->index);
+    if (cells)
+        for (GridTile* t : *cells)
+            if (t) SetDebugText(*t, "");
+    return true;
+}
+
+ArenaNodes::ShapeObject* ArenaNodes::PlacedShape(const GridTile& gridTile) const {
+    auto at = Board().OccupantAt(gridTile.cellPos);
+    if (!at || at->piece < 0 || static_cast<size_t>(at->piece) >= shapeObjects.size()) return nullptr;
+    return shapeObjects[static_cast<size_t>(at->piece)].get();
+}
+
+CellPos ArenaNodes::PlacedShapeTilePos(const GridTile& gridTile) const {
+    auto at = Board().OccupantAt(gridTile.cellPos);
+    return at ? at->pieceCell : CellPos();
+}
+
+// ---- clearing ----
+
+void ArenaNodes::Clear() {
+    // A tile still breaking apart would go on flying and turning once the pool hands it out again.
+    for (auto& piece : shapeObjects)
+        for (Tile* t : piece->tiles)
+            if (t && t->node()) {
+                engine::tween::Kill(t->node());
+                t->node()->SetLocalEulerAngles({0, 0, 0});
+            }
+    for (TileTemplates* t : m_settings.TileSetsInClearOrder()) ReturnAllTilesToPool(*t);
+    for (auto& piece : shapeObjects) {
+        if (piece->tileContainer) Node::Destroy(piece->tileContainer);
+        if (piece->shapeContainerMarker) Node::Destroy(piece->shapeContainerMarker);
+    }
+    for (auto& hint : hintShapeObjects)
+        if (hint->tileContainer) Node::Destroy(hint->tileContainer);
+    shapeObjects.clear();
+    hintShapeObjects.clear();
+    gridTiles.clear();
 }

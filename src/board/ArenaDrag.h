@@ -1,0 +1,72 @@
+// The drag: one pointer served at a time from press to release, the piece it holds following
+// the finger, the search for the cell where the piece would land with the translucent preview
+// there, and the release that puts the piece on the board or sends it back to the tray. What
+// a release means for the level (the save, completion) is the board's: it hears of every
+// release of a held piece through `released`.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/ArenaNodes.h"
+#include "board/ArenaSettings.h"
+#include "engine/Components.h"
+#include "engine/Input.h"
+#include "engine/Tween.h"
+#include "rules/LevelData.h"
+
+class ArenaDrag {
+public:
+    using GridTile = ArenaNodes::GridTile;
+    using ShapeObject = ArenaNodes::ShapeObject;
+
+    // `board` is the component whose node takes the pointer and the held piece; `level` is
+    // read through, as the nodes read it.
+    ArenaDrag(engine::Component& board, ArenaSettings& settings, ArenaNodes& nodes, const LevelData* const& level)
+        : m_board(board), m_settings(settings), m_nodes(nodes), m_level(level) {}
+    ArenaDrag(const ArenaDrag&) = delete;
+    ArenaDrag& operator=(const ArenaDrag&) = delete;
+
+    bool isPointerActive = false;
+    int32_t activePointerId = 0;
+    ShapeObject* activeShapeObject = nullptr;
+    std::unique_ptr<ShapeObject> activeShapeObjectPlacement;
+
+    // A held piece was let go: put on the board with its anchor on `cell`, or sent back to
+    // the tray (none). Called before the preview goes and the pointer is free again.
+    std::function<void(int32_t piece, std::optional<CellPos> cell)> released;
+
+    // The pointer events, once the board takes input at all.
+    void OnPointerDown(const engine::PointerEvent& e);
+    void OnDrag(const engine::PointerEvent& e);
+    void OnPointerUp(const engine::PointerEvent& e);
+
+    bool TryStartDraggingShapeOnGrid(engine::Vec2 screenPosition);
+    bool TryStartDraggingShapeInContainer(engine::Vec2 screenPosition);
+    void SetShapeObjectAsActive(ShapeObject& shapeObject, engine::Vec2 initialScreenPosition);
+    void UpdateActiveShapeObjectPosition(engine::Vec2 screenPosition, bool rapid);
+    GridTile* GetClosestGridTile(engine::Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped);
+    std::vector<GridTile*> GetClosestGridTiles(engine::Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped);
+    std::optional<CellPos> TryGetValidGridCellPos();
+    bool CanPlaceActiveShapeOnGridAt(CellPos gridCellPos);
+    bool TryPlaceActiveShapeOnGrid(CellPos& cellPos);
+    // Whether the piece fits with its anchor on that cell, given the pieces on the board now.
+    bool CanPlaceShapeOnGridAt(const ShapeObject& shapeObject, CellPos gridCellPos) const;
+
+    // Drops whatever is held without a release (the level is cleared): no piece, no preview,
+    // no pointer served.
+    void Reset();
+
+private:
+    void DisposePlacementPreview();
+    void EndPickupAnimation();
+
+    engine::Component& m_board;
+    ArenaSettings& m_settings;
+    ArenaNodes& m_nodes;
+    const LevelData* const& m_level;
+    engine::TweenPtr m_pickupTween;
+    engine::Vec2 m_activeTargetPosition;  // where the held piece is asked to be
+};
