@@ -118,10 +118,12 @@ void AdsHost::Awake() {
 }
 
 void AdsHost::OnDestroy() {
+    HoldGameTime(false);
     if (platform::ads::Networks::Surface() == this) platform::ads::Networks::SetSurface(nullptr);
 }
 
 AdsHost::~AdsHost() {
+    HoldGameTime(false);
     if (platform::ads::Networks::Surface() == this) platform::ads::Networks::SetSurface(nullptr);
 }
 
@@ -232,6 +234,7 @@ void AdsHost::ShowFullScreen(FullScreen ad) {
 void AdsHost::Present(FullScreen ad) {
     current_ = std::move(ad);
     showing_ = true;
+    HoldGameTime(true);
     completed_ = false;
     elapsed_ = 0;
     if (auto* t = fullTag_ ? fullTag_->GetComponent<engine::Text>() : nullptr)
@@ -291,6 +294,21 @@ void AdsHost::Close(bool watchedToEnd) {
         FullScreen next = std::move(waiting_.front());
         waiting_.pop_front();
         Present(std::move(next));
+    }
+    // Game time resumes only when no advert is left on screen (the closing callback or the
+    // queue may have put up the next one).
+    if (!showing_) HoldGameTime(false);
+}
+
+void AdsHost::HoldGameTime(bool hold) {
+    if (hold == (heldOn_ != nullptr)) return;
+    if (hold) {
+        heldOn_ = engine::Engine::Current();
+        if (heldOn_) heldOn_->HoldGameTime();
+    } else {
+        // The engine that was held: the host never outlives the engine whose tree it sits in.
+        heldOn_->ReleaseGameTime();
+        heldOn_ = nullptr;
     }
 }
 

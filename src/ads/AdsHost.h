@@ -2,7 +2,9 @@
 // pending events once a frame on the main thread (only while something is pending, so an
 // idle game still sleeps), and is the surface on which networks without native views draw:
 // a banner strip along the bottom and a full-screen advert card with a countdown and a
-// close button, on a canvas above everything else.
+// close button, on a canvas above everything else. While a full-screen advert shows, the
+// game's own time stands still (its tasks, tweens, animations and the sounds they start);
+// the advert itself counts down on unscaled time.
 #pragma once
 #include <deque>
 #include <string>
@@ -51,6 +53,8 @@ private:
     void Present(FullScreen ad);
     void Close(bool watchedToEnd);
     void UpdateCountdown();
+    // Game time stands still while a full-screen advert covers the game.
+    void HoldGameTime(bool hold);
     engine::Task PumpLoop();
     engine::Task PlayLoop(uint64_t token);
 
@@ -62,6 +66,7 @@ private:
     bool showing_ = false, completed_ = false, pumping_ = false;
     double elapsed_ = 0;
     uint64_t token_ = 0;
+    engine::Engine* heldOn_ = nullptr;  // the engine whose game time this host holds
 };
 
 // Binds the developer test screen's ad buttons to the first network.

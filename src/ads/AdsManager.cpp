@@ -5,6 +5,7 @@
 #include "console/VConsole.h"
 #include "framework/GameTool.h"
 #include "framework/GuiManager.h"
+#include "i18n/Tips.h"
 #include "platform/Clock.h"
 
 namespace Tovrel {
@@ -138,7 +139,7 @@ void AdsManager::ShowRewardAd(std::function<void()> cb, const std::string& desc)
         Networks::Second().Show(id);
     } else {
         ClearReward();
-        ShowTip("视频未加载完成！");
+        ShowTip(tips::Text(tips::kVideoNotReady));
         return;
     }
     GameTool::LogEvent("reward_video", network, desc);

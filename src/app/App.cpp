@@ -136,7 +136,7 @@ void WindowLoop(engine::Engine& eng, SdlWindow& win) {
         bool busy = win.visible() && (eng.NeedsRedraw() || eng.IsAnimating());
         int timeoutMs = 0;
         if (!busy) {
-            double wake = eng.tasks().SecondsUntilNextWake(eng.time(), eng.unscaledTime(), eng.timeScale());
+            double wake = eng.tasks().SecondsUntilNextWake(eng.time(), eng.unscaledTime(), eng.effectiveTimeScale());
             timeoutMs = static_cast<int>(std::ceil(std::clamp(wake, 0.0, kMaxIdleSeconds) * 1000));
         }
         if (!win.Pump(eng, timeoutMs)) break;

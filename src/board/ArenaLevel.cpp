@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "framework/GameTool.h"
 #include "framework/GuiManager.h"
+#include "i18n/Tips.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -23,9 +24,6 @@ namespace {
 
 constexpr float kResultDelay = 1;
 constexpr float kBreakSeconds = 1.5f;
-const char* const kNoMoreHints = "已经没有提示了";
-// Shown when a level cannot be set up; the player is sent back to the menu.
-const char* const kLevelUnavailable = "关卡加载失败";
 
 void PlayEffect(const char* name) {
     if (Tovrel::SoundManager::Exists()) Tovrel::SoundManager::Instance()->PlayEffect(name);
@@ -131,7 +129,8 @@ void Arena::Start() {
         Clear();
         activeLevelData = nullptr;
         SetLevelSave(nullptr);
-        Tovrel::DataBase::ShowTip(kLevelUnavailable);
+        // The player is sent back to the menu with a tip.
+        Tovrel::DataBase::ShowTip(Tovrel::tips::Text(Tovrel::tips::kLevelUnavailable));
         SwitchScene("Main");
     }
 }
@@ -198,7 +197,7 @@ void Arena::UseHint() {
             break;
         }
     if (!next) {
-        Tovrel::DataBase::ShowTip(kNoMoreHints);
+        Tovrel::DataBase::ShowTip(Tovrel::tips::Text(Tovrel::tips::kNoMoreHints));
         return;
     }
     Global& store = Global::Instance();

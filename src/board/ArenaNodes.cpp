@@ -10,6 +10,7 @@
 #include "engine/Tween.h"
 #include "framework/GameTool.h"
 #include "platform/Log.h"
+#include "rules/PieceColours.h"
 #include "rules/Placement.h"
 
 using engine::Node;
@@ -284,6 +285,7 @@ Vec2 ArenaNodes::TrayCellSize() const { return m_settings.shapesContainer ? m_se
 
 void ArenaNodes::CreateShapes(const LevelData& levelData) {
     shapeScale = kFloatMax;
+    m_pieceColours = PieceColourIndices(levelData, static_cast<int32_t>(m_settings.shapeColors.size()));
     for (const LevelData::Shape& shape : levelData.Shapes()) {
         auto& piece = shapeObjects.emplace_back(CreateShape(levelData, shape, true));
         piece->shapeContainerMarker = m_settings.shapesContainer->node()->CreateChild("shape_marker");
@@ -357,8 +359,11 @@ void ArenaNodes::BuildShapeTiles(const Geometry& geometry, const LevelData::Shap
 }
 
 void ArenaNodes::SetShapeTileColor(ShapeObject& o) {
-    if (m_settings.shapeColors.empty()) throw std::out_of_range("the board has no piece colours");
-    const engine::Color c = m_settings.shapeColors[static_cast<size_t>(o.shape->index) % m_settings.shapeColors.size()];
+    const auto& colours = m_settings.shapeColors;
+    if (colours.empty()) throw std::out_of_range("the board has no piece colours");
+    const auto i = static_cast<size_t>(o.shape->index);
+    const size_t slot = i < m_pieceColours.size() ? static_cast<size_t>(m_pieceColours[i]) : i;
+    const engine::Color c = colours[slot % colours.size()];
     for (Tile* t : o.tiles)
         if (engine::Graphic* g = t->tileBkg.get()) g->SetColor(c);
 }

@@ -146,4 +146,6 @@ private:
     engine::Node* m_poolContainer = nullptr;
     BoardState m_gridState;
     BoardState* m_shown = nullptr;
+    // The colour index of each piece of the level: touching pieces never share one.
+    std::vector<int32_t> m_pieceColours;
 };

@@ -9,6 +9,7 @@
 
 #include "framework/GuiManager.h"
 #include "i18n/I18N.h"
+#include "i18n/Tips.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -279,7 +280,7 @@ bool DataBase::UseCoin(int coin) {
         return false;
     }
     if (m_coin < coin) {
-        ShowTip("资源不足");
+        ShowTip(tips::Text(tips::kNoCoins));
         return false;
     }
     SetCoin(Coin() - coin);

@@ -46,7 +46,7 @@ public:
     bool Review() const { return m_isReview; }
     void SetReview(bool v);
 
-    // Spends coins; shows "资源不足" and returns false when the balance is short.
+    // Spends coins; shows the not-enough-coins tip and returns false when the balance is short.
     bool UseCoin(int coin);
     // True when the last sign-in fell on today's local calendar date.
     bool HasSignIn() const;

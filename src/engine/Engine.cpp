@@ -357,7 +357,7 @@ bool Engine::Step(float dt) {
     inStep_ = true;
     ++frame_;
     udt_ = dt;
-    dt_ = dt * timeScale_;
+    dt_ = dt * effectiveTimeScale();
     unscaledTime_ += udt_;
     time_ += dt_;
 

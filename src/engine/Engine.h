@@ -84,6 +84,13 @@ public:
     float unscaledDeltaTime() const { return udt_; }
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    // Game time stands still while anyone holds it (a full-screen advert covers the game),
+    // whatever the time scale; unscaled time runs on. Holds nest: each hold is released once.
+    void HoldGameTime() { ++timeHolds_; }
+    void ReleaseGameTime() { if (timeHolds_ > 0) --timeHolds_; }
+    bool gameTimeHeld() const { return timeHolds_ > 0; }
+    // The scale game time runs at this frame: 0 while held, else the time scale.
+    float effectiveTimeScale() const { return timeHolds_ > 0 ? 0.0f : timeScale_; }
     float fixedDeltaTime = 0.02f;
     uint64_t frameCount() const { return frame_; }
 
@@ -211,6 +218,7 @@ private:
     TweenManager tweens_;
     double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
     float dt_ = 0, udt_ = 0, timeScale_ = 1;
+    int timeHolds_ = 0;
     uint64_t frame_ = 0;
     bool inStep_ = false;
     std::vector<WeakRef<Component>> animating_;

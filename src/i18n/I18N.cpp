@@ -1,11 +1,15 @@
 #include "i18n/I18N.h"
 
+#include <exception>
+
 #include <charconv>
 #include <cstdlib>
 
+#include "framework/LayoutDirection.h"
 #include "platform/Format.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
+#include "i18n/Tips.h"
 
 namespace Tovrel {
 
@@ -88,6 +92,7 @@ void I18N::SetLang(const std::string& lang) {
     }
     // Numbers and line breaks follow the language the player reads.
     platform::SetCurrentLanguage(defaultLang);
+    LayoutDirection::SetRightToLeft(platform::IsRightToLeftLanguage(defaultLang));
     if (OnLanguageChanged().Count() > 0) OnLanguageChanged().Invoke(defaultLang);
 }
 
@@ -132,6 +137,17 @@ void I18NText::Start() {
 void I18NText::OnDestroy() {
     if (m_listener) I18N::OnLanguageChanged().RemoveListener(m_listener);
     m_listener = 0;
+}
+
+std::string tips::Text(const Tip& tip) {
+    if (I18N* i18n = I18N::Exists() ? I18N::Instance() : nullptr) {
+        try {
+            return i18n->GetValue(tip.key);
+        } catch (const std::exception& e) {
+            platform::Log::Warning(std::string("[I18N] no translation of ") + tip.key + ": " + e.what());
+        }
+    }
+    return tip.chinese;
 }
 
 }  // namespace Tovrel

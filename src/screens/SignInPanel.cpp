@@ -4,6 +4,7 @@
 #include "console/VConsole.h"
 #include "data/Global.h"
 #include "i18n/I18N.h"
+#include "i18n/Tips.h"
 #include "platform/Clock.h"
 #include "platform/Math.h"
 #include "platform/Numbers.h"
@@ -50,7 +51,7 @@ void SignInPanel::UpdateView() {
 
 void SignInPanel::OnBtnCollect() {
     if (Global::Instance().HasSignIn()) {
-        screens::ShowTip(kAlreadySignedTip);
+        screens::ShowTip(Tovrel::tips::Text(Tovrel::tips::kSignedToday));
         return;
     }
     SignIn(signCoin);
@@ -58,7 +59,7 @@ void SignInPanel::OnBtnCollect() {
 
 void SignInPanel::OnBtnSign() {
     if (Global::Instance().HasSignIn()) {
-        screens::ShowTip(kAlreadySignedTip);
+        screens::ShowTip(Tovrel::tips::Text(Tovrel::tips::kSignedToday));
         return;
     }
     engine::WeakRef<SignInPanel> self(this);

@@ -9,8 +9,6 @@
 
 class SignInPanel : public engine::ComponentT<SignInPanel, Tovrel::PanelBase> {
 public:
-    static constexpr const char* kAlreadySignedTip = "今日已签到，请明天再来！";
-
     // Editor values.
     engine::WeakRef<engine::Node> dayList;  // child i shows day i + 1
     std::vector<int> signReward;            // coins of each step of the cycle

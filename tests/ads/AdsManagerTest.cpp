@@ -1,6 +1,7 @@
 // The ad front against the simulated networks: spacing of interstitials on a replaced clock,
 // who pays or clears the pending reward, the banner fallback, the ids of test mode.
 #include "AdsFixture.h"
+#include "framework/GameTool.h"
 
 namespace adstest {
 namespace {
@@ -328,6 +329,54 @@ TEST_F(AdsManagerTest, TestModeCreatesTheFirstNetworkWithItsTestIds) {
         EXPECT_EQ(AdsSetting::GetVideoId("Unity"), "rewardedVideo");
         // Any other network name reads the first network's production ids.
         EXPECT_EQ(AdsSetting::GetVideoId("Other"), "prod/video");
+    }
+}
+
+// While a full-screen advert covers the game its time stands still: a delay and a tween on
+// game time wait for the close (the window's visibility restoring the time scale does not
+// start them early), and go on from where they stood once the advert is gone.
+TEST_F(AdsManagerTest, FullScreenAdvertsHoldGameTimeUntilTheyClose) {
+    struct Case {
+        const char* kind;
+        std::function<void()> show;
+        double seconds;  // on screen, its countdown and the closing pause
+    } cases[] = {
+        {"interstitial", [] { AdsManager::ShowInterstitialAd(); }, 3.75},
+        {"rewarded", [] { AdsManager::ShowRewardAd([] {}, "GetCoin"); }, 5.75},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        InitAndLoad();
+        platform::Clock::Advance(130);
+        auto* owner = eng.FindObjectOfType<Tovrel::GuiManager>();
+        int fired = 0;
+        float value = 0;
+        Tovrel::GameTool::Delay(owner, 0.5f, [&] { ++fired; });
+        engine::tween::Float(owner, 0, 1, 1.0f, [&](float v) { value = v; })->SetEase(engine::Ease::Linear);
+        Run(0.25);
+        c.show();
+        eng.Step(kFrame);
+        ASSERT_TRUE(host()->FullScreenShowing());
+        EXPECT_TRUE(eng.gameTimeHeld());
+        const double held = eng.time();
+        const float before = value;
+        eng.SetTimeScale(1);
+        Run(c.seconds - 0.2);
+        EXPECT_TRUE(host()->FullScreenShowing());
+        EXPECT_EQ(eng.time(), held);
+        EXPECT_EQ(fired, 0);
+        EXPECT_EQ(value, before);
+        for (int i = 0; i < 60 && host()->FullScreenShowing(); ++i) eng.Step(kFrame);
+        ASSERT_FALSE(host()->FullScreenShowing());
+        EXPECT_FALSE(eng.gameTimeHeld());
+        EXPECT_EQ(eng.time(), held);
+        Run(0.2);
+        EXPECT_EQ(fired, 0) << "the delay had a quarter second left";
+        Run(0.1);
+        EXPECT_EQ(fired, 1);
+        Run(1);
+        EXPECT_EQ(value, 1);
+        ResetAll();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "framework/GuiManager.h"
+#include "i18n/Tips.h"
 #include "platform/Log.h"
 #include "platform/SystemInfo.h"
 #include "screens/BtnCoin.h"
@@ -121,7 +122,7 @@ TEST_F(PanelsTest, SigningInRecordsTheDayWrapsAfterTheSeventhAndRefusesTheSameDa
     p->OnBtnCollect();
     p->OnBtnSign();
     EXPECT_EQ(g.SignCnt(), 0);
-    EXPECT_EQ(gm->node()->Find("TipBg/LabTip")->GetComponent<engine::Text>()->text(), SignInPanel::kAlreadySignedTip);
+    EXPECT_EQ(gm->node()->Find("TipBg/LabTip")->GetComponent<engine::Text>()->text(), Tovrel::tips::kSignedToday.chinese);
     // A day later the cycle goes on from the first step.
     platform::Clock::Advance(24 * 3600);
     p->UpdateView();

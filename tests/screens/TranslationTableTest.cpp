@@ -10,6 +10,7 @@
 #include "framework/GameTool.h"
 #include "i18n/CSVReader.h"
 #include "i18n/I18N.h"
+#include "i18n/Tips.h"
 #include "platform/Json.h"
 
 namespace fs = std::filesystem;
@@ -191,6 +192,30 @@ TEST_F(TranslationTableTest, EveryRowFormatsWithTheEnglishPlaceholders) {
             const std::string text = Tovrel::CSVValueToString(it->second);
             EXPECT_EQ(Placeholders(text), want) << key << " " << lang << ": " << text;
             EXPECT_NO_THROW(Tovrel::FormatStrict(text, args)) << key << " " << lang << ": " << text;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own tips: the Chinese game reads exactly as it always did, and every other
+// language has words of its own (not the Chinese text copied over).
+TEST_F(TranslationTableTest, FixedTipsKeepTheirChineseTextAndAreTranslatedElsewhere) {
+    for (const auto& tip : Tovrel::tips::kAll) {
+        const auto& cn = table.Dic().at("CN");
+        auto it = cn.find(tip.key);
+        ASSERT_NE(it, cn.end()) << tip.key;
+        EXPECT_EQ(Tovrel::CSVValueToString(it->second), tip.chinese) << tip.key;
+        for (const auto& lang : kLanguages) {
+            if (lang == "CN" || lang == "TW") continue;
+            const auto& col = table.Dic().at(lang);
+            auto t = col.find(tip.key);
+            ASSERT_NE(t, col.end()) << tip.key << " " << lang;
+            const std::string text = Tovrel::CSVValueToString(t->second);
+            EXPECT_FALSE(text.empty()) << tip.key << " " << lang;
+            EXPECT_NE(text, tip.chinese) << tip.key << " " << lang;
         }
     }
 }

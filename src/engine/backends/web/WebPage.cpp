@@ -86,7 +86,7 @@ void WebPage::Schedule() {
         return;
     }
     // Asleep until input wakes us, or a timed task is due (or the heartbeat).
-    double wake = eng_->tasks().SecondsUntilNextWake(eng_->time(), eng_->unscaledTime(), eng_->timeScale());
+    double wake = eng_->tasks().SecondsUntilNextWake(eng_->time(), eng_->unscaledTime(), eng_->effectiveTimeScale());
     wake = std::clamp(wake, 0.0, kMaxIdleSeconds);
     timer_ = emscripten_set_timeout(&WebPage::TimerCallback, wake * 1000, this);
 }
