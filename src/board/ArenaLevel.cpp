@@ -217,6 +217,7 @@ void Arena::DisplayHint(int32_t shapeIndex) {
     const LevelData::Shape& shape = shapes[static_cast<size_t>(shapeIndex)];
     auto& hint = nodes.hintShapeObjects.emplace_back(nodes.CreateShape(*activeLevelData, shape, false));
     hint->tileContainer->SetName("hint_" + std::to_string(shape.index));
+    for (Tile* t : hint->tiles) t->ShowAsHint();
     auto* group = hint->tileContainer->AddComponent<engine::AlphaGroup>();
     UIAnimation* pulse = UIAnimation::Alpha(group, hintMinAlpha, hintMaxAlpha, hintAnimDuration);
     pulse->style = UIAnimation::Style::Custom;
