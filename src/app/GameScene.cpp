@@ -11,6 +11,7 @@
 #include "content/LevelDataManager.h"
 #include "data/Global.h"
 #include "framework/GuiManager.h"
+#include "framework/LayoutDirection.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "screens/Game.h"
@@ -39,11 +40,12 @@ public:
 Poly P(std::vector<Vec2> pts, Color c) { return Poly{std::move(pts), c, 0}; }
 
 // A round icon button: a dark disc with a light code-drawn symbol, so it needs no translation.
-Node* AddIconButton(Node* parent, const std::string& name, Vec2 pos, std::vector<Poly> symbol) {
+Node* AddIconButton(Node* parent, const std::string& name, Vec2 pos, std::vector<Poly> symbol, bool pointing = false) {
     Node* b = screens_ui::AddCard(parent, name, pos, {104, 104}, palette::Colour(palette::Ink::Veil), 52, 0);
     b->AddComponent<engine::Button>()->targetGraphic = b->GetComponent<engine::Image>();
     Node* icon = screens_ui::AddPolygon(b, "Icon", {0, 0}, {56, 56}, std::move(symbol));
     icon->GetComponent<engine::PolygonGraphic>()->raycastTarget = false;
+    icon->GetComponent<engine::PolygonGraphic>()->mirrorWithLayout = pointing;
     return b;
 }
 
@@ -110,6 +112,8 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     auto root = std::make_unique<Node>("Game");
     root->StretchToParent();
     root->AddComponent<engine::Canvas>()->sortingOrder = 0;
+    // The bars read from the right in a right-to-left language; the board keeps its layout.
+    root->AddComponent<Tovrel::LayoutMirror>();
     auto* bg = root->AddComponent<engine::Image>();
     bg->SetColor(board.backgroundBottom);
     bg->topColor = board.backgroundTop;
@@ -121,6 +125,7 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     boardNode->SetAnchors({0.5f, 1}, {0.5f, 1});
     boardNode->SetSizeDelta({engine::Engine::kDesignWidth, height});
     boardNode->SetAnchoredPosition({0, -L.gridTop - height * 0.5f});
+    boardNode->AddComponent<Tovrel::KeepLeftToRight>();
     auto* hit = boardNode->AddComponent<engine::Image>();
     hit->SetColor(palette::Colour(palette::Ink::Clear));
     Node* grid = boardNode->CreateChild("grid_container");
@@ -161,7 +166,7 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     top->SetPivot({0.5f, 1});
     top->SetSizeDelta({0, 130});
     top->SetAnchoredPosition({0, 0});
-    AddIconButton(top, "BtnBack", {-300, 0}, BackSymbol(c.onDark));
+    AddIconButton(top, "BtnBack", {-300, 0}, BackSymbol(c.onDark), true);
     Node* level = screens_ui::AddText(top, "TextLevel", "", c.large, {-40, 0}, {260, 70}, c.onDark);
     level->GetComponent<engine::Text>()->bold = true;
     Node* coins = screens_ui::AddCoinCounter(root.get(), screens_ui::kCoinCounterPos);
@@ -181,7 +186,7 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     Node* price = screens_ui::AddText(badge, "TextPrice", platform::FormatInteger(Global::Instance().HintCoin), 24, {0, 0},
                                       {64, 36}, c.ink);
     price->GetComponent<engine::Text>()->bold = true;
-    AddIconButton(bottom, "BtnNextLv", {270, 0}, NextSymbol(c.onDark));
+    AddIconButton(bottom, "BtnNextLv", {270, 0}, NextSymbol(c.onDark), true);
 
     // A held piece draws above the bars around the board.
     boardNode->SetAsLastSibling();

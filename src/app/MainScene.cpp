@@ -4,6 +4,7 @@
 #include "app/Icons.h"
 #include "app/ScreenParts.h"
 #include "app/ServiceRoots.h"
+#include "framework/LayoutDirection.h"
 #include "i18n/I18N.h"
 #include "screens/BundleItem.h"
 #include "screens/BundleView.h"
@@ -52,7 +53,9 @@ void AddHeader(Node* view, Main* main, const char* key, bool back, Tovrel::I18NT
     Node* b = AddPill(view, "BtnBack", K("Back"), {0, 0}, {170, 72}, c.neutral.Darken(0.25f), c.small);
     b->SetAnchors({0, 1}, {0, 1});
     b->SetAnchoredPosition({110, -44});
-    AddPolygon(b, "Arrow", {-58, 0}, {22, 28}, {{{{0.9f, 0.0f}, {0.9f, 1.0f}, {0.0f, 0.5f}}, c.onDark, 0}});
+    AddPolygon(b, "Arrow", {-58, 0}, {22, 28}, {{{{0.9f, 0.0f}, {0.9f, 1.0f}, {0.0f, 0.5f}}, c.onDark, 0}})
+        ->GetComponent<engine::PolygonGraphic>()
+        ->mirrorWithLayout = true;
     b->Find("Label")->SetAnchoredPosition({14, 0});
     b->Find("Label")->SetSizeDelta({120, 72});
     engine::WeakRef<Main> ref(main);
@@ -85,16 +88,18 @@ void BuildBundleView(Node* views, Main* main) {
     btn->targetGraphic = bg->GetComponent<engine::Image>();
     Node* type = AddCard(bg, "Type", {-240, 0}, {112, 112}, c.bundles[0].Darken(0.1f), 24, 0);
     type->AddComponent<engine::PolygonGraphic>()->scaleToRect = true;
-    Node* name = AddText(bg, "TextBundle", "", c.large * 0.85f, {60, 26}, {400, 64}, c.onDark, "", engine::TextAnchor::MiddleLeft);
+    // The name has the whole top row; the "last played" badge sits at the end of the row of
+    // counts below it, so no translation of either runs under the other.
+    Node* name = AddText(bg, "TextBundle", "", c.large * 0.85f, {76, 26}, {440, 64}, c.onDark, "", engine::TextAnchor::MiddleLeft);
     name->AddComponent<Tovrel::I18NText>();
     name->GetComponent<engine::Text>()->bold = true;
-    AddPolygon(bg, "StarIcon", {-150, -34}, {36, 36}, StarPolys(c.gold));
-    Node* star = AddText(bg, "TextStar", "0/0", c.small, {-50, -34}, {160, 44}, c.onDark, "", engine::TextAnchor::MiddleLeft);
-    AddPolygon(bg, "MedalIcon", {60, -34}, {34, 34}, {{CirclePoints(16, 0.5f), c.onDark, 0}});
-    Node* medal = AddText(bg, "TextMedal", "0/0", c.small, {150, -34}, {140, 44}, c.onDark, "", engine::TextAnchor::MiddleLeft);
-    Node* recent = AddCard(bg, "Recent", {230, 48}, {170, 44}, Color{1, 1, 1, 0.25f}, 22, 0);
+    AddPolygon(bg, "StarIcon", {-128, -34}, {36, 36}, StarPolys(c.gold));
+    Node* star = AddText(bg, "TextStar", "0/0", c.small, {-46, -34}, {120, 44}, c.onDark, "", engine::TextAnchor::MiddleLeft);
+    AddPolygon(bg, "MedalIcon", {34, -34}, {32, 32}, {{CirclePoints(16, 0.5f), c.onDark, 0}});
+    Node* medal = AddText(bg, "TextMedal", "0/0", c.small, {96, -34}, {84, 44}, c.onDark, "", engine::TextAnchor::MiddleLeft);
+    Node* recent = AddCard(bg, "Recent", {230, -34}, {170, 44}, c.badge, 22, 0);
     recent->GetComponent<engine::Image>()->raycastTarget = false;
-    AddText(recent, "Label", "", 22, {0, 0}, {166, 40}, c.onDark, K("Recent"));
+    AddText(recent, "Label", "", 22, {0, 0}, {158, 40}, c.onDark, K("Recent"))->GetComponent<engine::Text>()->bold = true;
     auto* it = item->AddComponent<BundleItem>();
     it->textBuddle = name->GetComponent<Tovrel::I18NText>();
     it->textStar = star->GetComponent<engine::Text>();
@@ -189,6 +194,7 @@ void BuildMainScene(std::vector<std::unique_ptr<Node>>& roots) {
     bg->SetColor(c.bgBottom);
     bg->topColor = c.bgTop;
     bg->raycastTarget = false;
+    root->AddComponent<Tovrel::LayoutMirror>();
     auto* main = root->AddComponent<Main>();
     main->bundleTypes = BundleTypeSprites();
     engine::WeakRef<Main> ref(main);
@@ -264,8 +270,8 @@ void BuildMainScene(std::vector<std::unique_ptr<Node>>& roots) {
     row->SetAnchoredPosition({0, -kTopBarHeight - 14});
     row->SetSizeDelta({0, 84});
     Node* daily = AddPill(row, "BtnSign", K("DailyReward"), {-170, 0}, {300, 80}, c.warm, c.small);
-    AddPolygon(daily, "Gift", {-118, 2}, {40, 40}, {{{{0.1f, 0.0f}, {0.9f, 0.0f}, {0.9f, 0.6f}, {0.1f, 0.6f}}, c.onDark, 0},
-                                                     {{{0.0f, 0.62f}, {1.0f, 0.62f}, {1.0f, 0.85f}, {0.0f, 0.85f}}, c.onDark, 0}});
+    AddPolygon(daily, "Gift", {-118, 2}, {40, 40}, {{{{0.1f, 0.0f}, {0.9f, 0.0f}, {0.9f, 0.6f}, {0.1f, 0.6f}}, palette::TextOn(c.warm), 0},
+                                                     {{{0.0f, 0.62f}, {1.0f, 0.62f}, {1.0f, 0.85f}, {0.0f, 0.85f}}, palette::TextOn(c.warm), 0}});
     daily->Find("Label")->SetAnchoredPosition({24, 0});
     daily->Find("Label")->SetSizeDelta({220, 80});
     Node* settings = AddPill(row, "BtnSetting", K("Settings"), {140, 0}, {260, 80}, c.accent, c.small);

@@ -177,6 +177,9 @@ void Arena::SetupLevel(const LevelData& levelData) {
 
     // Opening a level makes it the level in progress, even before a piece is moved.
     if (SaveProgress()) m_levelSaveData->SaveData();
+    // A save of a full board (the game ended between the last drop and the completion's clear)
+    // completes now, the way the last drop would have.
+    CheckLevelCompleted();
 }
 
 void Arena::Clear() {
