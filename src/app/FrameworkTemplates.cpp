@@ -1,6 +1,7 @@
 #include "app/FrameworkTemplates.h"
 
 #include "console/VConsole.h"
+#include "framework/LayoutDirection.h"
 #include "i18n/I18N.h"
 
 namespace app::framework_ui {
@@ -47,7 +48,7 @@ Node* AddPillButton(Node* parent, const std::string& name, const std::string& te
     img->cornerRadius = size.y / 2;
     img->shadow = 6;
     n->AddComponent<engine::Button>();
-    AddLabel(n, "Label", text, look.mediumText, {0, 0}, size, look.onButton, langKey);
+    AddLabel(n, "Label", text, look.mediumText, {0, 0}, size, palette::TextOn(color), langKey);
     return n;
 }
 
@@ -103,6 +104,8 @@ std::unique_ptr<Node> BuildPanelCard(const std::string& name, const std::string&
     img->cornerRadius = look.cardRadius;
     img->shadow = look.cardShadowSize;
     img->shadowColor = look.cardShadow;
+    // Every panel reads from the right in a right-to-left language.
+    card->AddComponent<Tovrel::LayoutMirror>();
     AddLabel(card.get(), "LabTitle", titleKey, look.largeText, {0, size.y / 2 - 70}, {size.x - 80, 80}, look.ink, titleKey);
     Node* content = card->CreateChild("Content");
     content->SetAnchoredPosition({0, 10});
@@ -124,6 +127,8 @@ std::unique_ptr<Node> MakeVConsoleRoot() {
     auto root = std::make_unique<Node>("VConsole");
     root->StretchToParent();
     root->AddComponent<engine::Canvas>()->sortingOrder = 1000;
+    // Its corner follows the free corner of the screens' top bars.
+    root->AddComponent<Tovrel::LayoutMirror>();
     auto* console = root->AddComponent<Tovrel::VConsole>();
 
     // Between the bar at the top and the advert banner at the bottom; the console shows only

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "app/Catalogue.h"
+#include "app/DailyLevel.h"
 #include "app/Icons.h"
 #include "app/ScreenParts.h"
 #include "app/ServiceRoots.h"
@@ -11,6 +12,7 @@
 #include "content/LevelDataManager.h"
 #include "data/Global.h"
 #include "framework/GuiManager.h"
+#include "framework/LayoutDirection.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "screens/Game.h"
@@ -30,6 +32,15 @@ std::shared_ptr<LevelData>& PlayTextSlot() {
     return level;
 }
 
+struct DailyPlay {
+    std::shared_ptr<const LevelData> level;
+    std::string date;
+};
+DailyPlay& DailySlot() {
+    static DailyPlay play;
+    return play;
+}
+
 // Keeps the level a scene plays from outside the packs alive as long as the scene.
 class LevelHolder : public engine::ComponentT<LevelHolder> {
 public:
@@ -39,11 +50,12 @@ public:
 Poly P(std::vector<Vec2> pts, Color c) { return Poly{std::move(pts), c, 0}; }
 
 // A round icon button: a dark disc with a light code-drawn symbol, so it needs no translation.
-Node* AddIconButton(Node* parent, const std::string& name, Vec2 pos, std::vector<Poly> symbol) {
+Node* AddIconButton(Node* parent, const std::string& name, Vec2 pos, std::vector<Poly> symbol, bool pointing = false) {
     Node* b = screens_ui::AddCard(parent, name, pos, {104, 104}, palette::Colour(palette::Ink::Veil), 52, 0);
     b->AddComponent<engine::Button>()->targetGraphic = b->GetComponent<engine::Image>();
     Node* icon = screens_ui::AddPolygon(b, "Icon", {0, 0}, {56, 56}, std::move(symbol));
     icon->GetComponent<engine::PolygonGraphic>()->raycastTarget = false;
+    icon->GetComponent<engine::PolygonGraphic>()->mirrorWithLayout = pointing;
     return b;
 }
 
@@ -110,6 +122,8 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     auto root = std::make_unique<Node>("Game");
     root->StretchToParent();
     root->AddComponent<engine::Canvas>()->sortingOrder = 0;
+    // The bars read from the right in a right-to-left language; the board keeps its layout.
+    root->AddComponent<Tovrel::LayoutMirror>();
     auto* bg = root->AddComponent<engine::Image>();
     bg->SetColor(board.backgroundBottom);
     bg->topColor = board.backgroundTop;
@@ -121,6 +135,7 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     boardNode->SetAnchors({0.5f, 1}, {0.5f, 1});
     boardNode->SetSizeDelta({engine::Engine::kDesignWidth, height});
     boardNode->SetAnchoredPosition({0, -L.gridTop - height * 0.5f});
+    boardNode->AddComponent<Tovrel::KeepLeftToRight>();
     auto* hit = boardNode->AddComponent<engine::Image>();
     hit->SetColor(palette::Colour(palette::Ink::Clear));
     Node* grid = boardNode->CreateChild("grid_container");
@@ -153,6 +168,10 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     if (auto level = PlayTextSlot()) {
         root->AddComponent<LevelHolder>()->level = level;
         arena->levelOverride = level.get();
+    } else if (const DailyPlay& daily = DailySlot(); daily.level) {
+        root->AddComponent<LevelHolder>()->level = daily.level;
+        arena->levelOverride = daily.level.get();
+        arena->dailyDate = daily.date;
     }
 
     // The bar at the top: back, the level name, the coins.
@@ -161,7 +180,7 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     top->SetPivot({0.5f, 1});
     top->SetSizeDelta({0, 130});
     top->SetAnchoredPosition({0, 0});
-    AddIconButton(top, "BtnBack", {-300, 0}, BackSymbol(c.onDark));
+    AddIconButton(top, "BtnBack", {-300, 0}, BackSymbol(c.onDark), true);
     Node* level = screens_ui::AddText(top, "TextLevel", "", c.large, {-40, 0}, {260, 70}, c.onDark);
     level->GetComponent<engine::Text>()->bold = true;
     Node* coins = screens_ui::AddCoinCounter(root.get(), screens_ui::kCoinCounterPos);
@@ -181,7 +200,7 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     Node* price = screens_ui::AddText(badge, "TextPrice", platform::FormatInteger(Global::Instance().HintCoin), 24, {0, 0},
                                       {64, 36}, c.ink);
     price->GetComponent<engine::Text>()->bold = true;
-    AddIconButton(bottom, "BtnNextLv", {270, 0}, NextSymbol(c.onDark));
+    AddIconButton(bottom, "BtnNextLv", {270, 0}, NextSymbol(c.onDark), true);
 
     // A held piece draws above the bars around the board.
     boardNode->SetAsLastSibling();
@@ -190,9 +209,13 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     // level is done either way.
     Node* outsideResult = AddOutsidePacksResult(root.get());
     engine::WeakRef<Node> outsideResultRef(outsideResult);
-    arena->showResult = [outsideResultRef, outsidePacks = arena->levelOverride != nullptr] {
+    // A daily puzzle has a result of its own kind: the panel pays the day's reward.
+    const bool outsidePacks = arena->levelOverride != nullptr && arena->dailyDate.empty();
+    arena->showResult = [outsideResultRef, outsidePacks, date = arena->dailyDate] {
         if (!outsidePacks) {
-            if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->ShowUi("ResultPanel");
+            if (!Tovrel::GuiManager::Exists()) return;
+            if (date.empty()) Tovrel::GuiManager::Instance()->ShowUi("ResultPanel");
+            else Tovrel::GuiManager::Instance()->ShowUi("ResultPanel", Tovrel::PanelParams{{"daily", date}});
         } else if (Node* p = outsideResultRef.get()) {
             p->SetActive(true);
         }
@@ -203,7 +226,7 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     game->textLevel = level->GetComponent<engine::Text>();
     if (Node* t = coins->Find("TextCoin")) game->textCoin = t->GetComponent<engine::Text>();
     game->ajustNode = root.get();
-    game->onLeaveToMenu = [] { SetPlayText(""); };
+    game->onLeaveToMenu = [] { EndPlayOutsidePacks(); };
     {
         engine::WeakRef<Game> g(game);
         screens::WireButton(game, outsideResult->FindDeep("BtnHome"), [g] { g->OnBtnHome(); });
@@ -212,11 +235,35 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     roots.push_back(std::move(root));
 }
 
-void RegisterGameScene(engine::Engine& eng) { eng.RegisterScene(kGameScene, BuildGameScene); }
+void RegisterGameScene(engine::Engine& eng) {
+    eng.RegisterScene(kGameScene, BuildGameScene);
+    // The screens open the daily puzzle through here: making its level is the app's part.
+    screens::SetDailyOpener([](int64_t day) {
+        engine::Engine* e = engine::Engine::Current();
+        std::string error;
+        if (e && StartDaily(*e, day, error)) return true;
+        platform::Log::Error("[Daily] " + (e ? error : std::string("there is no engine")));
+        return false;
+    });
+}
 
 void SetPlayText(const std::string& levelText) {
-    if (levelText.empty()) PlayTextSlot().reset();
-    else PlayTextSlot() = std::make_shared<LevelData>(levelText, "play-text", 0);
+    if (levelText.empty()) {
+        PlayTextSlot().reset();
+        return;
+    }
+    PlayTextSlot() = std::make_shared<LevelData>(levelText, "play-text", 0);
+    DailySlot() = {};
+}
+
+void SetDailyPlay(std::shared_ptr<const LevelData> level, const std::string& date) {
+    PlayTextSlot().reset();
+    DailySlot() = level ? DailyPlay{std::move(level), date} : DailyPlay{};
+}
+
+void EndPlayOutsidePacks() {
+    PlayTextSlot().reset();
+    DailySlot() = {};
 }
 
 const LevelData* PlayTextLevel() { return PlayTextSlot().get(); }
@@ -245,7 +292,7 @@ bool StartPlay(engine::Engine& eng, const std::string& bundlePackLevel, std::str
     }
     // The scene brings the catalogue; the store loads once the catalogue is there, so the
     // pack counters follow it.
-    SetPlayText("");
+    EndPlayOutsidePacks();
     EnsureGameScene(eng);
     eng.LoadScene(kGameScene);
     Global& g = Global::Instance();

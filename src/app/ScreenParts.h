@@ -31,6 +31,7 @@ struct Palette {
     engine::Color goldDark = palette::Colour(palette::Ink::GoldDark);
     engine::Color locked = palette::Colour(palette::Ink::Locked);
     engine::Color veil = palette::Colour(palette::Ink::Veil);
+    engine::Color badge = palette::Colour(palette::Ink::Badge);
     std::vector<engine::Color> bundles = palette::BundleColours();
     float small = palette::kTextSmall, medium = palette::kTextMedium, large = palette::kTextLarge;
 };

@@ -8,6 +8,7 @@
 #include "audio_fx/SoundManager.h"
 #include "effects/EffectManager.h"
 #include "engine/Resources.h"
+#include "framework/LayoutDirection.h"
 #include "i18n/CSVReader.h"
 #include "platform/Log.h"
 
@@ -66,8 +67,15 @@ std::unique_ptr<Node> EffectRoot() {
     ps->startColor = c.gold;
     ps->shapeRadius = 30;
     ps->look = engine::ParticleEmitter::Look::Coin;
+    // The coins fly to the counter's icon, which sits on the other side in a mirrored layout.
+    root->AddComponent<Tovrel::LayoutMirror>();
+    Node* target = root->CreateChild("CoinTarget");
+    target->SetAnchors({0, 0}, {0, 0});
+    target->SetSizeDelta({0, 0});
+    target->SetAnchoredPosition({kCoinCounterPos.x - 60, kCoinCounterPos.y});
     auto* fixer = psNode->AddComponent<ParticleEndPosFixer>();
     fixer->target = {kCoinCounterPos.x - 60, kCoinCounterPos.y, 0};
+    fixer->targetObj = target;
     fixer->timeDelay = 0.25f;
     auto* em = root->AddComponent<EffectManager>();
     em->coinPs = ps;

@@ -7,6 +7,7 @@
 #include "app/Icons.h"
 #include "app/ScreenParts.h"
 #include "content/LevelDataManager.h"
+#include "framework/LayoutDirection.h"
 #include "screens/ScreenUtil.h"
 
 namespace app::screens_ui {
@@ -23,7 +24,8 @@ void InstallSpriteLooks() {
     done = true;
     const Palette& c = Colors();
     auto knob = [](engine::Image& img, float x) {
-        if (Node* k = img.node()->Find("Knob")) k->SetAnchoredPosition({x, 0});
+        // "On" is the end a row's reading ends at: the right, or the left when mirrored.
+        if (Node* k = img.node()->Find("Knob")) k->SetAnchoredPosition({Tovrel::LaidOutRightToLeft(k) ? -x : x, 0});
     };
     screens::RegisterSpriteLook("art/switch-on", [c, knob](engine::Image& img) {
         img.SetColor(c.go);
@@ -39,6 +41,8 @@ void InstallSpriteLooks() {
             img.topColor = col.Lighten(0.15f);
             img.outlineWidth = current ? 5 : 0;
             img.outlineColor = Color::White();
+            // The number takes the label colour of its face (dark on amber, white on green).
+            if (auto* t = screens::LabelOf(img.node())) t->SetColor(palette::TextOn(col));
             if (Node* l = img.node()->Find("Lock")) l->SetActive(lock);
             if (Node* k = img.node()->Find("Check")) k->SetActive(pass);
         };
@@ -50,7 +54,7 @@ void InstallSpriteLooks() {
     for (size_t i = 0; i < bundles.size(); ++i) {
         Color col = c.bundles[i % c.bundles.size()];
         screens::RegisterSpriteLook("art/bundle-bg/" + std::to_string(i), [col](engine::Image& img) {
-            img.SetColor(col.Darken(0.18f));
+            img.SetColor(col.Darken(palette::kBundleCardDarken));
             img.topColor = col;
         });
         // The picture follows the bundle's level type, read from its first level when first drawn.

@@ -1,7 +1,9 @@
 // The hands-on half of the board: picking a piece up from the board or the tray, the piece
 // following the finger, the search for the cell where it would land with its translucent
 // preview there, and the release that snaps it onto the board or sends it back to the tray.
-// Every release of a held piece goes to the board, which writes the level in progress.
+// Every release of a held piece goes to the board, which writes the level in progress. A
+// tray piece is taken up by the press; a piece on the board only by the drag that follows
+// (the engine's drag threshold), so a tap leaves it where it lies.
 //
 // Animations of one piece never fight: a pickup stops the piece's running return animation
 // (the piece is taken from wherever the animation had brought it), and a release ends the
@@ -50,14 +52,19 @@ void ArenaDrag::OnPointerDown(const engine::PointerEvent& e) {
     isPointerActive = true;
     activePointerId = e.pointerId;
 
-    bool picked = false;
     const ArenaSettings& s = m_settings;
-    if (s.gridContainer && s.gridContainer->ContainsScreenPoint(e.position))
-        picked = TryStartDraggingShapeOnGrid(e.position);
-    else if (s.shapesContainer && s.shapesContainer->node()->ContainsScreenPoint(e.position))
-        picked = TryStartDraggingShapeInContainer(e.position);
-    if (!picked) return;
+    if (s.gridContainer && s.gridContainer->ContainsScreenPoint(e.position)) {
+        // A placed piece waits for the drag to begin: a tap leaves it where it lies.
+        m_pressOnGrid = e.position;
+        return;
+    }
+    if (s.shapesContainer && s.shapesContainer->node()->ContainsScreenPoint(e.position) &&
+        TryStartDraggingShapeInContainer(e.position))
+        BeginHold();
+}
 
+void ArenaDrag::BeginHold() {
+    // The held piece has left its cells by now: what it fits on is learnt from here on.
     BuildCellIndex();
     m_previewCell.reset();
     activeShapeObjectPlacement = m_nodes.CreateShape(*m_level, *activeShapeObject->shape, false);
@@ -69,7 +76,14 @@ void ArenaDrag::OnPointerDown(const engine::PointerEvent& e) {
 }
 
 void ArenaDrag::OnDrag(const engine::PointerEvent& e) {
-    if (!isPointerActive || e.pointerId != activePointerId || !activeShapeObject) return;
+    if (!isPointerActive || e.pointerId != activePointerId) return;
+    if (m_pressOnGrid) {
+        // The drag has begun: the placed piece under the press is lifted towards the finger.
+        const Vec2 press = *m_pressOnGrid;
+        m_pressOnGrid.reset();
+        if (TryStartDraggingShapeOnGrid(press, e.position)) BeginHold();
+    }
+    if (!activeShapeObject) return;
     UpdateActiveShapeObjectPosition(e.position, true);
     std::optional<CellPos> cell = TryGetValidGridCellPos();
     if (!activeShapeObjectPlacement) return;
@@ -83,6 +97,8 @@ void ArenaDrag::OnDrag(const engine::PointerEvent& e) {
 void ArenaDrag::OnPointerUp(const engine::PointerEvent& e) {
     if (!isPointerActive || e.pointerId != activePointerId) return;
     if (!activeShapeObject) {
+        // Nothing held, or a placed piece tapped: it stays, unsaved and unheard.
+        m_pressOnGrid.reset();
         isPointerActive = false;
         return;
     }
@@ -106,15 +122,22 @@ void ArenaDrag::OnPointerUp(const engine::PointerEvent& e) {
 
 // ---- picking up ----
 
-bool ArenaDrag::TryStartDraggingShapeOnGrid(Vec2 screenPosition) {
-    Vec2 p;
-    if (!m_settings.gridContainer->ScreenPointToLocalPoint(screenPosition, p)) return false;
-    GridTile* cell = GetClosestGridTile(p, false, false);
-    ShapeObject* piece = cell ? m_nodes.PlacedShape(*cell) : nullptr;
+bool ArenaDrag::TryStartDraggingShapeOnGrid(Vec2 screenPosition) { return TryStartDraggingShapeOnGrid(screenPosition, screenPosition); }
+
+bool ArenaDrag::TryStartDraggingShapeOnGrid(Vec2 pressPosition, Vec2 fingerPosition) {
+    GridTile* cell = nullptr;
+    ShapeObject* piece = PlacedShapeNear(pressPosition, cell);
     if (!piece) return false;
     m_nodes.RemoveShapeFromGrid(*piece, *cell);
-    SetShapeObjectAsActive(*piece, screenPosition);
+    SetShapeObjectAsActive(*piece, fingerPosition);
     return true;
+}
+
+ArenaDrag::ShapeObject* ArenaDrag::PlacedShapeNear(Vec2 screenPosition, GridTile*& cell) {
+    Vec2 p;
+    if (!m_settings.gridContainer->ScreenPointToLocalPoint(screenPosition, p)) return nullptr;
+    cell = GetClosestGridTile(p, false, false);
+    return cell ? m_nodes.PlacedShape(*cell) : nullptr;
 }
 
 bool ArenaDrag::TryStartDraggingShapeInContainer(Vec2 screenPosition) {
@@ -366,6 +389,7 @@ void ArenaDrag::DisposePlacementPreview() {
 }
 
 void ArenaDrag::Reset() {
+    m_pressOnGrid.reset();
     DisposePlacementPreview();
     m_index = CellIndex{};
     m_previewCell.reset();

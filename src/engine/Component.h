@@ -66,6 +66,10 @@ public:
     // Drawing and hit testing.
     virtual void Draw(DrawContext& ctx) {}
     virtual bool IsRaycastTarget() const { return false; }
+    // The layout turns between left-to-right and right-to-left: flip what this component
+    // keeps by side (an alignment, a fill direction, a grid's first column). The node's own
+    // rect is flipped by the caller; calling this twice restores the component.
+    virtual void MirrorX() {}
 
     // Copying for node templates.
     virtual std::unique_ptr<Component> Clone() const = 0;

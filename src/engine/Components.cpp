@@ -12,9 +12,14 @@ namespace engine {
 
 void Image::Draw(DrawContext& ctx) {
     Rect r = ctx.localRect;
+    const bool fromRight = type == Type::Filled && fillMethod == FillMethod::Horizontal && fillFromRight;
     if (type == Type::Filled) {
-        if (fillMethod == FillMethod::Horizontal) r.width *= fill_;
-        else r.height *= fill_;
+        if (fillMethod == FillMethod::Horizontal) {
+            if (fromRight) r.x += r.width * (1 - fill_);
+            r.width *= fill_;
+        } else {
+            r.height *= fill_;
+        }
     }
     if (r.width <= 0 || r.height <= 0) return;
     Color c = color_ * tint_;
@@ -34,8 +39,13 @@ void Image::Draw(DrawContext& ctx) {
     if (sprite && sprite->texture) {
         Rect uv{0, 0, 1, 1};
         if (type == Type::Filled) {
-            if (fillMethod == FillMethod::Horizontal) uv.width = fill_;
-            else { uv.y = 1 - fill_; uv.height = fill_; }
+            if (fillMethod == FillMethod::Horizontal) {
+                uv.width = fill_;
+                if (fromRight) uv.x = 1 - fill_;
+            } else {
+                uv.y = 1 - fill_;
+                uv.height = fill_;
+            }
         }
         ctx.Submit(mb);
         MeshBuilder tex;
@@ -75,6 +85,16 @@ void PolygonGraphic::Draw(DrawContext& ctx) {
         else mb.AddConvex(*pts, p.color * t);
     }
     ctx.Submit(mb);
+}
+
+void PolygonGraphic::MirrorX() {
+    if (!mirrorWithLayout) return;
+    // A scaled shape flips inside its rect; a local one about the pivot, which flips with it.
+    for (auto& p : polys) {
+        for (auto& q : p.points) q.x = scaleToRect ? 1 - q.x : -q.x;
+        std::reverse(p.points.begin(), p.points.end());  // keeps the winding
+    }
+    SetDrawDirty();
 }
 
 static bool InConvex(const std::vector<Vec2>& pts, Vec2 p) {
@@ -162,6 +182,16 @@ void Text::Draw(DrawContext& ctx) {
     ctx.renderer->DrawText(req, ctx.world, ctx.localRect, ctx.alpha);
 }
 
+TextAnchor MirrorAnchorX(TextAnchor a) {
+    int i = static_cast<int>(a);
+    return static_cast<TextAnchor>(i - i % 3 + (2 - i % 3));
+}
+
+void Text::MirrorX() {
+    alignment = MirrorAnchorX(alignment);
+    SetDrawDirty();
+}
+
 // ---- Interaction ----
 
 bool GroupsAllowInteraction(const Node* n) {
@@ -240,8 +270,12 @@ void Slider::SetValue(float v) {
 }
 void Slider::Refresh() {
     float t = normalizedValue();
-    if (auto* f = fillRect.get()) f->SetAnchorMax({t, f->anchorMax().y});
-    if (auto* h = handleRect.get()) h->SetAnchors({t, h->anchorMin().y}, {t, h->anchorMax().y});
+    if (auto* f = fillRect.get()) {
+        if (fromRight) f->SetAnchors({1 - t, f->anchorMin().y}, {1, f->anchorMax().y});
+        else f->SetAnchors({0, f->anchorMin().y}, {t, f->anchorMax().y});
+    }
+    float at = fromRight ? 1 - t : t;
+    if (auto* h = handleRect.get()) h->SetAnchors({at, h->anchorMin().y}, {at, h->anchorMax().y});
     SetDrawDirty(true);
 }
 void Slider::SetFromPointer(Vec2 screen) {
@@ -250,6 +284,7 @@ void Slider::SetFromPointer(Vec2 screen) {
     if (!node()->ScreenPointToLocalPoint(screen, l)) return;
     Rect r = node()->rect();
     float t = r.width > 0 ? Clamp01((l.x - r.x) / r.width) : 0;
+    if (fromRight) t = 1 - t;
     SetValue(minValue + (maxValue - minValue) * t);
 }
 void Slider::OnPointerDown(const PointerEvent& e) { SetFromPointer(e.position); }
@@ -292,8 +327,11 @@ Vec2 GridLayoutGroup::CellPosition(int index, int count) const {
     float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
     float x = padding.left + (availW - needW) * fx + col * (cellSize.x + spacing.x);
     float y = padding.top + (availH - needH) * fy + row * (cellSize.y + spacing.y);
+    if (rightToLeft) x = size.x - x - cellSize.x;  // the whole grid seen in a mirror
     return {x, y};  // from the top-left corner, y downwards
 }
+
+void GridLayoutGroup::MirrorX() { rightToLeft = !rightToLeft; }
 
 void GridLayoutGroup::Apply() {
     if (!node()) return;

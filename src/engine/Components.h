@@ -16,6 +16,9 @@
 
 namespace engine {
 
+// The same anchor seen in a mirror: left and right swap, the centre and the row stay.
+TextAnchor MirrorAnchorX(TextAnchor a);
+
 void MarkDirty();  // something visible changed, not saying what: the next frame looks at every node
 
 // Orders top-level trees: a higher sorting order draws later and takes hits first.
@@ -63,7 +66,9 @@ public:
     Color topColor{0, 0, 0, 0};  // when alpha > 0: vertical gradient from color (bottom) to this
     float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 0};
+    bool fillFromRight = false;  // a horizontal fill grows from the right edge
     void Draw(DrawContext& ctx) override;
+    void MirrorX() override { fillFromRight = !fillFromRight; SetDrawDirty(); }
 
 private:
     float fill_ = 1;
@@ -80,6 +85,10 @@ public:
     std::vector<Poly> polys;
     // Local points are multiplied by the node's rect size when true (shapes in 0..1 units).
     bool scaleToRect = false;
+    // A picture that points somewhere (an arrow): a right-to-left layout draws it flipped.
+    // Others (a star, a coin, a play sign) keep their drawing and only move.
+    bool mirrorWithLayout = false;
+    void MirrorX() override;
     void SetPolys(std::vector<Poly> p) { polys = std::move(p); SetDrawDirty(); }
     void Draw(DrawContext& ctx) override;
     bool ContainsLocal(Vec2 p) const;
@@ -99,6 +108,7 @@ public:
     float preferredWidth() const;
     float preferredHeight() const;
     void Draw(DrawContext& ctx) override;
+    void MirrorX() override;
     static std::string StripMarkup(std::string_view s);
 
 private:
@@ -167,8 +177,9 @@ public:
     Event<float> onValueChanged;
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
-    WeakRef<Node> fillRect;    // anchorMax.x follows the value
+    WeakRef<Node> fillRect;    // anchorMax.x follows the value (anchorMin.x from the right)
     WeakRef<Node> handleRect;  // anchors follow the value
+    bool fromRight = false;    // the value grows leftwards, from the right end
     float value() const { return value_; }
     void SetValue(float v);
     void SetValueWithoutNotify(float v);
@@ -177,6 +188,7 @@ public:
     void OnDrag(const PointerEvent& e) override;
     void Start() override { Refresh(); }
     void RemapReferences(const CloneMap& m) override;
+    void MirrorX() override { fromRight = !fromRight; Refresh(); }
 
 private:
     void SetFromPointer(Vec2 screen);
@@ -198,7 +210,9 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
+    bool rightToLeft = false;  // the first column is the rightmost: the whole grid mirrored
     void OnLayout() override { Apply(); }
+    void MirrorX() override;
     void Apply();
     // Where the i-th of n laid-out children goes, as an anchored position from the top-left.
     Vec2 CellPosition(int index, int count) const;

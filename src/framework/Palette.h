@@ -52,6 +52,9 @@ enum class Ink : uint8_t {
     TipBg,
     TipEdge,    // keeps the tip apart from a dark board behind it
     Console,
+    // A "go" face deep enough for a white label (the piece hue is too light for it), and the dark glass under a badge's label on a coloured card.
+    ButtonGo,
+    Badge,
     // The adverts' own drawing.
     AdBackdrop,
     AdBannerTop,
@@ -69,9 +72,18 @@ const std::vector<engine::Color>& PieceColours();
 const std::vector<engine::Color>& BundleColours();
 
 // The roles of the panels' buttons.
-inline constexpr Ink kAccent = Ink::Blue;      // the main action of a panel that is not "go"
-inline constexpr Ink kGo = Ink::BluishGreen;  // the main action
-inline constexpr Ink kWarm = Ink::Orange;     // offers and the current level
+inline constexpr Ink kAccent = Ink::Blue;   // the main action of a panel that is not "go"
+inline constexpr Ink kGo = Ink::ButtonGo;   // the main action
+inline constexpr Ink kWarm = Ink::Orange;   // offers and the current level: amber, with dark labels
+
+// The label colour for text on a face of colour bg: the dark ink or white, whichever stands
+// further apart from it (WCAG contrast), so amber faces get dark labels and deep ones white.
+const engine::Color& TextOn(const engine::Color& bg);
+// The WCAG 2 contrast ratio of two opaque colours (1 to 21) and a colour's relative luminance.
+float Contrast(const engine::Color& a, const engine::Color& b);
+float Luminance(const engine::Color& c);
+// How much a bundle's colour is darkened behind white text on its card.
+inline constexpr float kBundleCardDarken = 0.38f;
 
 // The type scale: small, medium and large text.
 inline constexpr float kTextSmall = 28, kTextMedium = 36, kTextLarge = 52;

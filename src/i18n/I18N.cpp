@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "framework/LayoutDirection.h"
 #include "platform/Format.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
@@ -91,6 +92,7 @@ void I18N::SetLang(const std::string& lang) {
     }
     // Numbers and line breaks follow the language the player reads.
     platform::SetCurrentLanguage(defaultLang);
+    LayoutDirection::SetRightToLeft(platform::IsRightToLeftLanguage(defaultLang));
     if (OnLanguageChanged().Count() > 0) OnLanguageChanged().Invoke(defaultLang);
 }
 

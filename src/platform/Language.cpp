@@ -37,6 +37,11 @@ std::string LanguageTagFor(std::string_view code) {
     return tag.size() >= 2 && tag.size() <= 3 ? tag : "und";
 }
 
+bool IsRightToLeftLanguage(std::string_view code) {
+    const std::string tag = LanguageTagFor(code);
+    return tag == "ar" || tag == "he" || tag == "iw" || tag == "fa" || tag == "ur" || tag == "ps" || tag == "yi";
+}
+
 void SetCurrentLanguage(std::string_view code) {
     S().code = std::string(code);
     S().tag = LanguageTagFor(code);

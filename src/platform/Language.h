@@ -12,6 +12,10 @@ namespace platform {
 // cannot be a language is "und" (the default rules).
 std::string LanguageTagFor(std::string_view code);
 
+// Whether a language writes from right to left (Arabic, Hebrew, Persian, Urdu): its screens
+// are laid out as in a mirror.
+bool IsRightToLeftLanguage(std::string_view code);
+
 // The player's language (a game code, "EN" until set): numbers are written and lines
 // broken by its rules.
 void SetCurrentLanguage(std::string_view code);

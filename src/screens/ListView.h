@@ -30,7 +30,8 @@ void ListView<Item>::Rebuild(engine::Component* self, int count) {
         Tovrel::VConsole::Error("[{0}] its list has no entry template", self->node()->name());
         return;
     }
-    for (size_t i = 1; i < list->childCount(); ++i) engine::Node::Destroy(list->GetChild(i));
+    // From the end: outside a frame a destroyed node leaves its list at once.
+    for (size_t i = list->childCount(); i-- > 1;) engine::Node::Destroy(list->GetChild(i));
     engine::Node* tmpl = list->GetChild(0);
     engine::Engine* eng = engine::Engine::Current();
     for (int i = 0; i < count; ++i) {

@@ -39,7 +39,7 @@ NodeTemplate SettingPanelTemplate() {
     Node* notice = AddSwitch(SettingRow(root, "RowNotice", K("Notice"), 76), "BtnNotice");
     AddPill(root, "BtnLan", K("Language"), {0, -60}, {540, 96}, c.accent);
     Node* comment = AddPill(root, "BtnComment", K("Review"), {0, -180}, {540, 96}, c.warm);
-    AddPolygon(comment, "Star", {-200, 0}, {44, 44}, StarPolys(c.onDark));
+    AddPolygon(comment, "Star", {-200, 0}, {44, 44}, StarPolys(palette::TextOn(c.warm)));
     comment->Find("Label")->SetSizeDelta({360, 96});
     auto* panel = root->AddComponent<SettingPanel>();
     panel->imageSound = sound->GetComponent<engine::Image>();

@@ -1,0 +1,412 @@
+// The screens as built, seen the way a player sees them: every label against what lies behind
+// it (contrast from the palette), the layout in a right-to-left language against the English
+// one, and the bundle names clear of the "last played" badge in every language.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "../data/DataFixture.h"
+#include "app/GameScene.h"
+#include "app/MainScene.h"
+#include "app/ServiceRoots.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "framework/GuiManager.h"
+#include "framework/LayoutDirection.h"
+#include "framework/Palette.h"
+#include "i18n/I18N.h"
+#include "platform/Log.h"
+#include "screens/BundleView.h"
+#include "screens/Game.h"
+#include "screens/MainScreen.h"
+#include "screens/ViewList.h"
+#if TESSERA_HAVE_BACKENDS
+#include "engine/backends/SdlRenderer.h"
+#include "engine/backends/SdlWindow.h"
+#endif
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using Tovrel::GuiManager;
+
+namespace {
+
+// The panels a player can meet, by name, as the manager knows them.
+std::vector<std::string> PanelNames() {
+    std::vector<std::string> out;
+    for (auto& r : app::screens_ui::PanelRegistrations()) out.push_back(r.tmpl->name());
+    return out;
+}
+
+class LooksTest : public datatest::DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        Global::SetCatalogue(nullptr);  // the shipped packs
+        platform::Log::SetEchoToStderr(false);
+        engine::Resources::SetRoot(std::string(TESSERA_SOURCE_DIR) + "/assets");
+        eng.SetRenderer(&nullRenderer);
+        app::RegisterMainScene(eng);
+        app::RegisterGameScene(eng);
+    }
+    void TearDown() override {
+        if (Tovrel::I18N::Instance()) Tovrel::I18N::Instance()->SetLang("EN");
+        Tovrel::LayoutDirection::SetRightToLeft(false);
+        platform::Log::SetEchoToStderr(true);
+        DataFixture::TearDown();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) eng.Step(1.0f / 60);
+    }
+    void StartMain(const std::string& lang) {
+        eng.LoadScene("Main");
+        Frames(2);
+        if (GuiManager::Exists()) GuiManager::Instance()->CloseAllUi();
+        SetLang(lang);
+    }
+    void SetLang(const std::string& lang) {
+        Tovrel::I18N::Instance()->SetLang(lang);
+        Frames(40);
+    }
+    Node* Open(const std::string& panel) {
+        GuiManager::Instance()->ShowUi(panel);
+        Frames(40);
+        return GuiManager::Instance()->GetPanelNode(panel);
+    }
+    void Close(const std::string& panel) {
+        GuiManager::Instance()->HideUi(panel);
+        Frames(40);
+    }
+    void PlayFirstLevel() {
+        std::string error;
+        ASSERT_TRUE(app::StartPlay(eng, "0/0/0", error)) << error;
+        Frames(30);
+        if (GuiManager::Exists()) GuiManager::Instance()->CloseAllUi();
+        Frames(30);
+        ASSERT_NE(eng.FindObjectOfType<Game>(), nullptr);
+    }
+    void ShowView(int v) {
+        eng.FindObjectOfType<Main>()->viewList->SelView(v);
+        Frames(40);
+    }
+
+    engine::Engine eng;
+    engine::NullRenderer nullRenderer;
+};
+
+// ---- contrast ----
+
+bool Contains(const Node& n, Vec2 p) {
+    Vec2 c[4];
+    n.GetWorldCorners(c);
+    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+}
+
+Color Over(Color top, Color under) {
+    const float a = top.a;
+    return Color{top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
+}
+
+// The colour a graphic paints at screen point p, or nothing (alpha 0). Gradients give
+// their darker or lighter end, as asked, so a label is measured against the worse one.
+Color PaintAt(const Node& n, Vec2 p, bool topEnd) {
+    Color none{0, 0, 0, 0};
+    for (auto& comp : n.components()) {
+        if (auto* img = dynamic_cast<engine::Image*>(comp.get())) {
+            if (!img->enabled() || !Contains(n, p)) continue;
+            Color c = img->color() * img->tint();
+            // A gradient is drawn only on square cards.
+            if (topEnd && img->topColor.a > 0 && img->cornerRadius <= 0) c = img->topColor * img->tint();
+            return c;
+        }
+        if (auto* poly = dynamic_cast<engine::PolygonGraphic*>(comp.get())) {
+            if (!poly->enabled()) continue;
+            Vec2 local = n.InverseTransformPoint(p);
+            Color hit = none;
+            const engine::Rect r = n.rect();
+            for (auto& q : poly->polys) {
+                if (q.outline > 0) continue;
+                std::vector<Vec2> pts;
+                for (Vec2 v : q.points) pts.push_back(poly->scaleToRect ? r.min() + Vec2::Scale(v, r.size()) : v);
+                engine::PolygonGraphic probe;
+                probe.polys = {{pts, q.color, 0}};
+                if (probe.ContainsLocal(local)) hit = q.color * poly->color() * poly->tint();
+            }
+            if (hit.a > 0) return hit;
+        }
+    }
+    return none;
+}
+
+float GroupAlpha(const Node* n) {
+    float a = 1;
+    for (; n; n = n->parent())
+        if (auto* g = n->GetComponent<engine::AlphaGroup>()) a *= g->alpha();
+    return a;
+}
+
+struct Label {
+    std::string path;
+    std::string text;
+    float ratio = 0, need = 0;
+};
+
+std::string PathOf(const Node* n) {
+    std::string p;
+    for (; n; n = n->parent()) p = n->name() + (p.empty() ? "" : "/" + p);
+    return p;
+}
+
+// The colours a label's markup paints besides its own.
+std::vector<Color> MarkupColours(const std::string& s) {
+    std::vector<Color> out;
+    for (size_t at = s.find("<color=#"); at != std::string::npos; at = s.find("<color=#", at + 1))
+        out.push_back(Color::Hex(static_cast<uint32_t>(std::stoul(s.substr(at + 8, 6), nullptr, 16))));
+    return out;
+}
+
+// Every shown label of the loaded trees with the contrast it has against what is drawn
+// behind its centre (everything drawn before it, in draw order, composited).
+std::vector<Label> MeasureLabels(engine::Engine& eng) {
+    std::vector<Label> out;
+    std::vector<const Node*> order;
+    std::function<void(const Node*)> walk = [&](const Node* n) {
+        if (!n->activeSelf() || GroupAlpha(n) <= 0.01f) return;
+        order.push_back(n);
+        for (auto& c : n->children()) walk(c.get());
+    };
+    for (Node* r : eng.SortedRoots())
+        if (r->name().rfind("Ads", 0) != 0) walk(r);  // the advert networks draw their own
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Node* n = order[i];
+        auto* t = n->GetComponent<engine::Text>();
+        if (!t || !t->enabled() || engine::Text::StripMarkup(t->text()).find_first_not_of(" ") == std::string::npos) continue;
+        // A control that cannot be used is exempt from the contrast rule, as WCAG has it.
+        if (auto* b = n->GetComponentInParent<engine::Button>(); b && !b->IsInteractable()) continue;
+        Vec2 c[4];
+        n->GetWorldCorners(c);
+        const Vec2 centre = (c[0] + c[2]) * 0.5f;
+        float worst = 100;
+        for (bool topEnd : {false, true}) {
+            Color bg{0, 0, 0, 1};
+            for (size_t k = 0; k < i; ++k) {
+                Color paint = PaintAt(*order[k], centre, topEnd);
+                paint.a *= GroupAlpha(order[k]);
+                if (paint.a > 0) bg = Over(paint, bg);
+            }
+            std::vector<Color> inks = MarkupColours(t->text());
+            inks.push_back(t->color() * t->tint());
+            for (Color ink : inks) worst = std::min(worst, palette::Contrast(Over(ink, bg), bg));
+        }
+        const bool large = t->fontSize >= 48 || (t->bold && t->fontSize >= 37.3f);
+        out.push_back({PathOf(n), t->text(), worst, large ? 3.0f : 4.5f});
+    }
+    return out;
+}
+
+std::string Failures(const std::vector<Label>& labels) {
+    std::ostringstream s;
+    for (auto& l : labels)
+        if (l.ratio + 0.005f < l.need) s << l.path << " \"" << l.text << "\" " << l.ratio << ":1 < " << l.need << ":1\n";
+    return s.str();
+}
+
+TEST(Palette, ContrastFollowsTheWcagDefinition) {
+    EXPECT_NEAR(palette::Contrast(Color::White(), Color::Black()), 21.0f, 0.01f);
+    EXPECT_NEAR(palette::Contrast(Color::Hex(0x777777), Color::White()), 4.48f, 0.01f);
+    EXPECT_NEAR(palette::Contrast(Color::White(), Color::Hex(0xE69F00)), 2.25f, 0.01f);  // the old amber buttons
+    // Labels on amber are dark, on deep faces white.
+    EXPECT_EQ(palette::TextOn(palette::Colour(palette::kWarm)), palette::Colour(palette::Ink::Ink));
+    EXPECT_EQ(palette::TextOn(palette::Colour(palette::kGo)), palette::Colour(palette::Ink::White));
+}
+
+TEST_F(LooksTest, EveryLabelOfEveryScreenAndPanelStandsOutFromItsBackground) {
+    Global::Instance().Init();
+    Global::Instance().SetSelBundle(0);  // its entry shows the "last played" badge
+    Global::Instance().SetSelPack(0);
+    StartMain("EN");
+    std::string faults;
+    int measured = 0;
+    auto check = [&](const std::string& where) {
+        auto labels = MeasureLabels(eng);
+        measured += static_cast<int>(labels.size());
+        std::string f = Failures(labels);
+        if (!f.empty()) faults += "[" + where + "]\n" + f;
+    };
+    for (int v : {0, 1, 2}) {
+        ShowView(v);
+        check("view " + std::to_string(v));
+    }
+    for (const std::string& p : PanelNames()) {
+        if (!Open(p)) continue;
+        check(p);
+        Close(p);
+    }
+    PlayFirstLevel();
+    check("game");
+    EXPECT_GT(measured, 60);
+    EXPECT_EQ(faults, "");
+}
+
+// ---- mirroring ----
+
+struct Placed {
+    float x;       // the centre on screen
+    float width;
+};
+
+// Where every shown node of a tree sits, by its path inside the tree.
+std::map<std::string, Placed> Places(const Node& root) {
+    std::map<std::string, Placed> out;
+    std::function<void(const Node*, const std::string&)> walk = [&](const Node* n, const std::string& path) {
+        if (!n->activeSelf() || n->GetComponent<Tovrel::KeepLeftToRight>()) return;
+        Vec2 c[4];
+        n->GetWorldCorners(c);
+        out[path] = {(c[0].x + c[2].x) * 0.5f, std::fabs(c[2].x - c[0].x)};
+        for (auto& ch : n->children()) walk(ch.get(), path + "/" + ch->name());
+    };
+    walk(&root, root.name());
+    return out;
+}
+
+// Every node's centre in Arabic is the English centre seen in a mirror (x -> 750 - x).
+std::string MirrorFaults(const std::map<std::string, Placed>& en, const std::map<std::string, Placed>& ar) {
+    std::ostringstream s;
+    for (auto& [path, p] : en) {
+        auto it = ar.find(path);
+        if (it == ar.end()) continue;
+        const float want = engine::Engine::kDesignWidth - p.x;
+        if (std::fabs(it->second.x - want) > 1.5f || std::fabs(it->second.width - p.width) > 1.5f)
+            s << path << ": x " << it->second.x << " in Arabic, " << want << " mirrored from English\n";
+    }
+    return s.str();
+}
+
+TEST_F(LooksTest, InArabicEveryPanelAndScreenIsTheEnglishOneInAMirror) {
+    Global::Instance().Init();
+    StartMain("EN");
+    const std::vector<std::string> panels = PanelNames();
+    std::map<std::string, std::map<std::string, Placed>> en;
+    auto snapshot = [&](std::map<std::string, std::map<std::string, Placed>>& into) {
+        // The same experience bar each time: the result panel adds to it.
+        Global::Instance().SetExperience(1);
+        eng.FindObjectOfType<Main>()->UpdateView();
+        for (int v : {0, 2}) {
+            ShowView(v);
+            into["Main" + std::to_string(v)] = Places(*eng.FindObjectOfType<Main>()->node());
+        }
+        for (const std::string& p : panels)
+            if (Node* n = Open(p)) {
+                into[p] = Places(*n);
+                Close(p);
+            }
+    };
+    snapshot(en);
+    SetLang("AR");
+    std::map<std::string, std::map<std::string, Placed>> ar;
+    snapshot(ar);
+    EXPECT_GE(ar.size(), panels.size());
+    for (auto& [name, places] : en) {
+        EXPECT_EQ(MirrorFaults(places, ar[name]), "") << name;
+        EXPECT_GT(places.size(), 3u) << name;
+    }
+    // Changing back turns the open screen round again.
+    SetLang("EN");
+    Global::Instance().SetExperience(1);
+    eng.FindObjectOfType<Main>()->UpdateView();
+    ShowView(0);
+    auto back = Places(*eng.FindObjectOfType<Main>()->node());
+    for (auto& [path, p] : en["Main0"]) {
+        if (back.count(path)) {
+            EXPECT_NEAR(back[path].x, p.x, 1.5f) << path;
+        }
+    }
+}
+
+TEST_F(LooksTest, ArrowsPointTheOtherWayAndTheBoardKeepsItsLayoutInArabic) {
+    Global::Instance().Init();
+    StartMain("AR");
+    ShowView(1);
+    Node* arrow = eng.FindObjectOfType<Main>()->node()->FindDeep("Arrow");
+    ASSERT_NE(arrow, nullptr);
+    // The back arrow's tip is on the side away from the label: right of the pill's centre in Arabic.
+    auto* g = arrow->GetComponent<engine::PolygonGraphic>();
+    float tipX = 0;
+    for (Vec2 p : g->polys[0].points) tipX = std::max(tipX, p.x);
+    EXPECT_NEAR(tipX, 1.0f, 1e-4f);
+    EXPECT_GT(arrow->position().x, arrow->parent()->position().x);
+
+    PlayFirstLevel();
+    ASSERT_NE(eng.FindObjectOfType<Game>(), nullptr);
+    Node* game = eng.FindObjectOfType<Game>()->node();
+    Node* back = game->FindDeep("BtnBack");
+    Node* next = game->FindDeep("BtnNextLv");
+    ASSERT_TRUE(back && next);
+    EXPECT_GT(back->position().x, 375);  // top right
+    EXPECT_LT(next->position().x, 375);  // bottom left
+    Node* arena = game->FindDeep("Arena");
+    ASSERT_TRUE(arena && arena->Find("grid_container"));
+    const auto before = Places(*arena->Find("grid_container"));
+    SetLang("EN");
+    EXPECT_LT(game->FindDeep("BtnBack")->position().x, 375);
+    EXPECT_EQ(arena->Find("grid_container")->position().x, before.begin()->second.x);
+}
+
+// ---- the "last played" badge ----
+
+#if TESSERA_HAVE_BACKENDS
+TEST_F(LooksTest, BundleNamesStayClearOfTheLastPlayedBadgeInEveryLanguage) {
+    ASSERT_TRUE(engine::backends::InitSdlVideo(true));
+    auto sdl = engine::backends::SdlRenderer::Offscreen(375, 667);
+    ASSERT_TRUE(sdl);
+    eng.SetRenderer(sdl.get());
+    Global::Instance().Init();
+    StartMain("EN");
+    const std::vector<std::string> langs{"EN", "CN", "TW", "FR", "DE", "ID", "IT", "JA", "KO",
+                                         "PL", "PT", "RU", "ES", "TH", "TR", "UK", "VI", "AR"};
+    int bundles = 0;
+    for (const std::string& lang : langs) {
+        SetLang(lang);
+        // Each bundle in turn is the last played one.
+        for (int b = 0;; ++b) {
+            Global::Instance().SetSelBundle(b);
+            eng.FindObjectOfType<BundleView>()->UpdateView();
+            Frames(2);
+            Node* item = eng.FindObjectOfType<Main>()->node()->FindDeep("Bundle_" + std::to_string(b));
+            if (!item) break;
+            bundles = std::max(bundles, b + 1);
+            Node* badge = item->FindDeep("Recent");
+            Node* name = item->FindDeep("TextBundle");
+            ASSERT_TRUE(badge && name && badge->activeInHierarchy()) << lang << " " << b << " sel " << Global::Instance().SelBundle() << " " << PathOf(item);
+            auto* t = name->GetComponent<engine::Text>();
+            // The name as drawn: its measured width at the side it is aligned to, a line high.
+            Vec2 c[4];
+            name->GetWorldCorners(c);
+            const float w = t->preferredWidth();
+            const bool right = static_cast<int>(t->alignment) % 3 == 2;
+            const float x0 = right ? c[2].x - w : c[0].x, x1 = right ? c[2].x : c[0].x + w;
+            const float cy = (c[0].y + c[2].y) * 0.5f, h = t->fontSize * 0.6f;
+            Vec2 d[4];
+            badge->GetWorldCorners(d);
+            const bool apart = x1 <= d[0].x || x0 >= d[2].x || cy - h >= d[2].y || cy + h <= d[0].y;
+            EXPECT_TRUE(apart) << lang << " " << t->text() << ": name " << x0 << ".." << x1 << " badge " << d[0].x << ".." << d[2].x;
+            // And it stays on its card.
+            Vec2 card[4];
+            item->GetWorldCorners(card);
+            EXPECT_GE(x0, card[0].x) << lang << " " << t->text();
+            EXPECT_LE(x1, card[2].x) << lang << " " << t->text();
+        }
+    }
+    EXPECT_GE(bundles, 5);
+    eng.SetRenderer(&nullRenderer);
+}
+#endif
+
+}  // namespace
