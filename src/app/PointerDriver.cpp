@@ -47,7 +47,7 @@ Vec2 PressPoint(const Arena& arena, const Arena::ShapeObject& piece) {
     return SlotScreenPoint(piece);
 }
 
-// Presses on the piece, waits for the pickup animation and moves past the drag threshold.
+// Presses on the piece, moves past the drag threshold and waits for the pickup animation.
 bool PickUp(engine::Engine& eng, Arena& arena, Arena::ShapeObject& piece, const StepFn& step, int id, Vec2& finger,
             std::string& error) {
     if (arena.IsLevelCompleted()) {
@@ -55,8 +55,15 @@ bool PickUp(engine::Engine& eng, Arena& arena, Arena::ShapeObject& piece, const 
         return false;
     }
     finger = PressPoint(arena, piece);
+    // A tray piece is lifted by the press, a placed one by the drag that follows it.
+    const bool fromBoard = piece.isOnGrid;
     eng.PointerDown(id, finger);
     step();
+    if (fromBoard) {
+        finger = finger + Vec2{0, 40};
+        eng.PointerMove(id, finger);
+        step();
+    }
     if (arena.drag.activeShapeObject != &piece) {
         eng.PointerUp(id, finger);
         step();
@@ -64,9 +71,11 @@ bool PickUp(engine::Engine& eng, Arena& arena, Arena::ShapeObject& piece, const 
         return false;
     }
     for (int i = 0; i < kPickupFrames; ++i) step();
-    finger = finger + Vec2{0, 40};
-    eng.PointerMove(id, finger);
-    step();
+    if (!fromBoard) {
+        finger = finger + Vec2{0, 40};
+        eng.PointerMove(id, finger);
+        step();
+    }
     return true;
 }
 

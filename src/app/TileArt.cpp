@@ -21,6 +21,12 @@ constexpr float kPieceEdge = 2.0f;
 constexpr float kBevel = 9.0f;
 constexpr float kBlockInset = 16.0f;
 constexpr float kOutlineRim = 5.0f;
+// The hint's marker: an outline inside the cell and stripes across it, in the piece's colour.
+constexpr float kHintInset = 5.0f;
+constexpr float kHintLine = 5.0f;
+constexpr float kHintStripe = 5.0f;
+constexpr float kHintStripePeriod = 14.0f;
+constexpr float kHintStripeAlpha = 0.6f;
 
 // Lines of a convex counter-clockwise polygon moved outwards by d (inwards when d < 0).
 std::vector<Vec2> Offset(const std::vector<Vec2>& p, float d) {
@@ -84,6 +90,40 @@ std::vector<Vec2> BaseShape(TileSetId set, Vec2 size) {
     return out;
 }
 
+// The part of a convex polygon where d·p <= c.
+std::vector<Vec2> ClipBelow(const std::vector<Vec2>& p, Vec2 d, float c) {
+    std::vector<Vec2> out;
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 &a = p[i], &b = p[(i + 1) % n];
+        const float da = d.x * a.x + d.y * a.y - c, db = d.x * b.x + d.y * b.y - c;
+        if (da <= 0) out.push_back(a);
+        if ((da < 0) != (db < 0) && da != db) out.push_back(a + (b - a) * (da / (da - db)));
+    }
+    return out;
+}
+
+// Diagonal bands across a convex polygon, rising to the right on screen whatever the
+// template's rotation, at the same spacing in every tile set.
+std::vector<std::vector<Vec2>> Stripes(const std::vector<Vec2>& shape, float rotationDegrees) {
+    const float r = -rotationDegrees * engine::kDeg2Rad;
+    // Across the bands: the screen's (1, -1) direction turned back into the template's frame.
+    const Vec2 screen(0.70710678f, -0.70710678f);
+    const Vec2 d(screen.x * std::cos(r) - screen.y * std::sin(r), screen.x * std::sin(r) + screen.y * std::cos(r));
+    float lo = 1e9f, hi = -1e9f;
+    for (const Vec2& v : shape) {
+        lo = std::min(lo, d.x * v.x + d.y * v.y);
+        hi = std::max(hi, d.x * v.x + d.y * v.y);
+    }
+    std::vector<std::vector<Vec2>> out;
+    // Bands at fixed offsets from the tile's centre, so the pattern is the same in every tile.
+    for (float c = std::floor(lo / kHintStripePeriod) * kHintStripePeriod; c < hi; c += kHintStripePeriod) {
+        std::vector<Vec2> band = ClipBelow(ClipBelow(shape, d, c + kHintStripe * 0.5f), d * -1.0f, -(c - kHintStripe * 0.5f));
+        if (band.size() >= 3) out.push_back(std::move(band));
+    }
+    return out;
+}
+
 std::unique_ptr<Node> NewTemplateNode(const char* name, TileSetId set, Vec2 size) {
     auto n = std::make_unique<Node>(name);
     n->SetSizeDelta(size);  // anchored and pivoted at the centre: the node defaults
@@ -128,7 +168,20 @@ engine::NodeTemplate PieceTile(TileSetId set, Vec2 size) {
         bevel.push_back({ToRect({shape[i], shape[j], inner[j], inner[i]}, size), c});
     }
     bevel.push_back({ToRect(shape, size), pal.pieceEdge, kPieceEdge});
-    AddPolys(*StretchedChild(*n, "Bevel"), std::move(bevel));
+    Node* bevelNode = StretchedChild(*n, "Bevel");
+    AddPolys(*bevelNode, std::move(bevel));
+    Tile* tile = n->GetComponent<Tile>();
+    tile->bevel = bevelNode;
+
+    // The hint's marker, shown instead of the fill and the bevel (white: the piece colour tints it).
+    std::vector<Vec2> inside = Offset(shape, -kHintInset);
+    std::vector<PolygonGraphic::Poly> mark;
+    for (auto& band : Stripes(inside, TemplateRotation(set)))
+        mark.push_back({ToRect(band, size), Color::White().WithAlpha(kHintStripeAlpha)});
+    mark.push_back({ToRect(inside, size), Color::White(), kHintLine});
+    Node* markNode = StretchedChild(*n, "HintMark");
+    tile->hintMark = AddPolys(*markNode, std::move(mark));
+    markNode->SetActive(false);
     return engine::NodeTemplate(std::move(n));
 }
 

@@ -50,14 +50,18 @@ void ArenaDrag::OnPointerDown(const engine::PointerEvent& e) {
     isPointerActive = true;
     activePointerId = e.pointerId;
 
-    bool picked = false;
     const ArenaSettings& s = m_settings;
-    if (s.gridContainer && s.gridContainer->ContainsScreenPoint(e.position))
-        picked = TryStartDraggingShapeOnGrid(e.position);
-    else if (s.shapesContainer && s.shapesContainer->node()->ContainsScreenPoint(e.position))
-        picked = TryStartDraggingShapeInContainer(e.position);
-    if (!picked) return;
+    if (s.gridContainer && s.gridContainer->ContainsScreenPoint(e.position)) {
+        // A placed piece waits for the drag to begin: a tap leaves it where it lies.
+        m_pressOnGrid = e.position;
+        return;
+    }
+    if (s.shapesContainer && s.shapesContainer->node()->ContainsScreenPoint(e.position) &&
+        TryStartDraggingShapeInContainer(e.position))
+        BeginHold();
+}
 
+void ArenaDrag::BeginHold() {
     activeShapeObjectPlacement = m_nodes.CreateShape(*m_level, *activeShapeObject->shape, false);
     Node* preview = activeShapeObjectPlacement->tileContainer;
     preview->SetName("placement_preview");
@@ -67,7 +71,14 @@ void ArenaDrag::OnPointerDown(const engine::PointerEvent& e) {
 }
 
 void ArenaDrag::OnDrag(const engine::PointerEvent& e) {
-    if (!isPointerActive || e.pointerId != activePointerId || !activeShapeObject) return;
+    if (!isPointerActive || e.pointerId != activePointerId) return;
+    if (m_pressOnGrid) {
+        // The drag has begun: the placed piece under the press is lifted towards the finger.
+        const Vec2 press = *m_pressOnGrid;
+        m_pressOnGrid.reset();
+        if (TryStartDraggingShapeOnGrid(press, e.position)) BeginHold();
+    }
+    if (!activeShapeObject) return;
     UpdateActiveShapeObjectPosition(e.position, true);
     std::optional<CellPos> cell = TryGetValidGridCellPos();
     if (!activeShapeObjectPlacement) return;
@@ -78,6 +89,8 @@ void ArenaDrag::OnDrag(const engine::PointerEvent& e) {
 void ArenaDrag::OnPointerUp(const engine::PointerEvent& e) {
     if (!isPointerActive || e.pointerId != activePointerId) return;
     if (!activeShapeObject) {
+        // Nothing held, or a placed piece tapped: it stays, unsaved and unheard.
+        m_pressOnGrid.reset();
         isPointerActive = false;
         return;
     }
@@ -101,15 +114,22 @@ void ArenaDrag::OnPointerUp(const engine::PointerEvent& e) {
 
 // ---- picking up ----
 
-bool ArenaDrag::TryStartDraggingShapeOnGrid(Vec2 screenPosition) {
-    Vec2 p;
-    if (!m_settings.gridContainer->ScreenPointToLocalPoint(screenPosition, p)) return false;
-    GridTile* cell = GetClosestGridTile(p, false, false);
-    ShapeObject* piece = cell ? m_nodes.PlacedShape(*cell) : nullptr;
+bool ArenaDrag::TryStartDraggingShapeOnGrid(Vec2 screenPosition) { return TryStartDraggingShapeOnGrid(screenPosition, screenPosition); }
+
+bool ArenaDrag::TryStartDraggingShapeOnGrid(Vec2 pressPosition, Vec2 fingerPosition) {
+    GridTile* cell = nullptr;
+    ShapeObject* piece = PlacedShapeNear(pressPosition, cell);
     if (!piece) return false;
     m_nodes.RemoveShapeFromGrid(*piece, *cell);
-    SetShapeObjectAsActive(*piece, screenPosition);
+    SetShapeObjectAsActive(*piece, fingerPosition);
     return true;
+}
+
+ArenaDrag::ShapeObject* ArenaDrag::PlacedShapeNear(Vec2 screenPosition, GridTile*& cell) {
+    Vec2 p;
+    if (!m_settings.gridContainer->ScreenPointToLocalPoint(screenPosition, p)) return nullptr;
+    cell = GetClosestGridTile(p, false, false);
+    return cell ? m_nodes.PlacedShape(*cell) : nullptr;
 }
 
 bool ArenaDrag::TryStartDraggingShapeInContainer(Vec2 screenPosition) {
@@ -253,6 +273,7 @@ void ArenaDrag::DisposePlacementPreview() {
 }
 
 void ArenaDrag::Reset() {
+    m_pressOnGrid.reset();
     DisposePlacementPreview();
     m_pickupTween.reset();
     activeShapeObject = nullptr;

@@ -44,6 +44,8 @@ public:
     void OnPointerUp(const engine::PointerEvent& e);
 
     bool TryStartDraggingShapeOnGrid(engine::Vec2 screenPosition);
+    // Picks up the placed piece nearest to the press and lifts it above the finger.
+    bool TryStartDraggingShapeOnGrid(engine::Vec2 pressPosition, engine::Vec2 fingerPosition);
     bool TryStartDraggingShapeInContainer(engine::Vec2 screenPosition);
     void SetShapeObjectAsActive(ShapeObject& shapeObject, engine::Vec2 initialScreenPosition);
     void UpdateActiveShapeObjectPosition(engine::Vec2 screenPosition, bool rapid);
@@ -60,6 +62,10 @@ public:
     void Reset();
 
 private:
+    // The held piece's preview is made and its outline shown.
+    void BeginHold();
+    // The placed piece whose cell is nearest to the point on the board, with that cell.
+    ShapeObject* PlacedShapeNear(engine::Vec2 screenPosition, GridTile*& cell);
     void DisposePlacementPreview();
     void EndPickupAnimation();
 
@@ -69,4 +75,7 @@ private:
     const LevelData* const& m_level;
     engine::TweenPtr m_pickupTween;
     engine::Vec2 m_activeTargetPosition;  // where the held piece is asked to be
+    // A press on the board before the drag begins (the engine's drag threshold): the placed
+    // piece nearest to it is lifted by the first drag event, so a tap never moves it.
+    std::optional<engine::Vec2> m_pressOnGrid;
 };

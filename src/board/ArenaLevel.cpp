@@ -145,7 +145,7 @@ void Arena::SetupLevel(const LevelData& levelData) {
     nodes.SetupShapesContainer(static_cast<int32_t>(shapes.size()));
     nodes.CreateShapes(levelData);
 
-    auto save = std::make_unique<LevelSaveData>();
+    auto save = dailyDate.empty() ? std::make_unique<LevelSaveData>() : std::make_unique<LevelSaveData>(dailyDate);
     if (!SaveProgress()) {
         // A level outside the packs has no progress of its own; the player's is left alone.
         save->placedCellPositions.clear();
@@ -177,6 +177,9 @@ void Arena::SetupLevel(const LevelData& levelData) {
 
     // Opening a level makes it the level in progress, even before a piece is moved.
     if (SaveProgress()) m_levelSaveData->SaveData();
+    // A save of a full board (the game ended between the last drop and the completion's clear)
+    // completes now, the way the last drop would have.
+    CheckLevelCompleted();
 }
 
 void Arena::Clear() {
@@ -217,6 +220,7 @@ void Arena::DisplayHint(int32_t shapeIndex) {
     const LevelData::Shape& shape = shapes[static_cast<size_t>(shapeIndex)];
     auto& hint = nodes.hintShapeObjects.emplace_back(nodes.CreateShape(*activeLevelData, shape, false));
     hint->tileContainer->SetName("hint_" + std::to_string(shape.index));
+    for (Tile* t : hint->tiles) t->ShowAsHint();
     auto* group = hint->tileContainer->AddComponent<engine::AlphaGroup>();
     UIAnimation* pulse = UIAnimation::Alpha(group, hintMinAlpha, hintMaxAlpha, hintAnimDuration);
     pulse->style = UIAnimation::Style::Custom;

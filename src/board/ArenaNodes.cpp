@@ -364,8 +364,23 @@ void ArenaNodes::SetShapeTileColor(ShapeObject& o) {
     const auto i = static_cast<size_t>(o.shape->index);
     const size_t slot = i < m_pieceColours.size() ? static_cast<size_t>(m_pieceColours[i]) : i;
     const engine::Color c = colours[slot % colours.size()];
-    for (Tile* t : o.tiles)
-        if (engine::Graphic* g = t->tileBkg.get()) g->SetColor(c);
+    for (Tile* t : o.tiles) t->ShowAsPiece(c);
+}
+
+void Tile::ShowAsPiece(engine::Color c) {
+    m_colour = c;
+    if (engine::Graphic* g = tileBkg.get()) g->SetColor(c);
+    if (engine::Node* b = bevel.get()) b->SetActive(true);
+    if (engine::Graphic* h = hintMark.get()) h->node()->SetActive(false);
+}
+
+void Tile::ShowAsHint() {
+    engine::Graphic* h = hintMark.get();
+    if (!h) return;
+    h->SetColor(m_colour);
+    h->node()->SetActive(true);
+    if (engine::Graphic* g = tileBkg.get()) g->SetColor(m_colour.WithAlpha(0));
+    if (engine::Node* b = bevel.get()) b->SetActive(false);
 }
 
 void ArenaNodes::MoveToShapeMarker(ShapeObject& o, bool animate) {

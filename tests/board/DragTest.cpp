@@ -126,10 +126,13 @@ TEST_F(DragTest, OnTheBoardThePressTakesThePieceOfTheNearestCell) {
     Arena& a = Open({"t,0,False,1,3,2,2,3"});
     Place(1, 2, 0);
     Press(Cell(1, 0));  // an empty cell right next to the placed piece
+    MoveTo(Cell(1, 0) + Vec2{0, 20});
     EXPECT_EQ(a.drag.activeShapeObject, nullptr);
     Release(Cell(1, 0));
 
     Press(Cell(2, 0));
+    EXPECT_EQ(a.drag.activeShapeObject, nullptr);  // lifted by the drag, not by the press
+    MoveTo(Cell(2, 0) + Vec2{0, 20});
     EXPECT_EQ(a.drag.activeShapeObject, &Piece(1));
     EXPECT_EQ(At(2, 0), nullptr);      // freed at pickup
     EXPECT_TRUE(Piece(1).isOnGrid);    // until the release decides
@@ -140,6 +143,65 @@ TEST_F(DragTest, OnTheBoardThePressTakesThePieceOfTheNearestCell) {
     Place(1, 2, 0);
     EXPECT_EQ(At(2, 0), &Piece(1));
     EXPECT_EQ(Saved()["positions"], (Json{{"1", Pos(2, 0)}}));
+}
+
+TEST_F(DragTest, ATapLeavesAPlacedPieceWhereItLiesAndLiftsATrayPiece) {
+    // A tap once lifted the piece above the finger and dropped it there: from the middle row
+    // to the tray, from the bottom row two rows up.
+    struct Case {
+        CellPos pressed;
+        Vec2 move, release;  // from the press; a move of (0, 0) is no move at all
+        bool lifted;         // the engine's drag threshold is 8 units
+    };
+    const Case cases[] = {
+        {{0, 1}, {0, 0}, {0, 0}, false},
+        {{1, 2}, {3, -4}, {3, -4}, false},
+        {{1, 1}, {0, 0}, {-6, 5}, false},
+        {{0, 2}, {0, 7}, {0, 7}, false},
+        {{0, 2}, {0, 12}, {0, 12}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressed.ToString() + " moved by " + std::to_string(c.move.y));
+        Arena& a = Open({kThreeRows});
+        Place(1, 0, 1);
+        Place(2, 0, 2);
+        Arena::ShapeObject& piece = *At(c.pressed.x, c.pressed.y);
+        const Vec2 where = piece.tileContainer->anchoredPosition();
+        const size_t sounds = Played(effects).size();
+        std::filesystem::remove(SavePath());
+
+        const Vec2 p = Cell(c.pressed.x, c.pressed.y);
+        Press(p);
+        if (c.move != Vec2{0, 0}) MoveTo(p + c.move);
+        EXPECT_EQ(a.drag.activeShapeObject != nullptr, c.lifted);
+        Release(p + c.release);
+        if (c.lifted) {
+            EXPECT_EQ(Played(effects).size(), sounds + 1);
+            continue;
+        }
+        for (int i = 0; i < 20; ++i) Step();
+        EXPECT_EQ(At(c.pressed.x, c.pressed.y), &piece);
+        EXPECT_EQ(piece.tileContainer->parent(), a.nodes.gridPlacedShapesContainer);
+        EXPECT_EQ(piece.tileContainer->anchoredPosition(), where);
+        EXPECT_EQ(Played(effects).size(), sounds);              // no "shape-placed"
+        EXPECT_FALSE(std::filesystem::exists(SavePath()));      // the save not even rewritten
+        EXPECT_FALSE(a.drag.isPointerActive);
+        EXPECT_EQ(a.drag.activeShapeObjectPlacement, nullptr);
+    }
+
+    // A tray piece is lifted by the press; a tap sends it back with the sound and a write.
+    Arena& a = Open({kThreeRows});
+    std::filesystem::remove(SavePath());
+    Press(Slot(0));
+    EXPECT_EQ(a.drag.activeShapeObject, &Piece(0));
+    EXPECT_EQ(Piece(0).tileContainer->parent(), a.RectT());
+    Release(Slot(0));
+    ASSERT_FALSE(Played(effects).empty());
+    EXPECT_EQ(Played(effects).back(), "Sounds/shape-placed");
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));
+    for (int i = 0; i < 20; ++i) Step();
+    EXPECT_EQ(Piece(0).tileContainer->parent(), Piece(0).shapeContainerMarker);
+    EXPECT_FALSE(Piece(0).isOnGrid);
 }
 
 TEST_F(DragTest, CandidateCellsKeepTheTriangleOrientationAndTheFirstOfEqualDistances) {

@@ -69,6 +69,19 @@ TEST_F(SetupTest, ReopeningRestoresThePiecesInTheirCellsAndThePulsingHint) {
     EXPECT_EQ(At(0, 1), &Piece(1));
 }
 
+TEST_F(SetupTest, ARestoredFullBoardCompletesAtSetUp) {
+    // The game ended after the last drop was saved and before the completion cleared it.
+    WriteLevelSave(LevelSave(Json::array({1}), Json{{"0", Pos(0, 0)}, {"1", Pos(0, 1)}, {"2", Pos(0, 2)}}));
+    Arena& a = Open({kThreeRows});
+    EXPECT_TRUE(a.IsLevelCompleted());
+    EXPECT_TRUE(Saved().is_null());
+    auto played = Played(effects);
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back(), "Sounds/success");
+    for (int i = 0; i < 63; ++i) Step();
+    EXPECT_EQ(resultsShown, 1);
+}
+
 TEST_F(SetupTest, SavedEntriesThatNoLongerFitAreSkippedAndDropped) {
     // Piece 1 on piece 0's cells, a piece the level does not have, a place off the board, a
     // hint of a piece the level does not have.

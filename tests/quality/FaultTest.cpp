@@ -192,4 +192,30 @@ TEST_F(DamagedSaveTest, TheGameStartsPlaysAndKeepsTheDamagedFileAside) {
     }
 }
 
+// Killed between the last drop's save and the completion's clear: the save holds level 1-1
+// with both pieces on their places. Continuing it completes the level the normal way.
+TEST_F(DamagedSaveTest, AFullBoardSavedBeforeTheCompletionCompletesWhenContinued) {
+    if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game binary is not built beside the tests";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const Json full{{"hints", Json::array()},
+                    {"positions", Json{{"0", Json{{"x", 0}, {"y", 0}}}, {"1", Json{{"x", 3}, {"y", 1}}}}},
+                    {"bundle", 0}, {"pack", 0}, {"level", 0}};
+    std::ofstream(dir / "dummy.json") << Json{{"lastLevelSave", full}}.dump();
+    std::string out;
+    EXPECT_EQ(RunGame(R"(wait 1
+expect-visible ContinuePanel
+tap GuiManager/ContinuePanel/BtnOK
+wait 0.5
+expect-scene Game
+expect-sound success
+expect-save /lastLevelSave null
+wait 1
+expect-visible ResultPanel
+expect-save /lvDatas/0/0 1
+wait 1.5
+expect-save /experience 1
+)", out), 0) << out;
+}
+
 }  // namespace
