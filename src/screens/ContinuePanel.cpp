@@ -32,7 +32,9 @@ void ContinuePanel::UpdateView() {
     const int b = platform::json::ToInt(platform::json::Get(*data, "bundle")).value_or(-1);
     if (b >= 0 && b < static_cast<int>(g.BundleTypes.size())) screens::ShowSprite(imageBundle.get(), g.BundleTypes[static_cast<size_t>(b)]);
     // The level it offers, as the level list and the game screen name it.
-    if (engine::Text* t = textLevel.get()) {
+    if (engine::Text* t = textLevel.get(); t && !g.LastLevelDailyDate().empty()) {
+        t->SetText(Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle"));
+    } else if (t) {
         const int p = platform::json::ToInt(platform::json::Get(*data, "pack")).value_or(-1);
         const int l = platform::json::ToInt(platform::json::Get(*data, "level")).value_or(-1);
         std::string name;

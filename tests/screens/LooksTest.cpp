@@ -424,7 +424,7 @@ TEST_F(LooksTest, TheScreensSayWhichBoardLevelAndLanguageThePlayerIsIn) {
     Node* cont = Open("ContinuePanel");
     ASSERT_NE(cont, nullptr);
     const std::string bundle = Tovrel::I18N::Instance()->GetValue(LevelDataManager::Instance()->GetBundleInfo(1).bundleName);
-    EXPECT_EQ(cont->FindDeep("TextLevel")->GetComponent<engine::Text>()->text(), bundle + "  1-3");
+    EXPECT_EQ(cont->FindDeep("TextLevelName")->GetComponent<engine::Text>()->text(), bundle + "  1-3");
     Close("ContinuePanel");
     // The language panel marks the language in use, and only that one.
     Node* langs = Open("LanguagePanel");

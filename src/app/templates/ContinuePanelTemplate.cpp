@@ -14,7 +14,7 @@ NodeTemplate ContinuePanelTemplate() {
     Node* pic = AddCard(root, "ImageBundle", {0, 140}, {130, 130}, c.bundles[0], 30, 6);
     pic->AddComponent<engine::PolygonGraphic>()->scaleToRect = true;
     pic->GetComponent<engine::Image>()->raycastTarget = false;
-    Node* level = AddText(root, "TextLevel", "", c.medium, {0, 36}, {540, 56}, c.ink);
+    Node* level = AddText(root, "TextLevelName", "", c.medium, {0, 36}, {540, 56}, c.ink);
     level->GetComponent<engine::Text>()->bold = true;
     Node* desc = AddText(root, "TextDesc", "", c.small, {0, -40}, {540, 84}, c.inkSoft, K("ContinueDesc"));
     desc->GetComponent<engine::Text>()->wrap = true;
