@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "app/Catalogue.h"
+#include "app/DailyLevel.h"
 #include "app/Icons.h"
 #include "app/ScreenParts.h"
 #include "app/ServiceRoots.h"
@@ -29,6 +30,15 @@ namespace {
 std::shared_ptr<LevelData>& PlayTextSlot() {
     static std::shared_ptr<LevelData> level;
     return level;
+}
+
+struct DailyPlay {
+    std::shared_ptr<const LevelData> level;
+    std::string date;
+};
+DailyPlay& DailySlot() {
+    static DailyPlay play;
+    return play;
 }
 
 // Keeps the level a scene plays from outside the packs alive as long as the scene.
@@ -158,6 +168,10 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     if (auto level = PlayTextSlot()) {
         root->AddComponent<LevelHolder>()->level = level;
         arena->levelOverride = level.get();
+    } else if (const DailyPlay& daily = DailySlot(); daily.level) {
+        root->AddComponent<LevelHolder>()->level = daily.level;
+        arena->levelOverride = daily.level.get();
+        arena->dailyDate = daily.date;
     }
 
     // The bar at the top: back, the level name, the coins.
@@ -195,9 +209,13 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     // level is done either way.
     Node* outsideResult = AddOutsidePacksResult(root.get());
     engine::WeakRef<Node> outsideResultRef(outsideResult);
-    arena->showResult = [outsideResultRef, outsidePacks = arena->levelOverride != nullptr] {
+    // A daily puzzle has a result of its own kind: the panel pays the day's reward.
+    const bool outsidePacks = arena->levelOverride != nullptr && arena->dailyDate.empty();
+    arena->showResult = [outsideResultRef, outsidePacks, date = arena->dailyDate] {
         if (!outsidePacks) {
-            if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->ShowUi("ResultPanel");
+            if (!Tovrel::GuiManager::Exists()) return;
+            if (date.empty()) Tovrel::GuiManager::Instance()->ShowUi("ResultPanel");
+            else Tovrel::GuiManager::Instance()->ShowUi("ResultPanel", Tovrel::PanelParams{{"daily", date}});
         } else if (Node* p = outsideResultRef.get()) {
             p->SetActive(true);
         }
@@ -208,7 +226,7 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     game->textLevel = level->GetComponent<engine::Text>();
     if (Node* t = coins->Find("TextCoin")) game->textCoin = t->GetComponent<engine::Text>();
     game->ajustNode = root.get();
-    game->onLeaveToMenu = [] { SetPlayText(""); };
+    game->onLeaveToMenu = [] { EndPlayOutsidePacks(); };
     {
         engine::WeakRef<Game> g(game);
         screens::WireButton(game, outsideResult->FindDeep("BtnHome"), [g] { g->OnBtnHome(); });
@@ -217,11 +235,35 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     roots.push_back(std::move(root));
 }
 
-void RegisterGameScene(engine::Engine& eng) { eng.RegisterScene(kGameScene, BuildGameScene); }
+void RegisterGameScene(engine::Engine& eng) {
+    eng.RegisterScene(kGameScene, BuildGameScene);
+    // The screens open the daily puzzle through here: making its level is the app's part.
+    screens::SetDailyOpener([](int64_t day) {
+        engine::Engine* e = engine::Engine::Current();
+        std::string error;
+        if (e && StartDaily(*e, day, error)) return true;
+        platform::Log::Error("[Daily] " + (e ? error : std::string("there is no engine")));
+        return false;
+    });
+}
 
 void SetPlayText(const std::string& levelText) {
-    if (levelText.empty()) PlayTextSlot().reset();
-    else PlayTextSlot() = std::make_shared<LevelData>(levelText, "play-text", 0);
+    if (levelText.empty()) {
+        PlayTextSlot().reset();
+        return;
+    }
+    PlayTextSlot() = std::make_shared<LevelData>(levelText, "play-text", 0);
+    DailySlot() = {};
+}
+
+void SetDailyPlay(std::shared_ptr<const LevelData> level, const std::string& date) {
+    PlayTextSlot().reset();
+    DailySlot() = level ? DailyPlay{std::move(level), date} : DailyPlay{};
+}
+
+void EndPlayOutsidePacks() {
+    PlayTextSlot().reset();
+    DailySlot() = {};
 }
 
 const LevelData* PlayTextLevel() { return PlayTextSlot().get(); }
@@ -250,7 +292,7 @@ bool StartPlay(engine::Engine& eng, const std::string& bundlePackLevel, std::str
     }
     // The scene brings the catalogue; the store loads once the catalogue is there, so the
     // pack counters follow it.
-    SetPlayText("");
+    EndPlayOutsidePacks();
     EnsureGameScene(eng);
     eng.LoadScene(kGameScene);
     Global& g = Global::Instance();

@@ -37,6 +37,12 @@ void RegisterGameScene(engine::Engine& eng);
 // every pack. Played without touching the saved progress. Empty text: back to the catalogue.
 void SetPlayText(const std::string& levelText);
 const LevelData* PlayTextLevel();
+// The daily puzzle the scene plays instead of the catalogue's selection, with its date: it
+// keeps its level in progress under that date and opens the result panel as a daily puzzle.
+// Null: back to the catalogue. Setting one ends a level text, and the other way round.
+void SetDailyPlay(std::shared_ptr<const LevelData> level, const std::string& date);
+// Both of the above end: the next load of the scene plays the catalogue's selection.
+void EndPlayOutsidePacks();
 
 // Opens a level at start-up: "BUNDLE/PACK/LEVEL" (0-based indices) selects that level;
 // a level text is played as it stands. Loads the scene "Game"; false with the reason when

@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "app/Catalogue.h"
+#include "app/GameScene.h"
 #include "app/Icons.h"
 #include "app/ScreenParts.h"
 #include "app/ServiceRoots.h"
@@ -8,6 +9,7 @@
 #include "i18n/I18N.h"
 #include "screens/BundleItem.h"
 #include "screens/BundleView.h"
+#include "screens/DailyEntry.h"
 #include "screens/DragScroll.h"
 #include "screens/LevelItem.h"
 #include "screens/LevelView.h"
@@ -31,6 +33,11 @@ namespace {
 constexpr float kTopBarHeight = 150;
 constexpr float kViewTop = 1334 - kTopBarHeight - 110;  // below the bar and the row of buttons
 constexpr float kViewBottom = 130;  // clear of the banner advert
+// The bundle view: the daily puzzle's card under the title, then the bundles, five of them
+// within the view.
+constexpr float kDailyEntryTop = 96;
+constexpr Vec2 kDailyEntrySize{660, 112};
+constexpr float kBundleItemHeight = 132;
 
 Node* Stretch(Node* n, float l, float b, float r, float t) {
     n->StretchToParent(l, b, r, t);
@@ -76,28 +83,77 @@ Node* AddList(Node* view, const std::string& name, Vec2 cell, Vec2 spacing, int 
     return list;
 }
 
+// The daily puzzle's card above the bundles: a calendar leaf with today's date, the title and
+// today's state, and the streak on a badge.
+void AddDailyEntry(Node* view) {
+    const Palette& c = Colors();
+    Node* entry = view->CreateChild("DailyEntry");
+    entry->SetAnchors({0.5f, 1}, {0.5f, 1});
+    entry->SetSizeDelta({kDailyEntrySize.x, kDailyEntrySize.y});
+    entry->SetAnchoredPosition({0, -kDailyEntryTop - kDailyEntrySize.y * 0.5f});
+    auto* btn = entry->AddComponent<engine::Button>();
+    Node* bg = AddCard(entry, "Bg", {0, 0}, kDailyEntrySize, c.card, 28, 8);
+    bg->GetComponent<engine::Image>()->topColor = c.cardTop;
+    btn->targetGraphic = bg->GetComponent<engine::Image>();
+    // The calendar leaf: a red band over the day of the month.
+    Node* leaf = AddCard(bg, "Calendar", {-268, 0}, {84, 84}, c.onDark, 16, 0);
+    leaf->GetComponent<engine::Image>()->raycastTarget = false;
+    Node* band = AddCard(leaf, "Band", {0, 30}, {84, 24}, c.warm.Darken(0.1f), 12, 0);
+    band->GetComponent<engine::Image>()->raycastTarget = false;
+    Node* day = AddText(leaf, "TextDay", "1", c.medium, {0, -10}, {80, 56}, c.ink);
+    day->GetComponent<engine::Text>()->bold = true;
+    Node* done = AddPolygon(leaf, "Done", {32, -32}, {40, 40}, {{CirclePoints(16, 0.5f), c.go, 0}});
+    AddPolygon(done, "Check", {0, 0}, {26, 26}, CheckPolys(c.onDark));
+    done->SetActive(false);
+    Node* title = AddText(bg, "TextTitle", "", c.medium, {-24, 20}, {360, 50}, c.ink, K("DailyPuzzle"),
+                          engine::TextAnchor::MiddleLeft);
+    title->GetComponent<engine::Text>()->bold = true;
+    title->AddComponent<screens::FitText>();
+    Node* status = AddText(bg, "TextStatus", "", c.small * 0.85f, {-24, -22}, {360, 40}, c.inkSoft, K("DailyNew"),
+                           engine::TextAnchor::MiddleLeft);
+    status->AddComponent<screens::FitText>();
+    // The streak: a flame and the number of days, the word under them.
+    Node* badge = AddCard(bg, "Streak", {246, 0}, {132, 88}, c.warm, 22, 0);
+    badge->GetComponent<engine::Image>()->raycastTarget = false;
+    AddPolygon(badge, "Flame", {-26, 12}, {34, 42},
+               {{{{0.5f, 1.0f}, {0.9f, 0.45f}, {0.8f, 0.1f}, {0.5f, 0.0f}, {0.2f, 0.1f}, {0.1f, 0.45f}}, c.ink, 0},
+                {{{0.5f, 0.55f}, {0.68f, 0.25f}, {0.5f, 0.08f}, {0.32f, 0.25f}}, c.warm, 0}});
+    // Dark type on the amber badge: white on it would not stand out enough.
+    Node* streak = AddText(badge, "TextStreak", "0", c.medium, {18, 12}, {60, 48}, c.ink);
+    streak->GetComponent<engine::Text>()->bold = true;
+    Node* word = AddText(badge, "LabStreak", "", 20, {0, -26}, {124, 28}, c.ink, K("DailyStreak"));
+    word->AddComponent<screens::FitText>();
+    auto* e = entry->AddComponent<DailyEntry>();
+    e->textDay = day->GetComponent<engine::Text>();
+    e->textStatus = status->GetComponent<Tovrel::I18NText>();
+    e->textStreak = streak->GetComponent<engine::Text>();
+    e->nodeDone = done;
+}
+
 void BuildBundleView(Node* views, Main* main) {
     const Palette& c = Colors();
     Node* view = Stretch(views->CreateChild("BundleView"), 0, 0, 0, 0);
     AddHeader(view, main, K("ChooseBoard"), false, nullptr);
-    Node* list = AddList(view, "ListBundle", {660, 152}, {0, 18}, 1);
+    AddDailyEntry(view);
+    Node* list = AddList(view, "ListBundle", {660, kBundleItemHeight}, {0, 14}, 1);
+    list->StretchToParent(0, 0, 0, kDailyEntryTop + kDailyEntrySize.y + 14);
     Node* item = list->CreateChild("ItemBundle");
-    item->SetSizeDelta({660, 152});
+    item->SetSizeDelta({660, kBundleItemHeight});
     auto* btn = item->AddComponent<engine::Button>();
-    Node* bg = AddCard(item, "Bg", {0, 0}, {660, 152}, c.bundles[0], 30, 8);
+    Node* bg = AddCard(item, "Bg", {0, 0}, {660, kBundleItemHeight}, c.bundles[0], 30, 8);
     btn->targetGraphic = bg->GetComponent<engine::Image>();
-    Node* type = AddCard(bg, "Type", {-240, 0}, {112, 112}, c.bundles[0].Darken(0.1f), 24, 0);
+    Node* type = AddCard(bg, "Type", {-240, 0}, {100, 100}, c.bundles[0].Darken(0.1f), 24, 0);
     type->AddComponent<engine::PolygonGraphic>()->scaleToRect = true;
     // The name has the whole top row; the "last played" badge sits at the end of the row of
     // counts below it, so no translation of either runs under the other.
-    Node* name = AddText(bg, "TextBundle", "", c.large * 0.85f, {76, 26}, {440, 64}, c.onDark, "", engine::TextAnchor::MiddleLeft);
+    Node* name = AddText(bg, "TextBundle", "", c.large * 0.85f, {76, 22}, {440, 64}, c.onDark, "", engine::TextAnchor::MiddleLeft);
     name->AddComponent<Tovrel::I18NText>();
     name->GetComponent<engine::Text>()->bold = true;
-    AddPolygon(bg, "StarIcon", {-128, -34}, {36, 36}, StarPolys(c.gold));
-    Node* star = AddText(bg, "TextStar", "0/0", c.small, {-46, -34}, {120, 44}, c.onDark, "", engine::TextAnchor::MiddleLeft);
-    AddPolygon(bg, "MedalIcon", {34, -34}, {32, 32}, {{CirclePoints(16, 0.5f), c.onDark, 0}});
-    Node* medal = AddText(bg, "TextMedal", "0/0", c.small, {96, -34}, {84, 44}, c.onDark, "", engine::TextAnchor::MiddleLeft);
-    Node* recent = AddCard(bg, "Recent", {230, -34}, {170, 44}, c.badge, 22, 0);
+    AddPolygon(bg, "StarIcon", {-128, -30}, {36, 36}, StarPolys(c.gold));
+    Node* star = AddText(bg, "TextStar", "0/0", c.small, {-46, -30}, {120, 44}, c.onDark, "", engine::TextAnchor::MiddleLeft);
+    AddPolygon(bg, "MedalIcon", {34, -30}, {32, 32}, {{CirclePoints(16, 0.5f), c.onDark, 0}});
+    Node* medal = AddText(bg, "TextMedal", "0/0", c.small, {96, -30}, {84, 44}, c.onDark, "", engine::TextAnchor::MiddleLeft);
+    Node* recent = AddCard(bg, "Recent", {230, -30}, {170, 44}, c.badge, 22, 0);
     recent->GetComponent<engine::Image>()->raycastTarget = false;
     AddText(recent, "Label", "", 22, {0, 0}, {158, 40}, c.onDark, K("Recent"))->GetComponent<engine::Text>()->bold = true;
     auto* it = item->AddComponent<BundleItem>();
@@ -185,6 +241,8 @@ void WireButton(Node* b, std::function<void()> fn) { b->GetComponent<engine::But
 }  // namespace
 
 void BuildMainScene(std::vector<std::unique_ptr<Node>>& roots) {
+    // The menu ends a level played from outside the packs: a level picked here is the catalogue's.
+    EndPlayOutsidePacks();
     AddServiceRoots(roots);
     EnsurePanelRegistrations();
     const Palette& c = Colors();

@@ -38,6 +38,9 @@ public:
     // outside every pack, which is then played without touching the saved progress), and how
     // the result is opened once the level is complete (else the panel manager's "ResultPanel").
     const LevelData* levelOverride = nullptr;
+    // With levelOverride: the date of the daily puzzle it is. A daily puzzle keeps its level
+    // in progress and its hints like a level of the catalogue, under its date.
+    std::string dailyDate;
     std::function<void()> showResult;
 
     Arena();
@@ -83,7 +86,7 @@ private:
     void RecordPlacement(int32_t index, std::optional<CellPos> cell);
     // The save of the level in progress, whose state the nodes then draw.
     void SetLevelSave(std::unique_ptr<LevelSaveData> save);
-    bool SaveProgress() const { return levelOverride == nullptr; }
+    bool SaveProgress() const { return levelOverride == nullptr || !dailyDate.empty(); }
     void ShowResult();
     bool m_levelCompleted = false;
 };

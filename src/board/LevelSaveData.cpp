@@ -27,6 +27,10 @@ LevelSaveData::LevelSaveData() {
     if (auto stored = g.GetLastLevelSaveData(Bundle, Pack, Level)) LoadSave(*stored);
 }
 
+LevelSaveData::LevelSaveData(const std::string& dailyDate) : Daily(dailyDate) {
+    if (auto stored = Global::Instance().GetDailyLevelSaveData(Daily)) LoadSave(*stored);
+}
+
 void LevelSaveData::LoadSave(const Json& jsonData) {
     // Read everything first, so a malformed object leaves no half-filled save behind.
     std::set<int32_t> hints;
@@ -79,6 +83,7 @@ Json LevelSaveData::ToJson() const {
     o["bundle"] = Bundle;
     o["pack"] = Pack;
     o["level"] = Level;
+    if (!Daily.empty()) o["daily"] = Daily;
     return o;
 }
 

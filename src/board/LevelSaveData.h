@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 
 #include "rules/BoardState.h"
 #include "rules/CellPos.h"
@@ -21,9 +22,14 @@ public:
     int32_t Bundle = -1;
     int32_t Pack = -1;
     int32_t Level = -1;
+    // The date of the daily puzzle this is the save of ("2026-12-23"); empty for a level of
+    // the catalogue. A daily puzzle names no bundle, pack or level (all -1).
+    std::string Daily;
 
     // Takes the store's selection and the stored object of exactly that level, if any.
     LevelSaveData();
+    // The save of the daily puzzle of that date, with its stored object if there is one.
+    explicit LevelSaveData(const std::string& dailyDate);
     // The fields name this object's own state; a copy would name another's.
     LevelSaveData(const LevelSaveData&) = delete;
     LevelSaveData& operator=(const LevelSaveData&) = delete;

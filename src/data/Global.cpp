@@ -9,6 +9,7 @@
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
+#include "rules/DailyPuzzle.h"
 
 namespace json = platform::json;
 using platform::Json;
@@ -42,6 +43,16 @@ bool IsLevelSave(const Json& v) {
     return v.is_object() && json::ToInt(json::Get(v, "bundle")) && json::ToInt(json::Get(v, "pack")) &&
            json::ToInt(json::Get(v, "level"));
 }
+
+// The date a saved daily puzzle in progress names; empty for a catalogue level.
+std::string DailyDateOf(const Json& v) {
+    if (!v.is_object()) return "";
+    return json::ToString(json::Get(v, "daily")).value_or("");
+}
+
+// A day this far after the clock's today is taken for a clock that was wrong when it was
+// stored, not for a day already played: it neither blocks the reward nor keeps the streak.
+constexpr int64_t kClockErrorDays = 366;
 }  // namespace
 
 Global& Global::Instance() {
@@ -108,6 +119,16 @@ void Global::SyncJsonData() {
     m_selPack = GetJsonIntInRange("pack", -1, -1, kMax);
     m_selLevel = GetJsonIntInRange("level", -1, -1, kMax);
     m_experience = GetJsonIntInRange("experience", 0, 0, kMax);
+    m_dailyDay = -1;
+    const std::string date = GetJsonStringDefault("dailyDate", "");
+    if (!date.empty()) {
+        if (auto d = daily::ParseDate(date)) m_dailyDay = daily::DayNumber(*d);
+        else NoteBadValue("dailyDate");
+    }
+    m_dailyStreak = GetJsonIntInRange("dailyStreak", 0, 0, kMax);
+    // A streak counts days up to the last solved one, so it is never longer than the days so far.
+    if (m_dailyDay < 0) m_dailyStreak = 0;
+    else if (m_dailyStreak > m_dailyDay + 1) m_dailyStreak = static_cast<int>(std::min<int64_t>(m_dailyDay + 1, kMax));
 
     const Json& lv = json::Get(m_jsonNode, "lvDatas");
     m_storedLvDatas = lv.is_array() ? lv : Json::array();
@@ -173,6 +194,8 @@ void Global::SyncValData() {
         all.push_back(std::move(packs));
     }
     m_jsonNode["lvDatas"] = std::move(all);
+    m_jsonNode["dailyDate"] = m_dailyDay < 0 ? std::string() : daily::DateText(daily::DateOfDay(m_dailyDay));
+    m_jsonNode["dailyStreak"] = m_dailyStreak;
 }
 
 void Global::AddCoin(int delta) { SetCoin(std::max(0, platform::SaturatingAdd(m_coin, delta))); }
@@ -294,6 +317,33 @@ void Global::CheckToNextPackLevel() {
 
 std::string Global::GetCurLevelStr() const { return platform::Format("{0}_{1}_{2}", m_selBundle, m_selPack, m_selLevel); }
 
+int64_t Global::Today() { return daily::DayNumber(platform::Clock::DateOf(platform::Clock::NowTicks())); }
+
+bool Global::DailyDone(int64_t today) const {
+    return m_dailyDay >= 0 && today <= m_dailyDay && m_dailyDay - today <= kClockErrorDays;
+}
+
+int Global::DailyStreak(int64_t today) const {
+    if (m_dailyDay < 0 || today > m_dailyDay + 1 || m_dailyDay - today > kClockErrorDays) return 0;
+    return m_dailyStreak;
+}
+
+int Global::CompleteDaily(int64_t today, int coins) {
+    if (DailyDone(today)) {
+        if (today < m_dailyDay)
+            Log::Warning(platform::Format("[Global] the clock stands before the last daily puzzle solved ({0}): no reward",
+                                          daily::DateText(daily::DateOfDay(m_dailyDay))));
+        return 0;
+    }
+    m_dailyStreak = m_dailyDay >= 0 && today == m_dailyDay + 1 ? platform::SaturatingAdd(m_dailyStreak, 1) : 1;
+    m_dailyDay = today;
+    const int paid = std::max(0, coins);
+    // One write: the day, the streak and the balance reach the file together.
+    if (paid > 0) AddCoin(paid);
+    else SaveData();
+    return paid;
+}
+
 bool Global::HasLastLevelSaveData() const {
     const Json& v = json::Get(m_jsonNode, "lastLevelSave");
     if (!Usable(v)) return false;
@@ -304,7 +354,7 @@ bool Global::HasLastLevelSaveData() const {
 
 bool Global::DropLastLevelNotInCatalogue() {
     const Json& v = json::Get(m_jsonNode, "lastLevelSave");
-    if (!Usable(v) || !IsLevelSave(v)) return false;
+    if (!Usable(v) || !IsLevelSave(v) || !DailyDateOf(v).empty()) return false;
     IProgressCatalogue* cat = Catalogue();
     // Without a catalogue there is nothing to judge by; the save stays for a later run.
     if (cat->BundleCnt() <= 0) return false;
@@ -324,11 +374,32 @@ std::optional<Json> Global::GetLastLevelSaveData() const {
 
 std::optional<Json> Global::GetLastLevelSaveData(int bundle, int pack, int level) const {
     const Json& v = json::Get(m_jsonNode, "lastLevelSave");
-    if (!Usable(v) || !IsLevelSave(v)) return std::nullopt;
+    if (!Usable(v) || !IsLevelSave(v) || !DailyDateOf(v).empty()) return std::nullopt;
     if (json::ToInt(json::Get(v, "bundle")) != bundle || json::ToInt(json::Get(v, "pack")) != pack ||
         json::ToInt(json::Get(v, "level")) != level)
         return std::nullopt;
     return v;
+}
+
+std::optional<Json> Global::GetDailyLevelSaveData(const std::string& date) const {
+    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    if (date.empty() || !Usable(v) || !IsLevelSave(v) || DailyDateOf(v) != date) return std::nullopt;
+    return v;
+}
+
+std::string Global::LastLevelDailyDate() const {
+    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    return Usable(v) && IsLevelSave(v) ? DailyDateOf(v) : "";
+}
+
+bool Global::DropLastDailyOfAnotherDay(int64_t today) {
+    const std::string date = LastLevelDailyDate();
+    if (date.empty()) return false;
+    const auto d = daily::ParseDate(date);
+    if (d && daily::DayNumber(*d) == today) return false;
+    Log::Warning("[Global] the daily puzzle in progress is of " + date + ", not of today; it is dropped");
+    ClearLastLevelData();
+    return true;
 }
 
 void Global::SaveLastLevelData(const Json& data) {

@@ -92,12 +92,36 @@ public:
     void CheckToNextPackLevel();
     std::string GetCurLevelStr() const;
 
+    // The daily puzzle. Days are day numbers of the local calendar (daily::DayNumber).
+    // Today's day number by the local clock.
+    static int64_t Today();
+    // True when the puzzle of day `today` pays nothing more: it was solved that day, or the
+    // clock stands before the last solved day (a clock turned back earns no second reward).
+    bool DailyDone(int64_t today) const;
+    // The streak to show on day `today`: consecutive days solved up to today or yesterday;
+    // 0 once a day was missed.
+    int DailyStreak(int64_t today) const;
+    // Records a solve of the puzzle of day `today` and pays `coins` for the first one of the
+    // day; the coins paid (0 for a replay). The streak grows by one after yesterday's solve
+    // and starts again at 1 after a missed day.
+    int CompleteDaily(int64_t today, int coins);
+    // The last day whose puzzle was solved, -1 when none was.
+    int64_t DailyLastDay() const { return m_dailyDay; }
+
     bool HasLastLevelSaveData() const;
     // Drops a saved level in progress that names a level the catalogue lacks (logged), so
     // nothing offers to continue it; true when it did.
     bool DropLastLevelNotInCatalogue();
     std::optional<platform::Json> GetLastLevelSaveData() const;
+    // The saved level in progress of exactly this catalogue level (never a daily puzzle's).
     std::optional<platform::Json> GetLastLevelSaveData(int bundle, int pack, int level) const;
+    // The saved daily puzzle in progress of that date ("2026-12-23"), if that is what is saved.
+    std::optional<platform::Json> GetDailyLevelSaveData(const std::string& date) const;
+    // The date of the daily puzzle saved in progress; empty when the saved level is none.
+    std::string LastLevelDailyDate() const;
+    // Drops a saved daily puzzle in progress of another day than `today` (logged): the day's
+    // puzzle has changed since; true when it did.
+    bool DropLastDailyOfAnotherDay(int64_t today);
     void SaveLastLevelData(const platform::Json& data);
     void ClearLastLevelData();
 
@@ -136,6 +160,9 @@ private:
     // unchanged, so a pack file that failed to load costs no progress.
     platform::Json m_storedLvDatas;
     int m_experience = 0;
+    // "dailyDate" as a day number (-1: never solved) and "dailyStreak".
+    int64_t m_dailyDay = -1;
+    int m_dailyStreak = 0;
     int m_coinShown = 0;
     int m_coinChanges = 0;
     int m_coinChangesShown = 0;

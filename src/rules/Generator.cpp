@@ -75,7 +75,12 @@ Board MakeOutline(const GeneratorOptions& o, GenOutline outline, Rng& rng) {
             const int32_t holes = 1 + rng.Below(2);
             for (int32_t i = 0; i < holes && w > 2 && h > 2; ++i) {
                 const int32_t cw = 1 + rng.Below(std::min(2, w - 2)), ch = 1 + rng.Below(std::min(2, h - 2));
-                Cut(b, m, w, h, 1 + rng.Below(w - 1 - cw), 1 + rng.Below(h - 1 - ch), cw, ch, Kind::Blank);
+                // Drawn one statement each: the order in which a call's arguments are worked out
+                // differs between compilers, and the browser build must cut the same hole. (The
+                // row comes first, as the desktop compiler had it, so the shipped packs stay.)
+                const int32_t y0 = 1 + rng.Below(h - 1 - ch);
+                const int32_t x0 = 1 + rng.Below(w - 1 - cw);
+                Cut(b, m, w, h, x0, y0, cw, ch, Kind::Blank);
             }
             break;
         }

@@ -3,6 +3,7 @@
 #include "console/VConsole.h"
 #include "data/Global.h"
 #include "platform/Json.h"
+#include "rules/DailyPuzzle.h"
 #include "screens/ScreenUtil.h"
 
 void ContinuePanel::Awake() {
@@ -26,6 +27,15 @@ void ContinuePanel::OnBtnOK() {
     if (!data) {
         Tovrel::VConsole::Warn("[ContinuePanel] no level in progress any more");
         OnBtnClose();
+        return;
+    }
+    // A daily puzzle is no level of the catalogue: it reopens by its date.
+    if (const std::string date = g.LastLevelDailyDate(); !date.empty()) {
+        const auto d = daily::ParseDate(date);
+        if (!d || !screens::OpenDaily(daily::DayNumber(*d))) {
+            Tovrel::VConsole::Warn("[ContinuePanel] the daily puzzle of {0} cannot be opened", date);
+            OnBtnClose();
+        }
         return;
     }
     using platform::json::Get;

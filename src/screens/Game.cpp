@@ -21,7 +21,8 @@ void SwitchScene(const std::string& name) {
 }  // namespace
 
 void Game::Awake() {
-    Tovrel::GameTool::StartLevel(Global::Instance().GetCurLevelStr());
+    Tovrel::GameTool::StartLevel(arena && !arena->dailyDate.empty() ? "daily_" + arena->dailyDate
+                                                                     : Global::Instance().GetCurLevelStr());
     Tovrel::GameTool::AutoFixArea(ajustNode.get());
     screens::WireButton(this, "BtnBack", [this] { OnBtnBack(); });
     screens::WireButton(this, "BtnHome", [this] { OnBtnHome(); });
@@ -44,7 +45,10 @@ void Game::UpdateView() {
     const Global& g = Global::Instance();
     if (engine::Text* t = textLevel.get()) {
         const bool outsidePacks = arena && arena->levelOverride;
-        t->SetText(outsidePacks ? "-" : platform::Format("{0}-{1}", platform::FormatInteger(g.SelPack() + 1), platform::FormatInteger(g.SelLevel() + 1)));
+        const bool isDaily = arena && !arena->dailyDate.empty();
+        if (isDaily && !t->node()->GetComponent<screens::FitText>()) t->node()->AddComponent<screens::FitText>();
+        t->SetText(isDaily       ? Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle")
+                   : outsidePacks ? "-" : platform::Format("{0}-{1}", platform::FormatInteger(g.SelPack() + 1), platform::FormatInteger(g.SelLevel() + 1)));
     }
     // The balance as the coin labels show it: it catches up when the coins of a change land.
     if (engine::Text* t = textCoin.get()) t->SetText(platform::FormatInteger(g.CoinShown()));

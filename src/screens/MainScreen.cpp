@@ -44,6 +44,7 @@ void Main::Start() {
                 if (engine::Engine* e = engine::Engine::Current()) e->SetTimeScale(shown ? 1.0f : 0.0f);
             });
         g.DropLastLevelNotInCatalogue();
+        g.DropLastDailyOfAnotherDay(Global::Today());
         if (g.HasLastLevelSaveData()) {
             screens::OpenPanel("ContinuePanel");
         } else if (!g.HasSignIn()) {

@@ -11,6 +11,7 @@
 #include "platform/Format.h"
 #include "platform/Math.h"
 #include "platform/Numbers.h"
+#include "rules/DailyPuzzle.h"
 #include "screens/ScreenUtil.h"
 
 using Tovrel::GameTool;
@@ -50,7 +51,19 @@ void ResultPanel::UpdateView() {
     if (g.GetCompleteLevelsCnt() > 3) Tovrel::AdsManager::ShowInterstitialAd();
     if (Tovrel::SoundManager::Exists()) Tovrel::SoundManager::Instance()->PlayEffect("result");
     m_nextLvActive = false;
-    m_isLevelUnlocked = !g.UnlockNextLevel();
+    auto daily = m_params.find("daily");
+    m_daily = daily != m_params.end() ? daily->second.ToString() : "";
+    m_dailyCoins = 0;
+    // A daily puzzle is no level of the selected pack: it opens nothing there.
+    m_isLevelUnlocked = !m_daily.empty() || !g.UnlockNextLevel();
+    if (!m_daily.empty()) {
+        if (const auto date = daily::ParseDate(m_daily)) {
+            const int64_t day = daily::DayNumber(*date);
+            m_dailyCoins = g.CompleteDaily(day, daily::PlanFor(day).coins);
+        } else {
+            Tovrel::VConsole::Error("[ResultPanel] the daily puzzle's date {0} does not read as a date", m_daily);
+        }
+    }
     if (auto* box = animatorBox.get()) box->SetBool("OpenBox", false);
     if (auto* status = statusNode.get()) {
         engine::tween::Kill(status);
@@ -58,14 +71,24 @@ void ResultPanel::UpdateView() {
         // Buttons fade in with the group; until then none of them takes a tap.
         status->interactable = false;
     }
-    const int levels = SelPackLevelCnt();
-    const double q = levels > 0 ? static_cast<double>(g.GetPackUnlockLevelCnt(g.SelBundle(), g.SelPack())) / levels * 100.0 : 0.0;
-    if (auto* medal = textMedal.get()) medal->SetLangParams({"<color=#F8E512>" + platform::FormatPercent(q, 2) + "</color>"});
+    if (auto* medal = textMedal.get()) {
+        if (!m_daily.empty()) {
+            // What the day's puzzle paid, or that its reward was taken already.
+            medal->SetLangKey(m_dailyCoins > 0 ? "DailyPaid" : "DailyNoReward");
+            medal->SetLangParams({"<color=#F8E512>" + platform::FormatInteger(m_dailyCoins) + "</color>"});
+        } else {
+            const int levels = SelPackLevelCnt();
+            const double q =
+                levels > 0 ? static_cast<double>(g.GetPackUnlockLevelCnt(g.SelBundle(), g.SelPack())) / levels * 100.0 : 0.0;
+            medal->SetLangKey("PackProgress");
+            medal->SetLangParams({"<color=#F8E512>" + platform::FormatPercent(q, 2) + "</color>"});
+        }
+    }
     engine::WeakRef<ResultPanel> self(this);
     GameTool::Delay(this, 1.0f, [self] {
         if (ResultPanel* p = self.get()) p->AddExperience();
     });
-    GameTool::FinishLevel(g.GetCurLevelStr());
+    GameTool::FinishLevel(m_daily.empty() ? g.GetCurLevelStr() : "daily_" + m_daily);
 }
 
 void ResultPanel::AddExperience() {
@@ -130,6 +153,18 @@ void ResultPanel::ShowStatusNode() {
     } else if (auto* n = nextNode.get()) {
         n->SetActive(true);
     }
+    // From a daily puzzle the way on is home: there is no next level to it.
+    // From a daily puzzle the way on is home: there is no next level to it, and home takes
+    // the next button's place.
+    if (engine::Node* n = nextNode.get()) {
+        engine::Node* next = n->Find("BtnNext");
+        engine::Node* home = n->Find("BtnHome");
+        if (next) next->SetActive(m_daily.empty());
+        if (home && next) {
+            if (!m_homeY) m_homeY = home->anchoredPosition().y;
+            home->SetAnchoredPosition({home->anchoredPosition().x, m_daily.empty() ? *m_homeY : next->anchoredPosition().y});
+        }
+    }
 }
 
 void ResultPanel::ShowComment() {
@@ -142,6 +177,10 @@ void ResultPanel::OnBtnNextLv() {
     if (!m_nextLvActive) return;
     // One press per result: a second tap must not skip a level.
     m_nextLvActive = false;
+    if (!m_daily.empty()) {
+        OnBtnHome();
+        return;
+    }
     Global& g = Global::Instance();
     g.SetSelLevel(g.SelLevel() + 1);
     if (g.SelLevel() < SelPackLevelCnt()) {

@@ -2,6 +2,8 @@
 // percentage, the next or reward group, the rating offer and the interstitial request.
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/Components.h"
 #include "framework/PanelBase.h"
@@ -20,6 +22,11 @@ public:
     bool m_nextLvActive = false;
     bool m_isLevelUnlocked = false;
     int64_t m_lastRewardTick = -1;
+    // The date of the daily puzzle this result is of (the panel's "daily" parameter); empty
+    // for a level of the catalogue. A daily puzzle pays its reward here and leads home.
+    std::string m_daily;
+    int m_dailyCoins = 0;  // what this result of a daily puzzle paid
+    std::optional<float> m_homeY;  // where the template puts the home button
 
     void Awake() override;
     void UpdateView() override;

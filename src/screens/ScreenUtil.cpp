@@ -23,6 +23,21 @@ void SwitchScene(const std::string& name) {
     if (auto* gm = Tovrel::GuiManager::Instance()) gm->SwitchScene(name);
 }
 
+namespace {
+std::function<bool(int64_t)>& DailyOpener() {
+    static std::function<bool(int64_t)> opener;
+    return opener;
+}
+}  // namespace
+
+void SetDailyOpener(std::function<bool(int64_t day)> opener) { DailyOpener() = std::move(opener); }
+
+bool OpenDaily(int64_t day) {
+    if (auto& o = DailyOpener()) return o(day);
+    platform::Log::Warning("[screens] the daily puzzle cannot be opened in this build");
+    return false;
+}
+
 void ShowTip(const std::string& tip) {
     if (auto* gm = Tovrel::GuiManager::Instance()) gm->ShowTip(tip);
 }

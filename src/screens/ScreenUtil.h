@@ -2,6 +2,7 @@
 // templates carry no listeners, so every copy wires its own), and showing a "sprite" — our
 // pictures are drawn in code, so a sprite names a look that the art code registered.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ namespace screens {
 void OpenPanel(const std::string& name, std::optional<Tovrel::PanelParams> params = std::nullopt);
 void SwitchScene(const std::string& name);
 void ShowTip(const std::string& tip);
+// How the daily puzzle of a day (a day number of the calendar) is opened: the app makes its
+// level and loads the game. OpenDaily is false when no opener is set or it failed.
+void SetDailyOpener(std::function<bool(int64_t day)> opener);
+bool OpenDaily(int64_t day);
 
 // Finds the descendant named `name` (breadth first, hidden ones included) and adds fn to
 // its button's clicks. The handler is dropped quietly once `owner` is gone. False (and a

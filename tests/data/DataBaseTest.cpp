@@ -59,7 +59,9 @@ TEST_F(DataBaseTest, FirstRunWithoutAFileUsesEveryDefaultAndWritesTheKeysInOrder
     [
       0
     ]
-  ]
+  ],
+  "dailyDate": "",
+  "dailyStreak": 0
 })");
 }
 
