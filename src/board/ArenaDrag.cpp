@@ -1,7 +1,9 @@
 // The hands-on half of the board: picking a piece up from the board or the tray, the piece
 // following the finger, the search for the cell where it would land with its translucent
 // preview there, and the release that snaps it onto the board or sends it back to the tray.
-// Every release of a held piece goes to the board, which writes the level in progress.
+// Every release of a held piece goes to the board, which writes the level in progress. A
+// tray piece is taken up by the press; a piece on the board only by the drag that follows
+// (the engine's drag threshold), so a tap leaves it where it lies.
 //
 // Animations of one piece never fight: a pickup stops the piece's running return animation
 // (the piece is taken from wherever the animation had brought it), and a release ends the

@@ -50,6 +50,14 @@ void Game::UpdateView() {
         t->SetText(isDaily       ? Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle")
                    : outsidePacks ? "-" : platform::Format("{0}-{1}", platform::FormatInteger(g.SelPack() + 1), platform::FormatInteger(g.SelLevel() + 1)));
     }
+    // Which board: the bundle's picture, for a level of the packs.
+    if (engine::Image* img = imageBundle.get()) {
+        const bool outsidePacks = arena && arena->levelOverride;
+        const int b = g.SelBundle();
+        const bool known = !outsidePacks && b >= 0 && static_cast<size_t>(b) < bundleTypes.size();
+        img->node()->SetActive(known);
+        if (known) screens::ShowSprite(img, bundleTypes[static_cast<size_t>(b)]);
+    }
     // The balance as the coin labels show it: it catches up when the coins of a change land.
     if (engine::Text* t = textCoin.get()) t->SetText(platform::FormatInteger(g.CoinShown()));
     // A locked next level shows its button disabled.
