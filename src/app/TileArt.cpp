@@ -20,7 +20,6 @@ constexpr float kCellLine = 1.5f;
 constexpr float kPieceEdge = 2.0f;
 constexpr float kBevel = 9.0f;
 constexpr float kBlockInset = 16.0f;
-constexpr float kOutlineRim = 5.0f;
 // The hint's marker: an outline inside the cell and stripes across it, in the piece's colour.
 constexpr float kHintInset = 5.0f;
 constexpr float kHintLine = 5.0f;
@@ -47,18 +46,29 @@ std::vector<Vec2> Offset(const std::vector<Vec2>& p, float d) {
     return out;
 }
 
-// Moved outwards by d with sharp corners cut off, so the rims of acute tiles show no spikes.
+// Moved outwards by d with every corner rounded (radius d about the corner): the outline of
+// a board is then the union's own outline moved out by d, whatever cells meet at a corner.
+// Mitred corners would not do: two half-square cells meeting at a board's square corner
+// each have a 45° corner there, whose mitres stick out past the other's rim, and cutting
+// them off leaves the board's corner chamfered.
 std::vector<Vec2> Grow(const std::vector<Vec2>& p, float d) {
     const size_t n = p.size();
-    std::vector<Vec2> mitred = Offset(p, d), out;
+    // Counter-clockwise polygons: the outward normal of edge i is its direction turned right.
+    auto outward = [&](size_t i) {
+        Vec2 e = p[(i + 1) % n] - p[i];
+        return Vec2(e.y, -e.x) / e.Length();
+    };
+    std::vector<Vec2> out;
     for (size_t i = 0; i < n; ++i) {
-        if ((mitred[i] - p[i]).Length() <= 1.5f * d) {
-            out.push_back(mitred[i]);
-            continue;
+        const Vec2 from = outward((i + n - 1) % n), to = outward(i);
+        float a0 = std::atan2(from.y, from.x), a1 = std::atan2(to.y, to.x);
+        while (a1 < a0) a1 += 2 * engine::kPi;
+        // About one point per 15° of turn keeps the arc smooth at every board size.
+        const int steps = std::max(1, static_cast<int>(std::ceil((a1 - a0) / (engine::kPi / 12))));
+        for (int k = 0; k <= steps; ++k) {
+            const float a = a0 + (a1 - a0) * static_cast<float>(k) / static_cast<float>(steps);
+            out.push_back(p[i] + Vec2(std::cos(a), std::sin(a)) * d);
         }
-        Vec2 e0 = p[i] - p[(i + n - 1) % n], e1 = p[(i + 1) % n] - p[i];
-        out.push_back(p[i] + Vec2(e0.y, -e0.x) / e0.Length() * d);
-        out.push_back(p[i] + Vec2(e1.y, -e1.x) / e1.Length() * d);
     }
     return out;
 }

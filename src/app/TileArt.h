@@ -24,6 +24,9 @@ struct BoardPalette {
 };
 const BoardPalette& Palette();
 
+// How far the board's rim reaches past its cells, in template units.
+inline constexpr float kOutlineRim = 5.0f;
+
 // The rect size of a set's templates, in template units; triangles and hexagons keep their
 // regular proportions.
 engine::Vec2 TemplateSize(TileSetId set);

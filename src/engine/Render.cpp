@@ -1,5 +1,6 @@
 #include "engine/Render.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -68,12 +69,37 @@ void MeshBuilder::AddOutline(const std::vector<Vec2>& pts, float width, Color co
     Vec2 c{0, 0};
     for (auto& p : pts) c += p;
     c = c / static_cast<float>(n);
-    // Inner ring: each point moved towards the centre by the width along its bisector.
-    std::vector<Vec2> inner(n);
+    // Inner ring: every edge moved inwards by exactly the width, so a line is as wide along
+    // each edge of every shape (two cells sharing an edge draw the same band on both sides).
+    // The inward side is the centre's; an edge through the centre, or a width that reaches
+    // it, fills the shape instead of turning the ring inside out.
+    std::vector<Vec2> normal(n);
+    float reach = 1e30f;  // how far the centre lies inside the nearest edge
     for (size_t k = 0; k < n; ++k) {
-        Vec2 d = c - pts[k];
-        float len = d.Length();
-        inner[k] = len > width ? pts[k] + d * (width * 1.2f / len) : c;
+        Vec2 e = pts[(k + 1) % n] - pts[k];
+        float len = e.Length();
+        Vec2 nk = len > 1e-6f ? Vec2(-e.y, e.x) / len : Vec2(0, 0);
+        float dist = nk.x * (c.x - pts[k].x) + nk.y * (c.y - pts[k].y);
+        if (dist < 0) {
+            nk = nk * -1.0f;
+            dist = -dist;
+        }
+        normal[k] = nk;
+        if (len > 1e-6f) reach = std::min(reach, dist);
+    }
+    std::vector<Vec2> inner(n, c);
+    if (width < reach) {
+        for (size_t k = 0; k < n; ++k) {
+            // Vertex k joins edge k - 1 and edge k: the point width inside both.
+            const Vec2 &a = normal[(k + n - 1) % n], &b = normal[k];
+            float det = a.x * b.y - a.y * b.x;
+            if (std::fabs(det) < 1e-6f) {
+                inner[k] = pts[k] + b * width;  // a straight run: one normal serves both
+                continue;
+            }
+            float ca = a.x * pts[k].x + a.y * pts[k].y + width, cb = b.x * pts[k].x + b.y * pts[k].y + width;
+            inner[k] = Vec2((ca * b.y - cb * a.y) / det, (a.x * cb - b.x * ca) / det);
+        }
     }
     uint32_t base = static_cast<uint32_t>(v.size());
     for (size_t k = 0; k < n; ++k) {

@@ -398,13 +398,17 @@ SDL_Surface* SdlRenderer::DirectSurface() {
     return target_ == Target::Screen || staged_ ? ScreenSurface() : nullptr;
 }
 
+static Vec2 SnapToSubpixel(Vec2 p) { return {std::round(p.x * 256) / 256, std::round(p.y * 256) / 256}; }
+
 void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) {
     if (!v || nv == 0 || !idx || ni < 3) return;
     NoteStaged();
     auto& sv = VertexScratch();
     sv.resize(nv);
     for (size_t k = 0; k < nv; ++k) {
-        Vec2 p = lb_.ToPixels(v[k].pos);
+        // Snapped to 1/256 pixel, as GPUs snap to their sub-pixel grid: the corner two tiles
+        // share, reached through different transforms, is then one point for both.
+        Vec2 p = SnapToSubpixel(lb_.ToPixels(v[k].pos));
         sv[k].position = {p.x, p.y};
         sv[k].color = {ToByte(v[k].color.r), ToByte(v[k].color.g), ToByte(v[k].color.b), ToByte(v[k].color.a)};
         sv[k].tex_coord = {v[k].uv.x, v[k].uv.y};
@@ -501,7 +505,14 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
         if (r0 >= r1) continue;
         auto& spanRects = SpanScratch();
         spanRects.clear();
-        const float ex[3][4] = {{x0, y0, x1, y1}, {x1, y1, x2, y2}, {x2, y2, x0, y0}};
+        // Each edge is walked from its upper end, so the two triangles that share it compute
+        // the very same crossings and meet without a gap or an overlap.
+        float ex[3][4] = {{x0, y0, x1, y1}, {x1, y1, x2, y2}, {x2, y2, x0, y0}};
+        for (auto& e : ex)
+            if (e[1] > e[3] || (e[1] == e[3] && e[0] > e[2])) {
+                std::swap(e[0], e[2]);
+                std::swap(e[1], e[3]);
+            }
         // The rows whose centre crosses each edge: lo <= r + 0.5 < hi, i.e. ceil(lo - 0.5) <= r
         // < ceil(hi - 0.5) (subtracting 0.5 is exact at the sizes of a screen). A row crosses
         // two edges or none, so the rows fall into at most two runs with one pair of edges each.
