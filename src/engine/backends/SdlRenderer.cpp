@@ -526,7 +526,8 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
         for (int i = 0; i < 3; ++i)
             for (int v : {rs[i], re[i]})
                 if (v > r0 && v < r1) cuts[nc++] = v;
-        std::sort(cuts, cuts + nc);
+        for (int i = 1; i < nc; ++i)  // a handful: insertion sort
+            for (int j = i; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
         Uint8 lastA = 0;
         bool haveColour = false;
         const int clipX1 = clip_.x + clip_.w;
