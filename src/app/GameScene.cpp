@@ -182,7 +182,11 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     top->SetSizeDelta({0, 130});
     top->SetAnchoredPosition({0, 0});
     AddIconButton(top, "BtnBack", {-300, 0}, BackSymbol(c.onDark), true);
-    Node* level = screens_ui::AddText(top, "TextLevel", "", c.large, {-40, 0}, {260, 70}, c.onDark);
+    // Which board and which level: the bundle's picture, then "pack-level" beside it.
+    Node* pic = screens_ui::AddCard(top, "ImageBundle", {-150, 0}, {72, 72}, c.bundles[0], 18, 0);
+    pic->AddComponent<engine::PolygonGraphic>()->scaleToRect = true;
+    pic->GetComponent<engine::Image>()->raycastTarget = false;
+    Node* level = screens_ui::AddText(top, "TextLevel", "", c.large, {24, 0}, {248, 70}, c.onDark, "", engine::TextAnchor::MiddleLeft);
     level->GetComponent<engine::Text>()->bold = true;
     Node* coins = screens_ui::AddCoinCounter(root.get(), screens_ui::kCoinCounterPos);
 
@@ -232,6 +236,8 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     game->textLevel = level->GetComponent<engine::Text>();
     if (Node* t = coins->Find("TextCoin")) game->textCoin = t->GetComponent<engine::Text>();
     game->ajustNode = root.get();
+    game->imageBundle = pic->GetComponent<engine::Image>();
+    game->bundleTypes = screens_ui::BundleTypeSprites();
     game->onLeaveToMenu = [] { EndPlayOutsidePacks(); };
     {
         engine::WeakRef<Game> g(game);

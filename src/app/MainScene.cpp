@@ -284,10 +284,11 @@ void BuildMainScene(std::vector<std::unique_ptr<Node>>& roots) {
     circle->GetComponent<engine::PolygonGraphic>()->raycastTarget = false;
     Node* lvl = AddText(circle, "TextLevel", "1", c.medium, {0, 0}, {70, 60}, c.onDark);
     lvl->GetComponent<engine::Text>()->bold = true;
-    AddText(badge, "LabLevel", "", c.small, {40, 22}, {130, 40}, c.onDark, K("Level"), engine::TextAnchor::MiddleLeft);
+    // A little air between the circle and what follows it (on either side).
+    AddText(badge, "LabLevel", "", c.small, {48, 22}, {114, 40}, c.onDark, K("Level"), engine::TextAnchor::MiddleLeft);
     Node* sliderNode = badge->CreateChild("SliderExperience");
-    sliderNode->SetAnchoredPosition({40, -14});
-    sliderNode->SetSizeDelta({120, 16});
+    sliderNode->SetAnchoredPosition({46, -14});
+    sliderNode->SetSizeDelta({110, 16});
     auto* track = sliderNode->AddComponent<engine::Image>();
     track->SetColor(Color{1, 1, 1, 0.18f});
     track->cornerRadius = 8;

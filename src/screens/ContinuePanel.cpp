@@ -1,7 +1,11 @@
 #include "screens/ContinuePanel.h"
 
 #include "console/VConsole.h"
+#include "content/LevelDataManager.h"
 #include "data/Global.h"
+#include "i18n/I18N.h"
+#include "platform/Format.h"
+#include "platform/Numbers.h"
 #include "platform/Json.h"
 #include "rules/DailyPuzzle.h"
 #include "screens/ScreenUtil.h"
@@ -11,6 +15,14 @@ void ContinuePanel::Awake() {
     engine::WeakRef<ContinuePanel> self(this);
     screens::WireButton(this, "BtnOK", [self] { self->OnBtnOK(); });
     screens::WireButton(this, "BtnClear", [self] { self->OnBtnClear(); });
+    // At the first start the panel opens before the stored language is applied.
+    m_langListener = Tovrel::I18N::OnLanguageChanged().AddListener([self](const std::string&) {
+        if (ContinuePanel* p = self.get(); p && p->node()->activeInHierarchy()) p->UpdateView();
+    });
+}
+
+void ContinuePanel::OnDestroy() {
+    Tovrel::I18N::OnLanguageChanged().RemoveListener(m_langListener);
 }
 
 void ContinuePanel::UpdateView() {
@@ -19,6 +31,25 @@ void ContinuePanel::UpdateView() {
     if (!data) return;
     const int b = platform::json::ToInt(platform::json::Get(*data, "bundle")).value_or(-1);
     if (b >= 0 && b < static_cast<int>(g.BundleTypes.size())) screens::ShowSprite(imageBundle.get(), g.BundleTypes[static_cast<size_t>(b)]);
+    // The level it offers, as the level list and the game screen name it.
+    if (engine::Text* t = textLevel.get(); t && !g.LastLevelDailyDate().empty()) {
+        t->SetText(Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle"));
+    } else if (t) {
+        const int p = platform::json::ToInt(platform::json::Get(*data, "pack")).value_or(-1);
+        const int l = platform::json::ToInt(platform::json::Get(*data, "level")).value_or(-1);
+        std::string name;
+        try {
+            if (LevelDataManager* cat = LevelDataManager::Instance()) {
+                name = cat->GetBundleInfo(b).bundleName;
+                if (Tovrel::I18N* i18n = Tovrel::I18N::Instance()) name = i18n->GetValue(name);
+            }
+        } catch (const std::exception& e) {
+            Tovrel::VConsole::Warn("[ContinuePanel] no name for bundle {0}: {1}", b, e.what());
+        }
+        const std::string level =
+            p >= 0 && l >= 0 ? platform::Format("{0}-{1}", platform::FormatInteger(p + 1), platform::FormatInteger(l + 1)) : "";
+        t->SetText(name.empty() ? level : level.empty() ? name : name + "  " + level);
+    }
 }
 
 void ContinuePanel::OnBtnOK() {

@@ -6,10 +6,18 @@
 class ContinuePanel : public engine::ComponentT<ContinuePanel, Tovrel::PanelBase> {
 public:
     engine::WeakRef<engine::Image> imageBundle;
+    engine::WeakRef<engine::Text> textLevel;  // which level it offers: "Squares 2-5"
 
     void Awake() override;
+    void OnDestroy() override;
     void UpdateView() override;
     void OnBtnOK();
     void OnBtnClear();
-    void RemapReferences(const engine::CloneMap& m) override { m.Remap(imageBundle); }
+    void RemapReferences(const engine::CloneMap& m) override {
+        m.Remap(imageBundle);
+        m.Remap(textLevel);
+    }
+
+private:
+    int m_langListener = 0;  // the level's name follows a language set while the panel is open
 };

@@ -50,15 +50,27 @@ void Game::UpdateView() {
         t->SetText(isDaily       ? Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle")
                    : outsidePacks ? "-" : platform::Format("{0}-{1}", platform::FormatInteger(g.SelPack() + 1), platform::FormatInteger(g.SelLevel() + 1)));
     }
+    // Which board: the bundle's picture, for a level of the packs.
+    if (engine::Image* img = imageBundle.get()) {
+        const bool outsidePacks = arena && arena->levelOverride;
+        const int b = g.SelBundle();
+        const bool known = !outsidePacks && b >= 0 && static_cast<size_t>(b) < bundleTypes.size();
+        img->node()->SetActive(known);
+        if (known) screens::ShowSprite(img, bundleTypes[static_cast<size_t>(b)]);
+    }
     // The balance as the coin labels show it: it catches up when the coins of a change land.
     if (engine::Text* t = textCoin.get()) t->SetText(platform::FormatInteger(g.CoinShown()));
     // A locked next level shows its button disabled.
-    if (engine::Node* n = node()->Find("BottomBar/BtnNextLv"))
+    if (engine::Node* n = node()->Find("BottomBar/BtnNextLv")) {
         if (auto* b = n->GetComponent<engine::Button>()) b->interactable = NextLevelOpen();
+        // A daily puzzle has no next level.
+        n->SetActive(!(arena && !arena->dailyDate.empty()));
+    }
 }
 
 void Game::OnBtnBack() {
-    Global::Instance().IsGameBack = true;
+    // Back from a level goes to its pack's list; a daily puzzle came from the bundle view.
+    Global::Instance().IsGameBack = !(arena && !arena->dailyDate.empty());
     if (onLeaveToMenu) onLeaveToMenu();
     SwitchScene("Main");
 }

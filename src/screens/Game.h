@@ -3,6 +3,7 @@
 // first frame and after a hint, not on every change.
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "board/Arena.h"
 #include "engine/Components.h"
@@ -13,6 +14,9 @@ public:
     engine::WeakRef<engine::Text> textLevel;
     engine::WeakRef<engine::Text> textCoin;
     engine::WeakRef<engine::Node> ajustNode;
+    // The picture of the level's bundle beside its name, and the pictures (editor values).
+    engine::WeakRef<engine::Image> imageBundle;
+    std::vector<engine::SpritePtr> bundleTypes;
     // Called when the player leaves the level for the menu (the scene drops a level it plays
     // from outside the packs).
     std::function<void()> onLeaveToMenu;
@@ -38,6 +42,7 @@ public:
         m.Remap(textLevel);
         m.Remap(textCoin);
         m.Remap(ajustNode);
+        m.Remap(imageBundle);
     }
 
 private:

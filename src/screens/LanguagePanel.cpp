@@ -1,6 +1,7 @@
 #include "screens/LanguagePanel.h"
 
 #include "data/Global.h"
+#include "framework/Palette.h"
 #include "i18n/I18N.h"
 #include "screens/ScreenUtil.h"
 
@@ -15,6 +16,25 @@ void LanguagePanel::Awake() {
         if (n.rfind(prefix, 0) != 0) continue;
         std::string code = n.substr(prefix.size());
         screens::WireButton(this, b->node(), [self, code] { self->OnBtnLanguage(code); });
+    }
+}
+
+void LanguagePanel::UpdateView() {
+    const Tovrel::I18N* i18n = Tovrel::I18N::Instance();
+    const std::string current = i18n ? i18n->GetLang() : std::string();
+    const std::string prefix = kButtonPrefix;
+    std::vector<engine::Button*> buttons;
+    node()->GetComponentsInChildren<engine::Button>(buttons, true);
+    for (engine::Button* b : buttons) {
+        const std::string& n = b->node()->name();
+        if (n.rfind(prefix, 0) != 0) continue;
+        const bool on = n.substr(prefix.size()) == current;
+        if (auto* img = b->node()->GetComponent<engine::Image>()) {
+            const engine::Color face = palette::Colour(on ? palette::kGo : palette::kAccent);
+            img->SetColor(face);
+            img->topColor = face.Lighten(0.12f);
+        }
+        if (engine::Node* check = b->node()->Find("Check")) check->SetActive(on);
     }
 }
 

@@ -11,6 +11,7 @@ public:
     static constexpr const char* kButtonPrefix = "Lang_";
 
     void Awake() override;
-    void UpdateView() override {}
+    // Marks the current language: a "go" face and a check.
+    void UpdateView() override;
     void OnBtnLanguage(const std::string& lang);
 };

@@ -135,6 +135,28 @@ void ResultPanel::OnBoxOpen() {
     ShowStatusNode();
     Global& g = Global::Instance();
     g.AddCoin(g.CoinAdd);
+    ShowGiftCoins(g.CoinAdd);
+}
+
+void ResultPanel::ShowGiftCoins(int coins) {
+    engine::Text* t = textGiftCoin.get();
+    if (!t) return;
+    engine::Node* n = t->node();
+    t->SetText(platform::FormatSigned(coins));
+    engine::tween::Kill(n);
+    if (m_giftCoinY == kUnsetY) m_giftCoinY = n->anchoredPosition().y;
+    n->SetAnchoredPosition({n->anchoredPosition().x, m_giftCoinY});
+    n->SetActive(true);
+    auto* group = n->GetComponent<engine::AlphaGroup>();
+    if (group) {
+        engine::tween::Kill(group);
+        group->SetAlpha(1);
+        engine::tween::Fade(group, 0, kGiftCoinSeconds)->SetEase(engine::Ease::InQuad);
+    }
+    engine::WeakRef<engine::Node> ref(n);
+    engine::tween::LocalMoveY(n, n->localPosition().y + kGiftCoinRise, kGiftCoinSeconds)->OnComplete([ref] {
+        if (engine::Node* m = ref.get()) m->SetActive(false);
+    });
 }
 
 void ResultPanel::ShowStatusNode() {

@@ -19,6 +19,7 @@ public:
     engine::WeakRef<engine::AlphaGroup> statusNode;
     engine::WeakRef<engine::Node> nextNode;
     engine::WeakRef<engine::Node> rewardNode;
+    engine::WeakRef<engine::Text> textGiftCoin;  // "+25", rising from the box as it opens
     bool m_nextLvActive = false;
     bool m_isLevelUnlocked = false;
     int64_t m_lastRewardTick = -1;
@@ -32,6 +33,9 @@ public:
     void UpdateView() override;
     void AddExperience();
     void OnBoxOpen();
+    // The box's coins as a short rising, fading "+N" above it.
+    void ShowGiftCoins(int coins);
+    static constexpr float kGiftCoinRise = 110, kGiftCoinSeconds = 1.1f;
     void ShowStatusNode();
     void ShowComment();
     void OnBtnNextLv();
@@ -44,5 +48,10 @@ public:
         m.Remap(statusNode);
         m.Remap(nextNode);
         m.Remap(rewardNode);
+        m.Remap(textGiftCoin);
     }
+
+private:
+    static constexpr float kUnsetY = -1e9f;
+    float m_giftCoinY = kUnsetY;  // where the rising figure starts: its place in the tree
 };

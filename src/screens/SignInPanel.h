@@ -24,4 +24,9 @@ public:
         m.Remap(dayList);
         m.Remap(btnSignIn);
     }
+
+private:
+    // Both buttons look disabled once today's step is taken (a press still explains why).
+    void ShowButtonsTaken(bool taken);
+    std::vector<std::pair<engine::WeakRef<engine::Image>, engine::Color>> m_buttonFaces;
 };

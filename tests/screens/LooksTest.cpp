@@ -13,6 +13,7 @@
 #include "app/GameScene.h"
 #include "app/MainScene.h"
 #include "app/ServiceRoots.h"
+#include "content/LevelDataManager.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "framework/GuiManager.h"
@@ -408,5 +409,43 @@ TEST_F(LooksTest, BundleNamesStayClearOfTheLastPlayedBadgeInEveryLanguage) {
     eng.SetRenderer(&nullRenderer);
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+// ---- where the player is ----
+
+TEST_F(LooksTest, TheScreensSayWhichBoardLevelAndLanguageThePlayerIsIn) {
+    WriteSave(R"({"lang":"DE","lastLevelSave":{"bundle":1,"pack":0,"level":2,"shapes":[]}})");
+    Global::Instance().Init();
+    StartMain("DE");
+    // The offer to continue names its level as the lists do.
+    Node* cont = Open("ContinuePanel");
+    ASSERT_NE(cont, nullptr);
+    const std::string bundle = Tovrel::I18N::Instance()->GetValue(LevelDataManager::Instance()->GetBundleInfo(1).bundleName);
+    EXPECT_EQ(cont->FindDeep("TextLevelName")->GetComponent<engine::Text>()->text(), bundle + "  1-3");
+    Close("ContinuePanel");
+    // The language panel marks the language in use, and only that one.
+    Node* langs = Open("LanguagePanel");
+    ASSERT_NE(langs, nullptr);
+    int marked = 0;
+    for (auto& b : langs->Find("List")->children()) {
+        const bool on = b->Find("Check")->activeSelf();
+        marked += on;
+        EXPECT_EQ(on, b->name() == "Lang_DE") << b->name();
+        EXPECT_EQ(b->GetComponent<engine::Image>()->color() == palette::Colour(palette::kGo), on) << b->name();
+    }
+    EXPECT_EQ(marked, 1);
+    Close("LanguagePanel");
+    // The game screen shows the bundle's picture beside "1-1".
+    PlayFirstLevel();
+    Game* game = eng.FindObjectOfType<Game>();
+    Node* pic = game->node()->FindDeep("ImageBundle");
+    ASSERT_TRUE(pic && pic->activeInHierarchy());
+    ASSERT_FALSE(game->bundleTypes.empty());
+    EXPECT_EQ(pic->GetComponent<engine::Image>()->sprite, game->bundleTypes[0]);
+    EXPECT_EQ(game->textLevel->text(), "1-1");
+}
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "framework/GuiManager.h"
+#include "framework/Palette.h"
 #include "i18n/Tips.h"
 #include "platform/Log.h"
 #include "platform/SystemInfo.h"
@@ -86,7 +87,8 @@ TEST_F(PanelsTest, SignInMarksTheCycleAndPaysTheNextStep) {
         int nextAlone;     // the entry with "NextDay" and no "Mask", or -1
         int masked;        // entries 0..masked-1 carry both markers
     };
-    const Case cases[] = {{0, false, 20, 0, 0}, {3, false, 40, 3, 3}, {3, true, 40, -1, 3}, {6, false, 100, 6, 6}};
+    // The last case: the seventh step was taken today, so the whole cycle reads as taken.
+    const Case cases[] = {{0, false, 20, 0, 0}, {3, false, 40, 3, 3}, {3, true, 40, -1, 3}, {6, false, 100, 6, 6}, {0, true, 20, -1, 7}};
     Global& g = Global::Instance();
     for (const Case& c : cases) {
         g.SetSignCnt(c.signCnt);
@@ -99,7 +101,13 @@ TEST_F(PanelsTest, SignInMarksTheCycleAndPaysTheNextStep) {
             const bool mask = day->Find("Mask")->activeSelf(), next = day->Find("NextDay")->activeSelf();
             EXPECT_EQ(mask, i < c.masked) << "cnt " << c.signCnt << " day " << i;
             EXPECT_EQ(next && !mask, i == c.nextAlone) << "cnt " << c.signCnt << " day " << i;
+            // Only the step due today stands out.
+            EXPECT_EQ(day->Find("Today")->activeSelf(), i == c.nextAlone) << "cnt " << c.signCnt << " day " << i;
         }
+        // After today's step both buttons wear the disabled face; before it, their own.
+        const engine::Color locked = palette::Colour(palette::Ink::Locked);
+        for (const char* b : {"BtnCollect", "BtnSign"})
+            EXPECT_EQ(p->node()->FindDeep(b)->GetComponent<engine::Image>()->color() == locked, c.signedToday) << b;
         gm->HideUi("SignInPanel");
         Frames(40);
     }
@@ -157,7 +165,21 @@ TEST_F(PanelsTest, ResultAddsExperienceOpensTheBoxOnTheFifthAndGoesOn) {
     EXPECT_EQ(p->textMedal->langParams, std::vector<std::string>{"<color=#F8E512>33.33%</color>"});
     p->OnBtnNextLv();  // before the status step: ignored
     EXPECT_EQ(g.SelLevel(), 0);
-    Frames(60 * 5);
+    // When the box opens, "+25" rises from it and fades, then goes.
+    engine::Node* rise = p->textGiftCoin->node();
+    EXPECT_FALSE(rise->activeSelf());
+    int frames = 0;
+    for (; frames < 60 * 5 && g.Coin() == 0; ++frames) Frames(1);
+    ASSERT_TRUE(rise->activeSelf());
+    EXPECT_EQ(p->textGiftCoin->text(), "+25");
+    const float y0 = rise->position().y;
+    Frames(30);
+    EXPECT_GT(rise->position().y, y0 + 20);
+    const float alpha = rise->GetComponent<engine::AlphaGroup>()->alpha();
+    EXPECT_LT(alpha, 1.0f);
+    EXPECT_GT(alpha, 0.0f);
+    Frames(60 * 5 - frames - 30);
+    EXPECT_FALSE(rise->activeSelf());
     EXPECT_EQ(g.Experience(), 5);
     EXPECT_EQ(g.Coin(), 25) << "the gift box of the fifth point";
     EXPECT_FLOAT_EQ(p->imageExperience->fillAmount(), 0);

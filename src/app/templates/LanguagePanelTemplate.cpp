@@ -36,6 +36,11 @@ NodeTemplate LanguagePanelTemplate(const Tovrel::CSVObject& table) {
             own = Tovrel::CSVValueToString(it->second);
         Node* b = AddPill(list, std::string(LanguagePanel::kButtonPrefix) + code, "", {0, 0}, {296, 72}, c.accent, c.small);
         b->Find("Label")->GetComponent<engine::Text>()->SetText(own);
+        b->Find("Label")->SetSizeDelta({220, 72});
+        // The current language carries a check at the start of its button.
+        Node* check = AddPolygon(b, "Check", {-118, 0}, {34, 34}, CheckPolys(c.onDark));
+        check->GetComponent<engine::PolygonGraphic>()->raycastTarget = false;
+        check->SetActive(false);
     }
     root->AddComponent<LanguagePanel>();
     return NodeTemplate(card.release());

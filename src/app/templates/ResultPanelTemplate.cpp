@@ -72,6 +72,11 @@ NodeTemplate ResultPanelTemplate() {
     bar->type = engine::Image::Type::Filled;
     bar->SetFillAmount(0);
     engine::Animator* box = AddGiftBox(root, {230, 150});
+    // The box's coins rise from it as it opens (hidden until then).
+    Node* giftCoin = AddText(box->node(), "TextGiftCoin", "+25", c.large, {0, 40}, {160, 70}, c.goldDark);
+    giftCoin->GetComponent<engine::Text>()->bold = true;
+    giftCoin->AddComponent<engine::AlphaGroup>()->blocksRaycasts = false;
+    giftCoin->SetActive(false);
     Node* gift = AddText(root, "TextGift", "", c.small, {0, 80}, {560, 40}, c.inkSoft, K("GiftBox"));
     (void)gift;
     // The percentage comes in the light yellow of its markup: it sits on a dark strip.
@@ -100,6 +105,7 @@ NodeTemplate ResultPanelTemplate() {
     panel->statusNode = group;
     panel->nextNode = next;
     panel->rewardNode = reward;
+    panel->textGiftCoin = giftCoin->GetComponent<engine::Text>();
     return NodeTemplate(card.release());
 }
 

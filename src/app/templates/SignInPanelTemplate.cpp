@@ -30,6 +30,10 @@ NodeTemplate SignInPanelTemplate() {
         auto* bg = day->AddComponent<engine::Image>();
         bg->SetColor(i + 1 == kSignRewards.size() ? c.gold.Lighten(0.55f) : c.well);
         bg->cornerRadius = 20;
+        // The step due today: a warm face under its text, so it stands out from the others.
+        Node* today = AddCard(day, "Today", {0, 0}, {144, 176}, c.warm.Lighten(0.7f), 20, 0);
+        today->GetComponent<engine::Image>()->raycastTarget = false;
+        today->SetActive(false);
         Node* lab = AddText(day, "TextDay", "", c.small, {0, 58}, {140, 40}, c.inkSoft, K("Day"));
         lab->GetComponent<Tovrel::I18NText>()->langParams = {std::to_string(i + 1)};
         Node* coin = day->CreateChild("Coin");
@@ -42,15 +46,18 @@ NodeTemplate SignInPanelTemplate() {
         next->StretchToParent(-4, -4, -4, -4);
         auto* ring = next->AddComponent<engine::PolygonGraphic>();
         ring->scaleToRect = true;
-        ring->polys = {Poly{engine::RoundPolygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0.12f, 4), c.warm, 5}};
+        ring->polys = {Poly{engine::RoundPolygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0.12f, 4), c.warm, 7}};
         ring->raycastTarget = false;
         Node* mask = day->CreateChild("Mask");
         mask->StretchToParent();
         auto* shade = mask->AddComponent<engine::Image>();
-        shade->SetColor(Color{0.1f, 0.12f, 0.16f, 0.55f});
+        shade->SetColor(Color{0.1f, 0.12f, 0.16f, 0.62f});
         shade->cornerRadius = 20;
         shade->raycastTarget = false;
-        AddPolygon(mask, "Check", {0, 0}, {80, 80}, CheckPolys(c.onDark));
+        // A taken step: dimmed under a large check.
+        Node* check = AddCard(mask, "CheckBg", {0, 0}, {84, 84}, c.go, 42, 0);
+        check->GetComponent<engine::Image>()->raycastTarget = false;
+        AddPolygon(check, "Check", {0, 0}, {56, 56}, CheckPolys(c.onDark));
     }
     AddPill(root, "BtnCollect", K("Collect"), {-150, -210}, {270, 96}, c.accent);
     Node* sign = AddPill(root, "BtnSign", K("CollectDouble"), {150, -210}, {290, 96}, c.go, c.small);
