@@ -61,12 +61,16 @@ void Game::UpdateView() {
     // The balance as the coin labels show it: it catches up when the coins of a change land.
     if (engine::Text* t = textCoin.get()) t->SetText(platform::FormatInteger(g.CoinShown()));
     // A locked next level shows its button disabled.
-    if (engine::Node* n = node()->Find("BottomBar/BtnNextLv"))
+    if (engine::Node* n = node()->Find("BottomBar/BtnNextLv")) {
         if (auto* b = n->GetComponent<engine::Button>()) b->interactable = NextLevelOpen();
+        // A daily puzzle has no next level.
+        n->SetActive(!(arena && !arena->dailyDate.empty()));
+    }
 }
 
 void Game::OnBtnBack() {
-    Global::Instance().IsGameBack = true;
+    // Back from a level goes to its pack's list; a daily puzzle came from the bundle view.
+    Global::Instance().IsGameBack = !(arena && !arena->dailyDate.empty());
     if (onLeaveToMenu) onLeaveToMenu();
     SwitchScene("Main");
 }

@@ -64,7 +64,8 @@ TEST_F(BreakTest, EveryTileFliesAlongItsCurveAndEndsBelowThePiece) {
             highest = std::max(highest, q.y);
             nearest = std::min(nearest, Vec3::Distance(q, start[i] + Vec3{2 * a, 0, 0}));
         }
-        EXPECT_GE(highest - start[i].y, 400.0f);
+        // Sampled once a frame, the top of the curve may fall between two samples.
+        EXPECT_GE(highest - start[i].y, 400.0f - 15.0f);
         EXPECT_LE(highest - start[i].y, 800.0f);  // a curve may overshoot its point a little
         EXPECT_LT(nearest, 40.0f);                // within about one frame's travel
     }
