@@ -9,6 +9,7 @@
 #include "app/ScreenParts.h"
 #include "app/ServiceRoots.h"
 #include "app/TileArt.h"
+#include "app/TutorialHand.h"
 #include "content/LevelDataManager.h"
 #include "data/Global.h"
 #include "framework/GuiManager.h"
@@ -208,6 +209,11 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
 
     // A held piece draws above the bars around the board.
     boardNode->SetAsLastSibling();
+    // The first level's lesson, above the board (hidden unless it is due).
+    Node* lesson = root->CreateChild(TutorialHand::kNodeName);
+    lesson->StretchToParent();
+    TutorialHand::BuildHand(lesson);
+    lesson->AddComponent<TutorialHand>()->arena = arena;
     // A level from outside the packs has no place in the progress the result panel records.
     // The card is in every scene, hidden, so a script finds "ResultPanel" hidden before a
     // level is done either way.

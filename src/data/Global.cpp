@@ -111,6 +111,11 @@ void Global::SetExperience(int v) {
     SaveData();
 }
 
+void Global::SetTutorialDone(bool v) {
+    m_tutorialDone = v;
+    SaveData();
+}
+
 void Global::SyncJsonData() {
     DataBase::SyncJsonData();
     m_coinShown = m_coin;
@@ -119,6 +124,7 @@ void Global::SyncJsonData() {
     m_selPack = GetJsonIntInRange("pack", -1, -1, kMax);
     m_selLevel = GetJsonIntInRange("level", -1, -1, kMax);
     m_experience = GetJsonIntInRange("experience", 0, 0, kMax);
+    m_tutorialDone = GetJsonBoolDefault("tutorialDone", false);
     m_dailyDay = -1;
     const std::string date = GetJsonStringDefault("dailyDate", "");
     if (!date.empty()) {
@@ -196,6 +202,7 @@ void Global::SyncValData() {
     m_jsonNode["lvDatas"] = std::move(all);
     m_jsonNode["dailyDate"] = m_dailyDay < 0 ? std::string() : daily::DateText(daily::DateOfDay(m_dailyDay));
     m_jsonNode["dailyStreak"] = m_dailyStreak;
+    m_jsonNode["tutorialDone"] = m_tutorialDone;
 }
 
 void Global::AddCoin(int delta) { SetCoin(std::max(0, platform::SaturatingAdd(m_coin, delta))); }

@@ -81,6 +81,9 @@ public:
 
     int Experience() const { return m_experience; }
     void SetExperience(int v);
+    // The first level's lesson is over: set by the first pass of any level ("tutorialDone").
+    bool TutorialDone() const { return m_tutorialDone; }
+    void SetTutorialDone(bool v);
 
     bool UnlockNextLevel();
     LevelState GetSelLevelState(int level);
@@ -163,6 +166,7 @@ private:
     // "dailyDate" as a day number (-1: never solved) and "dailyStreak".
     int64_t m_dailyDay = -1;
     int m_dailyStreak = 0;
+    bool m_tutorialDone = false;
     int m_coinShown = 0;
     int m_coinChanges = 0;
     int m_coinChangesShown = 0;

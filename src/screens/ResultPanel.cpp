@@ -56,6 +56,8 @@ void ResultPanel::UpdateView() {
     m_dailyCoins = 0;
     // A daily puzzle is no level of the selected pack: it opens nothing there.
     m_isLevelUnlocked = !m_daily.empty() || !g.UnlockNextLevel();
+    // A level passed, whichever: the first level's lesson is never shown again.
+    if (!g.TutorialDone()) g.SetTutorialDone(true);
     if (!m_daily.empty()) {
         if (const auto date = daily::ParseDate(m_daily)) {
             const int64_t day = daily::DayNumber(*date);

@@ -61,7 +61,8 @@ TEST_F(DataBaseTest, FirstRunWithoutAFileUsesEveryDefaultAndWritesTheKeysInOrder
     ]
   ],
   "dailyDate": "",
-  "dailyStreak": 0
+  "dailyStreak": 0,
+  "tutorialDone": false
 })");
 }
 
