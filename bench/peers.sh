@@ -5,8 +5,9 @@
 # resident memory 3 s after start, CPU over 10 s of idle, CPU while a pointer drags for ~5 s.
 # The game writes the wall-clock time (ms since 1970) of its first presented frame to the file
 # named by TESSERA_FIRST_FRAME_FILE.
-# For us the drag holds a piece of a level (a second start, with --play 0/0/0) and moves it
-# over the board; for the peer it moves across the middle of its window.
+# For us the drag holds a real piece of a shipped level (a second start, with --play 0/5/20:
+# the square bundle's sixth pack, level 21, a 9 x 9 board) and moves it in a figure of eight
+# across the board; for the peer the same figure of eight crosses the middle of its window.
 # Usage: bench/peers.sh [RUNS] [BUILD_DIR]   (defaults: 5, build). Prints min/median/max and
 # our ratio to the peer.
 # The peer is sgt-filling (a number-region puzzle, C/GTK). We do not run piece-placement
@@ -31,11 +32,12 @@ TESSERA="$PWD/$BUILD/bin/tessera"
 FILLING=/usr/games/sgt-filling
 [ -x "$FILLING" ] || FILLING=$(command -v sgt-filling)
 
-DISPLAY_NUM=:97
-Xvfb $DISPLAY_NUM -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
+# The server picks a free display number itself and writes it to the pipe.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -noreset -nolisten tcp 2>/dev/null)
 XVFB_PID=$!
 trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
-export DISPLAY=$DISPLAY_NUM
+read -r -t 10 DISPLAY_NUM <&3 || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$DISPLAY_NUM
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 DATA=$(mktemp -d)
 
@@ -70,29 +72,37 @@ measure() {  # name, command...
     idle=$(awk -v a="$c0" -v b="$c1" -v h="$clk" 'BEGIN{printf "%.2f", (b-a)/h/10*100}')
     first=""
     [ -n "${TESSERA_FIRST_FRAME_FILE:-}" ] && [ -f "$TESSERA_FIRST_FRAME_FILE" ] && first=$(( $(cat "$TESSERA_FIRST_FRAME_FILE") - t_start ))
+    # The drag: a figure of eight, 500 moves 10 ms apart from one xdotool process (about
+    # 100 motion events a second), around a centre (cx, cy) with half-widths (ax, ay).
     if [ -n "${DRAG_PLAY:-}" ]; then
-      # Our drag holds a real piece: a second start, straight into a level, pressed on the
-      # tray slot of its first piece (design point 182, 389 on the 750 x 1334 canvas).
+      # Ours holds a real piece: a second start, straight into the level, pressed on the tray
+      # slot of its first piece (design point 91, 880 from the top of the 750 x 1334 canvas);
+      # the finger then circles below the board's middle (375, 900) by 260 x 180, so the
+      # piece, which floats above the finger, crosses the board and its preview comes and goes.
       kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
       read -r pid _ wid _ < <(start_and_wait "$@" --play "$DRAG_PLAY")
       sleep 1
       eval "$(xdotool getwindowgeometry --shell "$wid")"
-      read -r cx cy < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" 'BEGIN {
+      design() { awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" -v dx="$1" -v dy="$2" 'BEGIN {
         s = w / 750; if (h / 1334 < s) s = h / 1334
-        printf "%d %d\n", x + (w - 750 * s) / 2 + 182 * s, y + (h - 1334 * s) / 2 + (1334 - 389) * s }')
-      xdotool mousemove "$cx" "$cy" mousedown 1
+        printf "%d %d\n", x + (w - 750 * s) / 2 + dx * s, y + (h - 1334 * s) / 2 + dy * s }'; }
+      read -r px py < <(design 91 880)
+      read -r cx cy < <(design 375 900)
+      read -r ax ay < <(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = w / 750; if (h / 1334 < s) s = h / 1334; printf "%d %d\n", 260 * s, 180 * s }')
+      xdotool mousemove "$px" "$py" mousedown 1
       sleep 0.3
-      cy=$((cy - HEIGHT / 5))  # over the board
     else
-      # Drag: press in the middle of the window and move ~100 times a second for 5 s.
+      # The peer: pressed in the middle of its window, the figure of eight over its grid.
       eval "$(xdotool getwindowgeometry --shell "$wid")"
-      cx=$((X + WIDTH / 2)); cy=$((Y + HEIGHT / 2))
+      cx=$((X + WIDTH / 2)); cy=$((Y + HEIGHT / 2)); ax=$((WIDTH * 35 / 100)); ay=$((HEIGHT / 4))
       xdotool mousemove "$cx" "$cy" mousedown 1
     fi
+    moves=$(awk -v cx="$cx" -v cy="$cy" -v ax="$ax" -v ay="$ay" 'BEGIN {
+      for (i = 0; i < 500; i++) { t = i / 250 * 3.14159265
+        printf "mousemove %d %d sleep 0.01 ", cx + ax * sin(t), cy + ay * sin(2 * t) } }')
     c0=$(cpu_ticks "$pid"); t0=$(now_ms)
-    for i in $(seq 500); do
-      dx=$(( (i % 100) - 50 )); xdotool mousemove "$((cx + dx))" "$((cy + dx / 2))"; sleep 0.01
-    done
+    # shellcheck disable=SC2086
+    xdotool $moves
     t1=$(now_ms); c1=$(cpu_ticks "$pid")
     xdotool mouseup 1
     drag=$(awk -v a="$c0" -v b="$c1" -v h="$clk" -v ms=$((t1 - t0)) 'BEGIN{printf "%.2f", (b-a)/h/(ms/1000)*100}')
@@ -104,8 +114,9 @@ measure() {  # name, command...
 RESULTS=$(mktemp)
 measure filling "$FILLING" >>"$RESULTS"
 export TESSERA_FIRST_FRAME_FILE="$DATA/first-frame-ms"
-DRAG_PLAY=0/0/0 measure tessera "$TESSERA" --data-dir "$DATA" >>"$RESULTS"
+DRAG_PLAY=0/5/20 measure tessera "$TESSERA" --data-dir "$DATA" >>"$RESULTS"
 
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 awk '
   { n[$1]++; for (k = 2; k <= 6; k++) v[$1, k, n[$1]] = $k; if (NF >= 7) { f[$1, ++nf[$1]] = $7 } }
   function med(name, k,   i, j, t, a, m) {

@@ -51,9 +51,7 @@ std::string FontSet::LocateDir() {
 
 FontSet::~FontSet() {
     if (!TTF_WasInit()) return;
-    for (auto* f : probes_)
-        if (f) TTF_CloseFont(f);
-    for (auto& [k, f] : sized_)
+    for (auto* f : fonts_)
         if (f) TTF_CloseFont(f);
 }
 
@@ -76,8 +74,10 @@ bool FontSet::Load(const std::string& dir) {
         }
         files_.push_back(file);
     }
-    probes_.assign(files_.size(), nullptr);
-    probeTried_.assign(files_.size(), false);
+    fonts_.assign(files_.size(), nullptr);
+    tried_.assign(files_.size(), false);
+    sizes_.assign(files_.size(), 0);
+    bold_.assign(files_.size(), false);
     if (files_.empty()) platform::Log::Error("[Text] no font found; text will not be drawn");
     coverage_.count = count();
     coverage_.has = [this](int f, char32_t cp) { return Has(f, cp); };
@@ -88,25 +88,37 @@ bool FontSet::Load(const std::string& dir) {
 
 bool FontSet::Has(int font, char32_t cp) const {
     if (font < 0 || font >= count()) return false;
+    TTF_Font* f = Open(font);
+    return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) != 0;
+}
+
+// One open font per file, whatever its size: each FreeType face keeps its own copy of the
+// font's tables (and HarfBuzz another), megabytes for a handful of sizes. The size and style
+// are set on the way out; the lines drawn are cached, so sizes rarely alternate.
+TTF_Font* FontSet::Open(int font) const {
     auto k = static_cast<size_t>(font);
-    if (!probeTried_[k]) {
-        probeTried_[k] = true;
-        probes_[k] = TTF_OpenFontIndex(files_[k].c_str(), 16, 0);
-        if (!probes_[k]) platform::Log::Warning("[Text] cannot open font " + files_[k] + ": " + TTF_GetError());
+    if (!tried_[k]) {
+        tried_[k] = true;
+        fonts_[k] = TTF_OpenFontIndex(files_[k].c_str(), 16, 0);
+        if (!fonts_[k]) platform::Log::Warning("[Text] cannot open font " + files_[k] + ": " + TTF_GetError());
+        else TTF_SetFontHinting(fonts_[k], TTF_HINTING_LIGHT);
+        sizes_[k] = 16;
+        bold_[k] = false;
     }
-    return probes_[k] && TTF_GlyphIsProvided32(probes_[k], static_cast<Uint32>(cp)) != 0;
+    return fonts_[k];
 }
 
 TTF_Font* FontSet::Get(int font, int px, bool bold) {
     if (font < 0 || font >= count() || px <= 0) return nullptr;
-    auto key = std::make_tuple(font, px, bold);
-    if (auto it = sized_.find(key); it != sized_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(files_[static_cast<size_t>(font)].c_str(), px, 0);
-    if (f) {
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-        if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    TTF_Font* f = Open(font);
+    if (!f) return nullptr;
+    auto k = static_cast<size_t>(font);
+    if (sizes_[k] != px && TTF_SetFontSize(f, px) == 0) sizes_[k] = px;
+    if (sizes_[k] != px) return nullptr;
+    if (bold_[k] != bold) {
+        TTF_SetFontStyle(f, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        bold_[k] = bold;
     }
-    sized_[key] = f;
     return f;
 }
 

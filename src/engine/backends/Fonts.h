@@ -1,4 +1,5 @@
-// The fallback list of fonts: one sans family per script, opened per pixel size on demand.
+// The fallback list of fonts: one sans family per script, each opened once on demand and set
+// to the pixel size asked for.
 // The font files come from the system's font packages: a build copies them next to the
 // executables ("fonts/"), an installed game finds them through fontconfig; the order decides
 // which font draws a shared character.
@@ -36,16 +37,19 @@ public:
     const std::string& file(int i) const { return files_[static_cast<size_t>(i)]; }
     bool Has(int font, char32_t cp) const;
     const FontCoverage& Coverage() const { return coverage_; }
-    // The font at a pixel size (cached); null when it cannot be opened.
+    // The font set to a pixel size and style; null when it cannot be opened. The pointer
+    // stays the font's, so it holds that size only until the next Get of the same font.
     TTF_Font* Get(int font, int px, bool bold);
 
 private:
+    TTF_Font* Open(int font) const;
     std::vector<std::string> files_;
-    // One small instance per font for coverage questions, opened on the first question.
-    mutable std::vector<TTF_Font*> probes_;
-    mutable std::vector<bool> probeTried_;
-    FontCoverage coverage_;  // one small instance per font for coverage questions
-    std::map<std::tuple<int, int, bool>, TTF_Font*> sized_;
+    // One instance per font, opened on the first question about it.
+    mutable std::vector<TTF_Font*> fonts_;
+    mutable std::vector<bool> tried_;
+    mutable std::vector<int> sizes_;
+    mutable std::vector<bool> bold_;
+    FontCoverage coverage_;
 };
 
 }  // namespace engine::backends
