@@ -5,6 +5,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::backends {
 
@@ -37,15 +40,40 @@ struct SpanInk {
         return k;
     }
     void Fill(Uint32* p, int n) const {
+        int i = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time, the same integer steps as below in 16-bit lanes.
         if (opaque) {
-            std::fill(p, p + n, pixel);
+            const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
+            for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+        } else {
+            const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+            const __m128i k = _mm_set1_epi16(static_cast<short>(inva));
+            const short sa = static_cast<short>(alpha ? a : 0);
+            const __m128i src = _mm_setr_epi16(static_cast<short>(b), static_cast<short>(g), static_cast<short>(r), sa,
+                                               static_cast<short>(b), static_cast<short>(g), static_cast<short>(r), sa);
+            const __m128i keep = _mm_set1_epi32(alpha ? -1 : 0x00ffffff);
+            auto over = [&](__m128i d16) {
+                const __m128i x = _mm_mullo_epi16(d16, k);
+                const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+                return _mm_add_epi16(q, src);
+            };
+            for (; i + 4 <= n; i += 4) {
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                const __m128i out = _mm_packus_epi16(over(_mm_unpacklo_epi8(d, zero)), over(_mm_unpackhi_epi8(d, zero)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_and_si128(out, keep));
+            }
+        }
+#endif
+        if (opaque) {
+            std::fill(p + i, p + n, pixel);
             return;
         }
         // Red and blue side by side in one word, green and alpha in another: each product is
         // below 2^16, and (x + 1 + (x >> 8)) >> 8 is x / 255 rounded down for every such x.
         const Uint32 srb = r << 16 | b, sga = (alpha ? a << 16 : 0) | g;
         const Uint32 keep = alpha ? 0x00ff00ffu : 0x000000ffu;
-        for (int i = 0; i < n; ++i) {
+        for (; i < n; ++i) {
             const Uint32 d = p[i];
             Uint32 rb = (d & 0x00ff00ffu) * inva, ga = ((d >> 8) & keep) * inva;
             rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
