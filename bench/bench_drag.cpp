@@ -73,7 +73,7 @@ struct HeldPiece {
 };
 
 void BM_DragEvent(benchmark::State& state, int type, bool flag) {
-    HeldPiece h(type, flag, false);
+    HeldPiece h(type, flag, false, static_cast<int>(state.range(0)));
     if (!h.arena->drag.activeShapeObject) {
         state.SkipWithError("the piece was not picked up");
         return;
@@ -87,12 +87,12 @@ void BM_DragEvent(benchmark::State& state, int type, bool flag) {
     }
     if (!h.arena->drag.activeShapeObjectPlacement->tileContainer->activeSelf()) state.SkipWithError("no landing cell: the preview is hidden");
 }
-BENCHMARK_CAPTURE(BM_DragEvent, square, 0, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DragEvent, triangle, 1, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DragEvent, hexagonVertical, 2, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DragEvent, hexagonHorizontal, 2, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DragEvent, isosceles, 3, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DragEvent, diamond, 4, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragEvent, square, 0, false)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragEvent, triangle, 1, false)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragEvent, hexagonVertical, 2, false)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragEvent, hexagonHorizontal, 2, true)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragEvent, isosceles, 3, false)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragEvent, diamond, 4, false)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_DragFrame(benchmark::State& state, int type, bool flag, bool draw) {
     HeldPiece h(type, flag, draw, static_cast<int>(state.range(0)));

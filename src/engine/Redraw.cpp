@@ -443,6 +443,34 @@ bool Redraw::Render(bool force) {
 
     // The layer holds everything drawn before the split: what moves is drawn over it.
     Node* split = ChooseSplit();
+    if (!split && r->KeepsFrame()) {
+        // Nothing moves: the screen keeps its pixels, so the changed rectangles are repainted
+        // there and no layer is kept (it is the size of the window).
+        if (layerValid_ || split_.get()) r->ReleaseLayer();
+        layerValid_ = false;
+        split_ = WeakRef<Node>(nullptr);
+        splitPath_.clear();
+        std::vector<Rect> rects;
+        if (whole) rects.push_back(screen);
+        else {
+            rects = below_;
+            for (auto& d : above_) AddRect(rects, d);
+        }
+        below_.clear();
+        above_.clear();
+        lastRegion_ = {};
+        if (rects.empty()) return false;  // marked, but nothing on screen changed
+        r->BeginUpdate(whole);
+        for (auto& d : rects) {
+            r->SetClip(whole ? nullptr : &d);
+            r->Fill(eng_.clearColor);
+            ReplayRoots(Range::All, whole ? nullptr : &d);
+        }
+        r->EndUpdate(whole ? nullptr : rects.data(), whole ? 0 : rects.size());
+        for (auto& d : rects) lastRegion_ = Union(lastRegion_, d);
+        lastRects_ = std::move(rects);
+        return true;
+    }
     bool rebuild = whole || !layerValid_ || r->LayerSerial() != layerSerial_ || split != split_.get();
     split_ = WeakRef<Node>(split);
     splitPath_.clear();

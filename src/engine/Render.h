@@ -73,8 +73,10 @@ public:
     // changed (n = 0: all of it). Rectangles are in design units; the backend rounds one
     // outwards to whole output pixels the same way every time, so a rectangle repainted in
     // the layer and copied to the screen covers exactly the same pixels. The layer's
-    // content is kept between frames until the output size changes (LayerSerial changes
-    // then, and the engine repaints the layer whole).
+    // content is kept between frames until the output size changes or it is released
+    // (LayerSerial changes then, and the engine repaints the layer whole). A backend may
+    // stage the layer's drawing on the screen: after a pass on the layer, the screen inside
+    // the rectangles drawn holds the layer's pixels until the pass on the screen repaints it.
     // With KeepsFrame() the screen still shows the last frame when BeginUpdate() returns
     // (a software surface); without it (a swapped GPU back buffer) the engine repaints the
     // whole screen each update frame, from the layer. BeginUpdate(true) starts a frame that
@@ -88,6 +90,9 @@ public:
     virtual void Fill(Color) {}
     virtual void CopyLayer() {}
     virtual void EndUpdate(const Rect*, size_t) { EndFrame(); }
+    // The layer is not needed for now (nothing moves): its memory may go. The next SetTarget
+    // of the layer makes a new one, with a new LayerSerial.
+    virtual void ReleaseLayer() {}
 };
 
 // Counts what would be drawn; the headless test backend.

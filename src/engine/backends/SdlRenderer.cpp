@@ -1,10 +1,10 @@
 #include "engine/backends/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_syswm.h>
 #include <SDL_ttf.h>
 #include <dlfcn.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +27,36 @@ constexpr size_t kMaxCachedWidths = 4096;
 // Marks text outside colour tags, which takes the label's own colour at draw time, so a
 // label whose colour animates keeps its cached lines.
 constexpr Color kUntagged{-1, -1, -1, -1};
+
+// SDL_image, opened on the first picture read or written: linked in, it brings the TIFF, JPEG
+// and WebP libraries into every start (most of a megabyte resident) for screenshots alone.
+struct ImageLibrary {
+    int (*savePng)(SDL_Surface*, const char*) = nullptr;
+    SDL_Texture* (*loadTexture)(SDL_Renderer*, const char*) = nullptr;
+    static const ImageLibrary& Get() {
+        static const ImageLibrary lib = [] {
+            ImageLibrary l;
+            void* h = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+            if (!h) {
+                platform::Log::Error(std::string("[Render] no SDL_image: ") + dlerror());
+                return l;
+            }
+            l.savePng = reinterpret_cast<int (*)(SDL_Surface*, const char*)>(dlsym(h, "IMG_SavePNG"));
+            l.loadTexture = reinterpret_cast<SDL_Texture* (*)(SDL_Renderer*, const char*)>(dlsym(h, "IMG_LoadTexture"));
+            return l;
+        }();
+        return lib;
+    }
+};
+
+bool SavePng(SDL_Surface* s, const std::string& file) {
+    const ImageLibrary& lib = ImageLibrary::Get();
+    if (!lib.savePng) {
+        SDL_SetError("PNG writing is not available");
+        return false;
+    }
+    return lib.savePng(s, file.c_str()) == 0;
+}
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -165,7 +195,7 @@ void SdlRenderer::InitCommon() {
 
 SdlRenderer::~SdlRenderer() {
     DropCache();
-    if (layer_) SDL_DestroyTexture(layer_);
+    ReleaseLayer();
     for (auto& [id, t] : textures_)
         if (t) SDL_DestroyTexture(t);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -188,12 +218,7 @@ void SdlRenderer::UpdateOutputSize() {
     outH_ = h;
     lb_ = Letterbox::Fit(w, h, canvas_.x, canvas_.y);
     // The layer no longer fits: the engine is told by the serial and paints a new one.
-    if (layer_) SDL_DestroyTexture(layer_);
-    layer_ = nullptr;
-    std::vector<Uint32>().swap(layerPixels_);
-    stagedRects_.clear();
-    layerW_ = layerH_ = 0;
-    ++layerSerial_;
+    ReleaseLayer();
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -261,11 +286,20 @@ void SdlRenderer::ApplyClip() {
     clip_ = clipRect_;
 }
 
-void SdlRenderer::EnsureLayer() {
-    if ((layer_ || !layerPixels_.empty()) && layerW_ == outW_ && layerH_ == outH_) return;
+void SdlRenderer::ReleaseLayer() {
     if (layer_) SDL_DestroyTexture(layer_);
     layer_ = nullptr;
-    std::vector<Uint32>().swap(layerPixels_);
+    if (layerPixels_) munmap(layerPixels_, layerBytes_);
+    layerPixels_ = nullptr;
+    layerBytes_ = 0;
+    stagedRects_.clear();
+    layerW_ = layerH_ = 0;
+    ++layerSerial_;
+}
+
+void SdlRenderer::EnsureLayer() {
+    if ((layer_ || layerPixels_) && layerW_ == outW_ && layerH_ == outH_) return;
+    ReleaseLayer();
     layerW_ = outW_;
     layerH_ = outH_;
     ++layerSerial_;
@@ -273,8 +307,14 @@ void SdlRenderer::EnsureLayer() {
     // them: all of it is then written directly, and copying back is a copy of rows.
     staged_ = directSpans_ && ScreenSurface();
     if (staged_) {
-        layerPixels_.assign(static_cast<size_t>(std::max(1, outW_)) * static_cast<size_t>(std::max(1, outH_)), 0);
-        return;
+        layerBytes_ = static_cast<size_t>(std::max(1, outW_)) * static_cast<size_t>(std::max(1, outH_)) * 4;
+        void* m = mmap(nullptr, layerBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m != MAP_FAILED) {
+            layerPixels_ = static_cast<uint32_t*>(m);
+            return;
+        }
+        layerBytes_ = 0;
+        staged_ = false;  // no memory for the copy: an SDL texture, if SDL has some
     }
     // The screen's own pixel format: copying back is then a plain copy of rows.
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
@@ -320,7 +360,7 @@ void SdlRenderer::CopyRows(SDL_Surface* s, const PixelRect& r, bool intoLayer) {
     const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
     for (int y = y0; y < y1; ++y) {
         Uint32* screen = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x0;
-        Uint32* layer = layerPixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(layerW_) + x0;
+        Uint32* layer = layerPixels_ + static_cast<size_t>(y) * static_cast<size_t>(layerW_) + x0;
         if (intoLayer) std::memcpy(layer, screen, bytes);
         else std::memcpy(screen, layer, bytes);
     }
@@ -348,7 +388,7 @@ void SdlRenderer::CopyLayer() {
     if (target_ != Target::Screen) return;
     if (staged_) {
         SDL_Surface* s = ScreenSurface();
-        if (!s || layerPixels_.empty()) return;
+        if (!s || !layerPixels_) return;
         SDL_RenderFlush(renderer_);
         CopyRows(s, clipRect_, false);
         return;
@@ -620,7 +660,7 @@ void SdlRenderer::Finish() {
             shotOk_ = SaveSurface(file);
         } else if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_ARGB8888)) {
             if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0)
-                shotOk_ = IMG_SavePNG(s, file.c_str()) == 0;
+                shotOk_ = SavePng(s, file);
             SDL_FreeSurface(s);
         }
         if (!shotOk_) platform::Log::Error("[Render] screenshot not written: " + file + ": " + SDL_GetError());
@@ -630,7 +670,7 @@ void SdlRenderer::Finish() {
 
 bool SdlRenderer::SaveSurface(const std::string& file) {
     const int k = supersample_;
-    if (k <= 1) return IMG_SavePNG(surface_, file.c_str()) == 0;
+    if (k <= 1) return SavePng(surface_, file);
     const int w = surface_->w / k, h = surface_->h / k;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return false;
@@ -658,7 +698,7 @@ bool SdlRenderer::SaveSurface(const std::string& file) {
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch)[x] = px;
         }
     SDL_UnlockSurface(surface_);
-    bool ok = IMG_SavePNG(out, file.c_str()) == 0;
+    bool ok = SavePng(out, file);
     SDL_FreeSurface(out);
     return ok;
 }
@@ -673,9 +713,10 @@ TextureId SdlRenderer::LoadTexture(const std::string& path) {
     std::error_code ec;
     std::string file = path;
     if (!std::filesystem::exists(file, ec) && !Resources::Root().empty()) file = Resources::Root() + "/" + path;
-    SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str());
+    const ImageLibrary& lib = ImageLibrary::Get();
+    SDL_Texture* t = lib.loadTexture ? lib.loadTexture(renderer_, file.c_str()) : nullptr;
     if (!t) {
-        platform::Log::Warning("[Render] cannot load texture " + path + ": " + IMG_GetError());
+        platform::Log::Warning("[Render] cannot load texture " + path + ": " + SDL_GetError());
         texturePaths_[path] = 0;
         return 0;
     }

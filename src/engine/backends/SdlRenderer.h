@@ -57,6 +57,8 @@ public:
     void Fill(Color c) override;
     void CopyLayer() override;
     void EndUpdate(const Rect* changed, size_t n) override;
+    void ReleaseLayer() override;
+    bool hasLayer() const { return layer_ || layerPixels_; }
     bool accelerated() const { return !software_; }
     // Output pixels sent to the screen so far (whole frames count all of them).
     uint64_t pixelsPresented() const { return pixelsPresented_; }
@@ -139,7 +141,8 @@ private:
     void Present(const PixelRect* rects, size_t n);
     void Finish();  // the screenshot asked for, then SDL's present
     SDL_Texture* layer_ = nullptr;            // the layer as an SDL target (GPU path)
-    std::vector<uint32_t> layerPixels_;        // or as a copy of the screen's pixels (staged)
+    uint32_t* layerPixels_ = nullptr;          // or as a copy of the screen's pixels (staged),
+    size_t layerBytes_ = 0;                    // mapped apart so that its memory goes back when released
     bool staged_ = false;
     bool directSpans_ = true;
     std::vector<PixelRect> stagedRects_;       // drawn on the screen for the layer, not yet copied
