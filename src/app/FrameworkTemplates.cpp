@@ -137,6 +137,8 @@ std::unique_ptr<Node> MakeVConsoleRoot() {
     panel->StretchToParent(0, 140, 0, 140);
     panel->AddComponent<engine::Image>()->SetColor(look.console);
     panel->AddComponent<Tovrel::VConsoleScroll>()->lineHeight = look.consoleLineHeight;
+    // The log's lines are the developers' own English: they read from the left in any language.
+    panel->AddComponent<Tovrel::KeepLeftToRight>();
     panel->SetActive(false);
     Node* list = panel->CreateChild("List");
     list->StretchToParent(20, 20, 20, 20);

@@ -64,6 +64,9 @@ void ArenaDrag::OnPointerDown(const engine::PointerEvent& e) {
 }
 
 void ArenaDrag::BeginHold() {
+    // The held piece has left its cells by now: what it fits on is learnt from here on.
+    BuildCellIndex();
+    m_previewCell.reset();
     activeShapeObjectPlacement = m_nodes.CreateShape(*m_level, *activeShapeObject->shape, false);
     Node* preview = activeShapeObjectPlacement->tileContainer;
     preview->SetName("placement_preview");
@@ -85,7 +88,10 @@ void ArenaDrag::OnDrag(const engine::PointerEvent& e) {
     std::optional<CellPos> cell = TryGetValidGridCellPos();
     if (!activeShapeObjectPlacement) return;
     activeShapeObjectPlacement->tileContainer->SetActive(cell.has_value());
-    if (cell) m_nodes.MoveShapeToGrid(*activeShapeObjectPlacement, *cell);
+    // Put again on the cell where it lies, the preview would only gather rounding noise and
+    // be drawn anew each event.
+    if (cell && cell != m_previewCell) m_nodes.MoveShapeToGrid(*activeShapeObjectPlacement, *cell);
+    m_previewCell = cell;
 }
 
 void ArenaDrag::OnPointerUp(const engine::PointerEvent& e) {
@@ -238,10 +244,118 @@ std::optional<CellPos> ArenaDrag::TryGetValidGridCellPos() {
     if (!InsideRect(grid->rect(), p)) return std::nullopt;
     const Geometry* g = GeometryFor(*m_level);
     if (!g) return std::nullopt;
-    const bool check = g->AnchorNeedsSameOrientation();
-    for (GridTile* cell : GetClosestGridTiles(p, check, activeShapeObject->shape->IsAnchorFlipped()))
-        if (CanPlaceActiveShapeOnGridAt(cell->cellPos)) return cell->cellPos;
-    return std::nullopt;
+    return NearestFittingCell(p, g->AnchorNeedsSameOrientation(), activeShapeObject->shape->IsAnchorFlipped());
+}
+
+void ArenaDrag::BuildCellIndex() {
+    CellIndex& x = m_index;
+    x.cells.clear();
+    x.points.clear();
+    for (auto& row : m_nodes.gridTiles)
+        for (auto& cell : row)
+            if (cell) {
+                x.cells.push_back(cell.get());
+                x.points.push_back(m_nodes.GridTileReferencePoint(*cell));
+            }
+    x.fitsFor = nullptr;
+    x.built = true;
+    if (x.cells.empty()) {
+        x.cols = x.rows = 0;
+        return;
+    }
+    Vec2 lo = x.points[0], hi = lo;
+    for (const Vec2& p : x.points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    // About one cell per bucket: the size of a tile as drawn.
+    const engine::Node* t = x.cells[0]->tile;
+    const Vec2 rs = t->RectSize();
+    const engine::Vec3 sc = t->localScale();
+    x.size = std::max({std::fabs(rs.x * sc.x), std::fabs(rs.y * sc.y), 1.0f});
+    x.size = std::max(x.size, std::max(hi.x - lo.x, hi.y - lo.y) / 512);  // a bounded bucket grid
+    x.origin = lo;
+    x.cols = static_cast<int>((hi.x - lo.x) / x.size) + 1;
+    x.rows = static_cast<int>((hi.y - lo.y) / x.size) + 1;
+    const size_t buckets = static_cast<size_t>(x.cols) * static_cast<size_t>(x.rows);
+    std::vector<uint32_t> of(x.cells.size());
+    x.bucketStart.assign(buckets + 1, 0);
+    for (size_t i = 0; i < x.points.size(); ++i) {
+        const int bx = std::clamp(static_cast<int>((x.points[i].x - lo.x) / x.size), 0, x.cols - 1);
+        const int by = std::clamp(static_cast<int>((x.points[i].y - lo.y) / x.size), 0, x.rows - 1);
+        of[i] = static_cast<uint32_t>(by * x.cols + bx);
+        ++x.bucketStart[of[i] + 1];
+    }
+    for (size_t b = 0; b < buckets; ++b) x.bucketStart[b + 1] += x.bucketStart[b];
+    x.bucketCells.assign(x.cells.size(), 0);
+    std::vector<uint32_t> fill(x.bucketStart.begin(), x.bucketStart.end() - 1);
+    for (size_t i = 0; i < x.cells.size(); ++i) x.bucketCells[fill[of[i]]++] = static_cast<uint32_t>(i);
+}
+
+bool ArenaDrag::FitsAt(uint32_t order) {
+    CellIndex& x = m_index;
+    if (x.fitsFor != activeShapeObject || x.fits.size() != x.cells.size()) {
+        x.fits.assign(x.cells.size(), -1);
+        x.fitsFor = activeShapeObject;
+    }
+    int8_t& f = x.fits[order];
+    if (f < 0) f = CanPlaceActiveShapeOnGridAt(x.cells[order]->cellPos) ? 1 : 0;
+    return f == 1;
+}
+
+std::optional<CellPos> ArenaDrag::NearestFittingCell(Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped) {
+    if (!m_index.built) BuildCellIndex();
+    CellIndex& x = m_index;
+    if (x.cells.empty()) return std::nullopt;
+    const float maxDistance = m_settings.gridContainer ? m_settings.gridContainer->RectSize().y * 0.5f : 0;
+    // Rings of buckets around the point's bucket: once ring k is looked at, every cell not yet
+    // seen lies at least k bucket sizes away, so the candidates nearer than that are final and
+    // are tried nearest first (of equal distances only the first in visiting order).
+    const float fx = std::floor((point.x - x.origin.x) / x.size), fy = std::floor((point.y - x.origin.y) / x.size);
+    const float far = static_cast<float>(x.cols + x.rows) + 2;
+    const int bx = static_cast<int>(std::clamp(fx, -far, far)), by = static_cast<int>(std::clamp(fy, -far, far));
+    x.pending.clear();
+    bool tried = false;
+    float lastD = 0;
+    auto visit = [&](int cx, int cy) {
+        if (cx < 0 || cy < 0 || cx >= x.cols || cy >= x.rows) return;
+        const size_t b = static_cast<size_t>(cy) * static_cast<size_t>(x.cols) + static_cast<size_t>(cx);
+        for (uint32_t k = x.bucketStart[b]; k < x.bucketStart[b + 1]; ++k) {
+            const uint32_t i = x.bucketCells[k];
+            if (doTriangleOrientationCheck && x.cells[i]->cellPos.IsFlipped() != onlyFlipped) continue;
+            const float d = Vec2::Distance(x.points[i], point);
+            if (d <= maxDistance) x.pending.push_back({d, i});
+        }
+    };
+    for (int k = 0;; ++k) {
+        if (k == 0) {
+            visit(bx, by);
+        } else {
+            for (int i = -k; i <= k; ++i) {
+                visit(bx + i, by - k);
+                visit(bx + i, by + k);
+            }
+            for (int j = -k + 1; j <= k - 1; ++j) {
+                visit(bx - k, by + j);
+                visit(bx + k, by + j);
+            }
+        }
+        const bool all = bx - k <= 0 && by - k <= 0 && bx + k >= x.cols - 1 && by + k >= x.rows - 1;
+        const float sure = static_cast<float>(k) * x.size;
+        auto ready = std::partition(x.pending.begin(), x.pending.end(),
+                                    [&](const CellIndex::Candidate& c) { return all || c.d < sure; });
+        std::sort(x.pending.begin(), ready, [](const CellIndex::Candidate& a, const CellIndex::Candidate& b) {
+            return a.d < b.d || (a.d == b.d && a.order < b.order);
+        });
+        for (auto it = x.pending.begin(); it != ready; ++it) {
+            if (tried && it->d == lastD) continue;
+            tried = true;
+            lastD = it->d;
+            if (FitsAt(it->order)) return x.cells[it->order]->cellPos;
+        }
+        x.pending.erase(x.pending.begin(), ready);
+        if (all || sure > maxDistance) return std::nullopt;
+    }
 }
 
 bool ArenaDrag::CanPlaceActiveShapeOnGridAt(CellPos gridCellPos) {
@@ -277,6 +391,8 @@ void ArenaDrag::DisposePlacementPreview() {
 void ArenaDrag::Reset() {
     m_pressOnGrid.reset();
     DisposePlacementPreview();
+    m_index = CellIndex{};
+    m_previewCell.reset();
     m_pickupTween.reset();
     activeShapeObject = nullptr;
     isPointerActive = false;

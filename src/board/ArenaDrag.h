@@ -52,6 +52,10 @@ public:
     GridTile* GetClosestGridTile(engine::Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped);
     std::vector<GridTile*> GetClosestGridTiles(engine::Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped);
     std::optional<CellPos> TryGetValidGridCellPos();
+    // The first cell of GetClosestGridTiles(point, ...) on which the held piece fits, found by
+    // looking only at cells near the point: what a motion event costs does not grow with the
+    // board. The same cell as going through that whole list, ties included.
+    std::optional<CellPos> NearestFittingCell(engine::Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped);
     bool CanPlaceActiveShapeOnGridAt(CellPos gridCellPos);
     bool TryPlaceActiveShapeOnGrid(CellPos& cellPos);
     // Whether the piece fits with its anchor on that cell, given the pieces on the board now.
@@ -69,12 +73,36 @@ private:
     void DisposePlacementPreview();
     void EndPickupAnimation();
 
+    // The board's cells in visiting order (row by row) with their reference points, in square
+    // buckets about a tile wide; and, for the held piece, whether it fits on each, learnt as
+    // the search meets them (the board does not change while a piece is held).
+    struct CellIndex {
+        struct Candidate {
+            float d;
+            uint32_t order;
+        };
+        std::vector<GridTile*> cells;
+        std::vector<engine::Vec2> points;
+        std::vector<uint32_t> bucketStart, bucketCells;  // bucket b holds bucketCells[bucketStart[b] ..]
+        engine::Vec2 origin;
+        float size = 1;
+        int cols = 0, rows = 0;
+        bool built = false;
+        std::vector<int8_t> fits;  // per cell: 1 fits, 0 not, -1 not known yet
+        const ShapeObject* fitsFor = nullptr;
+        std::vector<Candidate> pending;
+    };
+    void BuildCellIndex();
+    bool FitsAt(uint32_t order);
+
     engine::Component& m_board;
     ArenaSettings& m_settings;
     ArenaNodes& m_nodes;
     const LevelData* const& m_level;
     engine::TweenPtr m_pickupTween;
     engine::Vec2 m_activeTargetPosition;  // where the held piece is asked to be
+    CellIndex m_index;
+    std::optional<CellPos> m_previewCell;  // where the preview lies now
     // A press on the board before the drag begins (the engine's drag threshold): the placed
     // piece nearest to it is lifted by the first drag event, so a tap never moves it.
     std::optional<engine::Vec2> m_pressOnGrid;

@@ -67,15 +67,17 @@ void Image::Draw(DrawContext& ctx) {
 
 void PolygonGraphic::Draw(DrawContext& ctx) {
     if (polys.empty()) return;
-    MeshBuilder mb;
+    // Kept between calls: the tiles of a moving piece are drawn every frame.
+    static thread_local MeshBuilder mb;
+    static thread_local std::vector<Vec2> scaled;
+    mb.Clear();
     Color t = color_ * tint_;
     Vec2 size = ctx.localRect.size();
     Vec2 origin = ctx.localRect.min();
     for (auto& p : polys) {
         const std::vector<Vec2>* pts = &p.points;
-        std::vector<Vec2> scaled;
         if (scaleToRect) {
-            scaled.reserve(p.points.size());
+            scaled.clear();
             for (auto& q : p.points) scaled.push_back(origin + Vec2::Scale(q, size));
             pts = &scaled;
         }

@@ -18,7 +18,7 @@ bool g_marked = true;         // some node was marked
 constexpr float kAlphaInvisible = 0.001f;
 // A node that drew something new in this many of the recent frames is moving: it and what
 // comes after it are drawn over the layer rather than into it.
-constexpr int kMovingFrames = 3;
+constexpr int kMovingFrames = 8;
 constexpr uint64_t kRecentFrames = 20;
 constexpr size_t kMaxRects = 8;
 
@@ -97,7 +97,9 @@ public:
 
     void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) override {
         if (!v || nv == 0 || ni < 3) return;
-        detail::DrawItem& it = out_.emplace_back();
+        detail::DrawItem& it = Next();
+        it.text = false;
+        it.str.clear();
         it.v.assign(v, v + nv);
         it.i.assign(idx, idx + ni);
         it.tex = tex;
@@ -115,8 +117,11 @@ public:
     }
 
     void DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) override {
-        detail::DrawItem& it = out_.emplace_back();
+        detail::DrawItem& it = Next();
         it.text = true;
+        it.tex = 0;
+        it.v.clear();
+        it.i.clear();
         it.str.assign(req.text);
         it.req = req;
         it.req.text = {};
@@ -145,9 +150,16 @@ public:
         it.bounds = Rect{x0, y0, x1 - x0, y1 - y0};
     }
 
+    // Items recorded; those past it in the list are left over from an earlier use.
+    size_t used() const { return used_; }
+
 private:
+    // The next item, reusing a left-over one and its buffers where there is one: a moving
+    // node records the same meshes every frame.
+    detail::DrawItem& Next() { return used_ < out_.size() ? out_[used_++] : (++used_, out_.emplace_back()); }
     IRenderer* real_;
     std::vector<detail::DrawItem>& out_;
+    size_t used_ = 0;
 };
 
 void ReplayItem(IRenderer& r, const detail::DrawItem& it) {
@@ -221,7 +233,6 @@ bool Redraw::OnSplitPath(const Node* n) const {
 void Redraw::AddDamage(const Rect& r, bool above) { AddRect(above ? above_ : below_, r); }
 
 void Redraw::Record(Node* n, detail::DrawCache& c) {
-    scratch_.clear();
     Recorder rec(eng_.renderer(), scratch_);
     DrawContext ctx;
     ctx.renderer = &rec;
@@ -234,6 +245,7 @@ void Redraw::Record(Node* n, detail::DrawCache& c) {
             comp->Draw(ctx);
         }
     }
+    scratch_.resize(rec.used());
     bool same = c.drawn && scratch_.size() == c.items.size();
     for (size_t k = 0; same && k < scratch_.size(); ++k) same = scratch_[k].hash == c.items[k].hash;
     if (same) return;

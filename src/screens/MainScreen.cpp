@@ -45,14 +45,16 @@ void Main::Start() {
             });
         g.DropLastLevelNotInCatalogue();
         g.DropLastDailyOfAnotherDay(Global::Today());
+        // The player's language first, so the first panel already shows its words, digits and
+        // reading direction.
+        if (g.Lang().empty()) g.SetLang(GameTool::GetSystemLan());
+        if (Tovrel::I18N* i18n = Tovrel::I18N::Instance()) i18n->SetLang(g.Lang());
         if (g.HasLastLevelSaveData()) {
             screens::OpenPanel("ContinuePanel");
         } else if (!g.HasSignIn()) {
             screens::OpenPanel("SignInPanel");
         }
         g.IsLogin = true;
-        if (g.Lang().empty()) g.SetLang(GameTool::GetSystemLan());
-        if (Tovrel::I18N* i18n = Tovrel::I18N::Instance()) i18n->SetLang(g.Lang());
     } else if (!g.HasSignIn()) {
         screens::OpenPanel("SignInPanel");
     }

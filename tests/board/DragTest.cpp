@@ -315,6 +315,54 @@ TEST_F(DragTest, CandidateCellsOfHexagonAndIsoscelesBoardsByHandWorkedPoints) {
     }
 }
 
+TEST_F(DragTest, TheLandingCellSearchNearTheFingerAgreesWithTheWholeCandidateList) {
+    // Points all over and around 10 x 10 boards of each geometry, with pieces on the board so
+    // that the nearest cells are often taken: the search that looks only near the point
+    // gives the first fitting cell of GetClosestGridTiles, exact ties (cell centres, the
+    // middles between them) and points far off the board included.
+    struct Case {
+        const char* name;
+        int type;
+        bool flag;
+    } cases[] = {{"square", 0, false}, {"triangle", 1, false}, {"hex rows", 2, false},
+                 {"hex columns", 2, true},  {"isosceles", 3, false}, {"diamond", 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string level = std::string("t,") + std::to_string(c.type) + (c.flag ? ",True" : ",False") + ",10,10";
+        for (int k = 0; k < 100; ++k) level += "," + std::to_string(2 + k / 4);
+        Arena& a = Open({level});
+        Place(3, 3, 0);
+        Place(7, 1, 4);
+        Place(12, 5, 5);
+        Press(Slot(0));
+        for (int i = 0; i < 10; ++i) Step();
+        ASSERT_NE(a.drag.activeShapeObject, nullptr);
+        const bool check = c.type == 1, flipped = a.drag.activeShapeObject->shape->IsAnchorFlipped();
+        std::vector<Vec2> points;
+        for (const auto& row : a.nodes.gridTiles)
+            for (const auto& t : row)
+                if (t) points.push_back(a.nodes.GridTileReferencePoint(*t));
+        const size_t n = points.size();
+        for (size_t i = 0; i + 1 < n; i += 3) points.push_back(Vec2::Lerp(points[i], points[i + 1], 0.5f));
+        for (size_t i = 0; i + 11 < n; i += 7) points.push_back(Vec2::Lerp(points[i], points[i + 11], 0.37f));
+        for (float f : {-3.0f, -1.2f, 1.2f, 3.0f}) points.push_back(points[n / 2] * f);
+        size_t found = 0;
+        for (const Vec2& p : points) {
+            std::optional<CellPos> want;
+            for (auto* t : a.drag.GetClosestGridTiles(p, check, flipped))
+                if (a.drag.CanPlaceActiveShapeOnGridAt(t->cellPos)) {
+                    want = t->cellPos;
+                    break;
+                }
+            EXPECT_EQ(a.drag.NearestFittingCell(p, check, flipped), want) << p.x << "," << p.y;
+            found += want.has_value();
+        }
+        EXPECT_GT(found, points.size() / 2);
+        Release(Slot(0));
+        engine::Node::DestroyImmediate(a.RectT());
+    }
+}
+
 TEST_F(DragTest, AnimationsOfOnePieceNeverMoveItAfterItsRelease) {
     Arena& a = Open({kThreeRows});
     // Learn where the finger must be for piece 0 to land on (0,1), then let it go over the tray.

@@ -6,6 +6,7 @@
 
 #include "app/Icons.h"
 #include "app/ScreenParts.h"
+#include "framework/LayoutDirection.h"
 #include "screens/ResultPanel.h"
 
 namespace app::screens_ui {
@@ -42,8 +43,10 @@ engine::Animator* AddGiftBox(Node* parent, Vec2 pos) {
                                float s = 1 + 0.35f * std::sin(engine::kPi * engine::Clamp01(t));
                                n.SetLocalScale({s, s, 1});
                                if (Node* l = n.Find("Lid")) {
-                                   l->SetAnchoredPosition({40 * t, 22 + 70 * std::sin(engine::kPi * 0.5f * t)});
-                                   l->SetLocalEulerAngles({0, 0, -50 * t});
+                                   // Off to the outer side, away from the bar, in either direction.
+                                   const float side = Tovrel::LaidOutRightToLeft(l) ? -1.0f : 1.0f;
+                                   l->SetAnchoredPosition({side * 40 * t, 22 + 70 * std::sin(engine::kPi * 0.5f * t)});
+                                   l->SetLocalEulerAngles({0, 0, side * -50 * t});
                                }
                            }});
     ani->transitions.push_back({"", "Open", "OpenBox", true, 1});
@@ -73,7 +76,7 @@ NodeTemplate ResultPanelTemplate() {
     bar->SetFillAmount(0);
     engine::Animator* box = AddGiftBox(root, {230, 150});
     // The box's coins rise from it as it opens (hidden until then).
-    Node* giftCoin = AddText(box->node(), "TextGiftCoin", "+25", c.large, {0, 40}, {160, 70}, c.goldDark);
+    Node* giftCoin = AddText(box->node(), "TextGiftCoin", "+25", c.large, {-64, 40}, {160, 70}, c.goldDark);
     giftCoin->GetComponent<engine::Text>()->bold = true;
     giftCoin->AddComponent<engine::AlphaGroup>()->blocksRaycasts = false;
     giftCoin->SetActive(false);

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/Resources.h"
 #include "engine/backends/IcuText.h"
+#include "engine/backends/Spans.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
 
@@ -37,6 +39,7 @@ void ConfigureRun(TTF_Font* font, const TextRun& run) {
     TTF_SetFontDirection(font, run.level % 2 ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font, ScriptTag(run.script == Script::Common ? Script::Latin : run.script));
 }
+
 
 }  // namespace
 
@@ -187,6 +190,9 @@ void SdlRenderer::UpdateOutputSize() {
     // The layer no longer fits: the engine is told by the serial and paints a new one.
     if (layer_) SDL_DestroyTexture(layer_);
     layer_ = nullptr;
+    std::vector<Uint32>().swap(layerPixels_);
+    stagedRects_.clear();
+    layerW_ = layerH_ = 0;
     ++layerSerial_;
 }
 
@@ -237,6 +243,7 @@ void SdlRenderer::BeginFrameRegion(Color clear, const Rect& region) {
 void SdlRenderer::BeginUpdate(bool whole) {
     ++frame_;
     UpdateOutputSize();
+    if (target_ == Target::Layer) CommitStaged();
     target_ = Target::Screen;
     SDL_SetRenderTarget(renderer_, nullptr);
     if (whole) {
@@ -254,24 +261,69 @@ void SdlRenderer::ApplyClip() {
     clip_ = clipRect_;
 }
 
-void SdlRenderer::SetTarget(Target t) {
-    if (t == Target::Layer && (!layer_ || layerW_ != outW_ || layerH_ != outH_)) {
-        if (layer_) SDL_DestroyTexture(layer_);
-        // The screen's own pixel format: copying back is then a plain copy of rows.
-        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-        if (surface_) format = surface_->format->format;
-        else if (software_ && window_)
-            if (SDL_Surface* ws = SDL_GetWindowSurface(window_)) format = ws->format->format;
-        layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, std::max(1, outW_), std::max(1, outH_));
-        layerW_ = outW_;
-        layerH_ = outH_;
-        ++layerSerial_;
-        if (!layer_) platform::Log::Error(std::string("[Render] no layer: ") + SDL_GetError());
-        else SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+void SdlRenderer::EnsureLayer() {
+    if ((layer_ || !layerPixels_.empty()) && layerW_ == outW_ && layerH_ == outH_) return;
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    std::vector<Uint32>().swap(layerPixels_);
+    layerW_ = outW_;
+    layerH_ = outH_;
+    ++layerSerial_;
+    // A software screen stages the layer's drawing in its own pixels and keeps a copy of
+    // them: all of it is then written directly, and copying back is a copy of rows.
+    staged_ = directSpans_ && ScreenSurface();
+    if (staged_) {
+        layerPixels_.assign(static_cast<size_t>(std::max(1, outW_)) * static_cast<size_t>(std::max(1, outH_)), 0);
+        return;
     }
+    // The screen's own pixel format: copying back is then a plain copy of rows.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (surface_) format = surface_->format->format;
+    else if (software_ && window_)
+        if (SDL_Surface* ws = SDL_GetWindowSurface(window_)) format = ws->format->format;
+    layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, std::max(1, outW_), std::max(1, outH_));
+    if (!layer_) platform::Log::Error(std::string("[Render] no layer: ") + SDL_GetError());
+    else SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+}
+
+void SdlRenderer::SetTarget(Target t) {
+    if (t == Target::Layer) EnsureLayer();
+    if (target_ == Target::Layer && t != Target::Layer) CommitStaged();
     target_ = t;
-    SDL_SetRenderTarget(renderer_, t == Target::Layer ? layer_ : nullptr);
+    SDL_SetRenderTarget(renderer_, t == Target::Layer && !staged_ ? layer_ : nullptr);
     ApplyClip();  // a change of target resets SDL's clip
+}
+
+// The rectangles drawn for the layer while it was staged on the screen go into the layer.
+void SdlRenderer::CommitStaged() {
+    if (stagedRects_.empty()) return;
+    SDL_Surface* s = ScreenSurface();
+    if (s && s->w == layerW_ && s->h == layerH_) {
+        SDL_RenderFlush(renderer_);
+        for (const PixelRect& r : stagedRects_) CopyRows(s, r, true);
+    }
+    stagedRects_.clear();
+}
+
+void SdlRenderer::NoteStaged() {
+    if (target_ != Target::Layer || !staged_) return;
+    if (stagedRects_.empty() || stagedRects_.back().x != clipRect_.x || stagedRects_.back().y != clipRect_.y ||
+        stagedRects_.back().w != clipRect_.w || stagedRects_.back().h != clipRect_.h)
+        stagedRects_.push_back(clipRect_);
+}
+
+// Rows of a rectangle between the screen and the layer, clipped to both.
+void SdlRenderer::CopyRows(SDL_Surface* s, const PixelRect& r, bool intoLayer) {
+    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    const int x1 = std::min({r.x + r.w, s->w, layerW_}), y1 = std::min({r.y + r.h, s->h, layerH_});
+    if (x1 <= x0 || y1 <= y0) return;
+    const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
+    for (int y = y0; y < y1; ++y) {
+        Uint32* screen = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x0;
+        Uint32* layer = layerPixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(layerW_) + x0;
+        if (intoLayer) std::memcpy(layer, screen, bytes);
+        else std::memcpy(screen, layer, bytes);
+    }
 }
 
 void SdlRenderer::SetClip(const Rect* r) {
@@ -284,6 +336,7 @@ void SdlRenderer::SetClip(const Rect* r) {
 }
 
 void SdlRenderer::Fill(Color c) {
+    NoteStaged();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
     SDL_Rect r{clipRect_.x, clipRect_.y, clipRect_.w, clipRect_.h};
@@ -292,7 +345,15 @@ void SdlRenderer::Fill(Color c) {
 }
 
 void SdlRenderer::CopyLayer() {
-    if (!layer_ || target_ != Target::Screen) return;
+    if (target_ != Target::Screen) return;
+    if (staged_) {
+        SDL_Surface* s = ScreenSurface();
+        if (!s || layerPixels_.empty()) return;
+        SDL_RenderFlush(renderer_);
+        CopyRows(s, clipRect_, false);
+        return;
+    }
+    if (!layer_) return;
     SDL_Rect r{clipRect_.x, clipRect_.y, clipRect_.w, clipRect_.h};
     SDL_RenderCopy(renderer_, layer_, &r, &r);
 }
@@ -325,10 +386,23 @@ void SdlRenderer::Present(const PixelRect* rects, size_t n) {
         SDL_RenderPresent(renderer_);  // the surface went away (resized): show it whole
 }
 
+SDL_Surface* SdlRenderer::ScreenSurface() {
+    if (!software_ || !directSpans_) return nullptr;
+    SDL_Surface* s = surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!s || SDL_MUSTLOCK(s) || s->w != outW_ || s->h != outH_ || !s->pixels) return nullptr;
+    return SpanInk::Supports(s) ? s : nullptr;
+}
+
+SDL_Surface* SdlRenderer::DirectSurface() {
+    // A staged layer is drawn on the screen too.
+    return target_ == Target::Screen || staged_ ? ScreenSurface() : nullptr;
+}
+
 static Vec2 SnapToSubpixel(Vec2 p) { return {std::round(p.x * 256) / 256, std::round(p.y * 256) / 256}; }
 
 void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) {
     if (!v || nv == 0 || !idx || ni < 3) return;
+    NoteStaged();
     auto& sv = VertexScratch();
     sv.resize(nv);
     for (size_t k = 0; k < nv; ++k) {
@@ -368,13 +442,27 @@ void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx,
 // those whose colour changes only from row to row (vertical gradients), are the same picture
 // as rows of filled rectangles, which SDL fills at memory speed. Pixel centres decide
 // coverage, half-open on the right and bottom, so triangles sharing an edge never overlap.
+// std::ceil as an int without the library call, for values an int holds (the columns of
+// spans; outside that range the column is clipped anyway).
+static inline int CeilToInt(float v) {
+    v = std::clamp(v, -1e9f, 1e9f);
+    const int i = static_cast<int>(v);  // towards zero: the ceiling already for negative values
+    return i + (static_cast<float>(i) < v ? 1 : 0);
+}
+
 static std::vector<SDL_Rect>& SpanScratch() {
     static std::vector<SDL_Rect> rects;
     return rects;
 }
 
 void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
-    std::vector<int> slow;
+    std::vector<int>& slow = slowScratch_;
+    slow.clear();
+    // Spans go straight into the pixels where they can: SDL's queue costs more per span
+    // than the pixels of a short one. What SDL has queued is drawn first, to keep the order.
+    SDL_Surface* direct = DirectSurface();
+    if (direct) SDL_RenderFlush(renderer_);
+    SpanInk ink;
     for (size_t k = 0; k + 2 < idxScratch_.size(); k += 3) {
         const SDL_Vertex* p[3] = {&sv[static_cast<size_t>(idxScratch_[k])], &sv[static_cast<size_t>(idxScratch_[k + 1])],
                                   &sv[static_cast<size_t>(idxScratch_[k + 2])]};
@@ -382,6 +470,10 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
         float x2 = p[2]->position.x, y2 = p[2]->position.y;
         float area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
         if (std::fabs(area) < 1e-6f) continue;
+        // Wholly beside the clip: no row of it can give a span.
+        if (std::ceil(std::max({x0, x1, x2}) - 0.5f) <= static_cast<float>(clip_.x) ||
+            std::ceil(std::min({x0, x1, x2}) - 0.5f) >= static_cast<float>(clip_.x + clip_.w))
+            continue;
         // Colour as a plane over the triangle: c = c0 + gx * (x - x0) + gy * (y - y0).
         float c[3][4];
         for (int v = 0; v < 3; ++v) {
@@ -421,39 +513,68 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
                 std::swap(e[0], e[2]);
                 std::swap(e[1], e[3]);
             }
+        // The rows whose centre crosses each edge: lo <= r + 0.5 < hi, i.e. ceil(lo - 0.5) <= r
+        // < ceil(hi - 0.5) (subtracting 0.5 is exact at the sizes of a screen). A row crosses
+        // two edges or none, so the rows fall into at most two runs with one pair of edges each.
+        int rs[3], re[3];
+        for (int i = 0; i < 3; ++i) {
+            auto row = [](float v) { return static_cast<int>(std::clamp(std::ceil(v - 0.5f), -1e9f, 1e9f)); };
+            rs[i] = row(std::min(ex[i][1], ex[i][3]));
+            re[i] = row(std::max(ex[i][1], ex[i][3]));
+        }
+        int cuts[8] = {r0, r1}, nc = 2;
+        for (int i = 0; i < 3; ++i)
+            for (int v : {rs[i], re[i]})
+                if (v > r0 && v < r1) cuts[nc++] = v;
+        for (int i = 1; i < nc; ++i)  // a handful: insertion sort
+            for (int j = i; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
         Uint8 lastA = 0;
         bool haveColour = false;
-        for (int r = r0; r < r1; ++r) {
-            float yc = static_cast<float>(r) + 0.5f;
-            float xl = 1e30f, xr = -1e30f;
-            for (auto& e : ex) {
-                float ya = e[1], yb = e[3];
-                if ((yc < ya) == (yc < yb)) continue;  // the row's centre does not cross this edge
-                float x = e[0] + (yc - ya) * (e[2] - e[0]) / (yb - ya);
-                xl = std::min(xl, x);
-                xr = std::max(xr, x);
-            }
-            if (xl > xr) continue;
-            int a = static_cast<int>(std::ceil(xl - 0.5f)), b = static_cast<int>(std::ceil(xr - 0.5f));
-            a = std::max(a, clip_.x);
-            b = std::min(b, clip_.x + clip_.w);
-            if (b <= a) continue;
-            if (!uniform || !haveColour) {
-                float xm = (xl + xr) * 0.5f;
-                Uint8 col[4];
-                for (int ch = 0; ch < 4; ++ch) {
-                    float v = c[0][ch] + gx[ch] * (xm - x0) + gy[ch] * (yc - y0);
-                    col[ch] = static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+        const int clipX1 = clip_.x + clip_.w;
+        for (int seg = 0; seg + 1 < nc; ++seg) {
+            const int s0 = cuts[seg], s1 = cuts[seg + 1];
+            if (s0 >= s1) continue;
+            int pair[2], np = 0;
+            for (int i = 0; i < 3 && np < 2; ++i)
+                if (rs[i] <= s0 && s0 < re[i]) pair[np++] = i;
+            if (np < 2) continue;
+            const float* ea = ex[pair[0]];
+            const float* eb = ex[pair[1]];
+            for (int r = s0; r < s1; ++r) {
+                float yc = static_cast<float>(r) + 0.5f;
+                const float xa = ea[0] + (yc - ea[1]) * (ea[2] - ea[0]) / (ea[3] - ea[1]);
+                const float xb = eb[0] + (yc - eb[1]) * (eb[2] - eb[0]) / (eb[3] - eb[1]);
+                const float xl = std::min(xa, xb), xr = std::max(xa, xb);
+                int a = CeilToInt(xl - 0.5f), b = CeilToInt(xr - 0.5f);
+                a = std::max(a, clip_.x);
+                b = std::min(b, clipX1);
+                if (b <= a) continue;
+                if (!uniform || !haveColour) {
+                    float xm = (xl + xr) * 0.5f;
+                    Uint8 col[4];
+                    for (int ch = 0; ch < 4; ++ch) {
+                        float v = c[0][ch] + gx[ch] * (xm - x0) + gy[ch] * (yc - y0);
+                        col[ch] = static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+                    }
+                    if (direct) {
+                        ink = SpanInk::Of(direct->format, col);
+                    } else {
+                        SDL_SetRenderDrawColor(renderer_, col[0], col[1], col[2], col[3]);
+                        if (!haveColour || col[3] != lastA)
+                            SDL_SetRenderDrawBlendMode(renderer_, col[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    }
+                    lastA = col[3];
+                    haveColour = true;
                 }
-                SDL_SetRenderDrawColor(renderer_, col[0], col[1], col[2], col[3]);
-                if (!haveColour || col[3] != lastA)
-                    SDL_SetRenderDrawBlendMode(renderer_, col[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                lastA = col[3];
-                haveColour = true;
+                if (direct) {
+                    ink.Fill(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + r * direct->pitch) + a, b - a);
+                    spanPixels_ += static_cast<uint64_t>(b - a);
+                    continue;
+                }
+                SDL_Rect rr{a, r, b - a, 1};
+                if (uniform) spanRects.push_back(rr);  // one colour: all rows in one call
+                else SDL_RenderFillRect(renderer_, &rr);
             }
-            SDL_Rect rr{a, r, b - a, 1};
-            if (uniform) spanRects.push_back(rr);  // one colour: all rows in one call
-            else SDL_RenderFillRect(renderer_, &rr);
         }
         if (!spanRects.empty())
             SDL_RenderFillRects(renderer_, spanRects.data(), static_cast<int>(spanRects.size()));
@@ -713,6 +834,7 @@ const SdlRenderer::CacheEntry& SdlRenderer::Layout(const TextRequest& req, int p
 
 void SdlRenderer::DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) {
     if (fonts_.count() == 0 || req.text.empty() || req.fontSize <= 0) return;
+    NoteStaged();
     float det = std::fabs(world.a * world.d - world.b * world.c);
     float sWorld = std::sqrt(det);
     if (!(sWorld > 1e-3f)) return;

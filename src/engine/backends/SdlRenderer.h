@@ -60,6 +60,11 @@ public:
     bool accelerated() const { return !software_; }
     // Output pixels sent to the screen so far (whole frames count all of them).
     uint64_t pixelsPresented() const { return pixelsPresented_; }
+    // Pixels of plain-colour spans written straight into a software screen so far.
+    uint64_t spanPixelsWritten() const { return spanPixels_; }
+    // Off: everything goes through SDL's own queue, the layer is an SDL texture (tests
+    // compare the two ways). Takes effect for the next layer made.
+    void SetDirectSpans(bool on) { directSpans_ = on; }
     void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) override;
     void DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) override;
     void EndFrame() override;
@@ -115,22 +120,36 @@ private:
     std::unique_ptr<TextAnalysis> analysis_;
     void DropCache();
     void FillSpans(const std::vector<SDL_Vertex>& sv);
+    // The screen's pixels when they may be written directly (a software surface of a 32-bit
+    // format that needs no locking), else null; DirectSurface: the same while drawing goes there.
+    SDL_Surface* ScreenSurface();
+    SDL_Surface* DirectSurface();
+    std::vector<int> slowScratch_;
 
     SDL_Renderer* renderer_ = nullptr;
     struct PixelRect {
         int x = 0, y = 0, w = 1 << 20, h = 1 << 20;
     };
     PixelRect ToPixelRect(const Rect& design) const;
+    void EnsureLayer();
+    void CommitStaged();
+    void NoteStaged();
+    void CopyRows(SDL_Surface* s, const PixelRect& r, bool intoLayer);
     void ApplyClip();
     void Present(const PixelRect* rects, size_t n);
     void Finish();  // the screenshot asked for, then SDL's present
-    SDL_Texture* layer_ = nullptr;
+    SDL_Texture* layer_ = nullptr;            // the layer as an SDL target (GPU path)
+    std::vector<uint32_t> layerPixels_;        // or as a copy of the screen's pixels (staged)
+    bool staged_ = false;
+    bool directSpans_ = true;
+    std::vector<PixelRect> stagedRects_;       // drawn on the screen for the layer, not yet copied
     int layerW_ = 0, layerH_ = 0;
     uint64_t layerSerial_ = 1;
     Target target_ = Target::Screen;
     bool clipped_ = false;
     PixelRect clipRect_;
     uint64_t pixelsPresented_ = 0;
+    uint64_t spanPixels_ = 0;
     std::vector<PixelRect> presentScratch_;
     PixelRect clip_;  // the current frame's clip, in output pixels
     SDL_Surface* surface_ = nullptr;  // headless target

@@ -167,4 +167,48 @@ TEST_F(BackendsRenderer, TextCacheReusesLinesWhileColourAnimates) {
     EXPECT_LE(r->textCacheSize(), 400u);
 }
 
+TEST_F(BackendsRenderer, SpansWrittenDirectlyMatchSdlsOwnFills) {
+    // A software screen takes plain-colour spans straight into its pixels, and keeps the
+    // layer as a copy of them; SDL's queue and texture layer must give the same pixel for
+    // every destination colour and every opacity, on the screen and through the layer.
+    auto paint = [](SdlRenderer& r) {
+        auto quad = [&](float x0, float y0, float x1, float y1, int cr, int cg, int cb, int ca) {
+            Color c{cr / 255.0f, cg / 255.0f, cb / 255.0f, ca / 255.0f};
+            engine::Vertex v[4] = {{{x0, y0}, c, {}}, {{x1, y0}, c, {}}, {{x1, y1}, c, {}}, {{x0, y1}, c, {}}};
+            const uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+            r.DrawTriangles(v, 4, idx, 6, 0);
+        };
+        r.SetClip(nullptr);
+        for (int x = 0; x < 256; ++x) quad(float(x), 0, float(x + 1), 256, x, 255 - x, (x * 7) & 255, 255);
+        for (int a = 0; a < 256; ++a) quad(0, float(a), 256, float(a + 1), (a * 5) & 255, (a * 11) & 255, 255 - a, a);
+    };
+    std::vector<uint32_t> out[2][2];  // [direct][screen, from the layer]
+    for (int direct = 0; direct < 2; ++direct) {
+        auto r = SdlRenderer::OffscreenPicture(256, 256, {256, 256}, 1);
+        ASSERT_TRUE(r);
+        r->SetDirectSpans(direct == 1);
+        uint64_t before = r->spanPixelsWritten();
+        r->BeginUpdate(true);
+        paint(*r);
+        ASSERT_TRUE(r->ReadPixels(out[direct][0]));
+        r->SetTarget(SdlRenderer::Target::Layer);
+        paint(*r);
+        r->SetTarget(SdlRenderer::Target::Screen);
+        r->SetClip(nullptr);
+        r->Fill(Color::Black());
+        r->CopyLayer();
+        ASSERT_TRUE(r->ReadPixels(out[direct][1]));
+        r->EndUpdate(nullptr, 0);
+        EXPECT_EQ(r->spanPixelsWritten() - before, direct ? 4u * 256 * 256 : 0u);
+    }
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_EQ(out[0][k].size(), out[1][k].size());
+        size_t differ = 0;
+        for (size_t i = 0; i < out[0][k].size(); ++i) differ += out[0][k][i] != out[1][k][i];
+        EXPECT_EQ(differ, 0u) << (k ? "through the layer" : "on the screen");
+    }
+    EXPECT_EQ(out[1][0], out[1][1]);
+    EXPECT_NE(out[1][0][128 * 256 + 10], out[1][0][255 * 256 + 10]) << "nothing was blended";
+}
+
 #endif
