@@ -10,6 +10,7 @@
 
 #include "LevelsCommon.h"
 #include "app/AppInfo.h"
+#include "rules/Generator.h"
 
 namespace levels_tool {
 int Solve(const Args& args, std::ostream& out);
@@ -86,7 +87,7 @@ const std::vector<Verb>& Verbs() {
          "Make a pack of new levels that fit the game's board area and tray, easiest first.\n"
          "The same arguments make the same pack.\n"
          "\n"
-         "  --geometry G     square, triangle, hex-v, hex-h, isosceles or diamond\n"
+         "  --geometry G     {geometries}\n"
          "  --width W, --height H   the board in cells\n"
          "  --pieces A-B     pieces per level\n"
          "  --count N        levels in the pack\n"
@@ -127,8 +128,20 @@ void PrintUsage(std::ostream& out) {
            "'tessera-levels COMMAND --help' describes one command. See tessera-levels(6).\n";
 }
 
+// The generator's geometry names, from the rules' own table: "square, triangle ... or diamond".
+std::string GeometryNames() {
+    const auto all = GenGeometries();
+    std::string out;
+    for (size_t k = 0; k < all.size(); ++k)
+        out += (k == 0 ? "" : k + 1 == all.size() ? " or " : ", ") + all[k].first;
+    return out;
+}
+
 void PrintVerbHelp(const Verb& v, std::ostream& out) {
-    out << "Usage: tessera-levels " << v.name << " " << v.synopsis << "\n" << v.help
+    std::string help = v.help;
+    const std::string mark = "{geometries}";
+    if (size_t at = help.find(mark); at != std::string::npos) help.replace(at, mark.size(), GeometryNames());
+    out << "Usage: tessera-levels " << v.name << " " << v.synopsis << "\n" << help
         << "  -h, --help   show this help and exit\n";
 }
 

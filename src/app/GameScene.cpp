@@ -186,7 +186,8 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     Node* pic = screens_ui::AddCard(top, "ImageBundle", {-150, 0}, {72, 72}, c.bundles[0], 18, 0);
     pic->AddComponent<engine::PolygonGraphic>()->scaleToRect = true;
     pic->GetComponent<engine::Image>()->raycastTarget = false;
-    Node* level = screens_ui::AddText(top, "TextLevel", "", c.large, {24, 0}, {248, 70}, c.onDark, "", engine::TextAnchor::MiddleLeft);
+    // Its box ends short of the coin counter, so a long name never runs under it.
+    Node* level = screens_ui::AddText(top, "TextLevel", "", c.large, {16, 0}, {232, 70}, c.onDark, "", engine::TextAnchor::MiddleLeft);
     level->GetComponent<engine::Text>()->bold = true;
     Node* coins = screens_ui::AddCoinCounter(root.get(), screens_ui::kCoinCounterPos);
 

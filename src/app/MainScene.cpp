@@ -152,10 +152,10 @@ void BuildBundleView(Node* views, Main* main) {
     AddPolygon(bg, "StarIcon", {-128, -30}, {36, 36}, StarPolys(c.gold));
     Node* star = AddText(bg, "TextStar", "0/0", c.small, {-46, -30}, {120, 44}, c.onDark, "", engine::TextAnchor::MiddleLeft);
     AddPolygon(bg, "MedalIcon", {34, -30}, {32, 32}, {{CirclePoints(16, 0.5f), c.onDark, 0}});
-    Node* medal = AddText(bg, "TextMedal", "0/0", c.small, {96, -30}, {84, 44}, c.onDark, "", engine::TextAnchor::MiddleLeft);
-    Node* recent = AddCard(bg, "Recent", {230, -30}, {170, 44}, c.badge, 22, 0);
+    Node* medal = AddText(bg, "TextMedal", "0/0", c.small, {94, -30}, {76, 44}, c.onDark, "", engine::TextAnchor::MiddleLeft);
+    Node* recent = AddCard(bg, "Recent", {228, -30}, {184, 44}, c.badge, 22, 0);
     recent->GetComponent<engine::Image>()->raycastTarget = false;
-    AddText(recent, "Label", "", 22, {0, 0}, {158, 40}, c.onDark, K("Recent"))->GetComponent<engine::Text>()->bold = true;
+    AddText(recent, "Label", "", 22, {0, 0}, {170, 40}, c.onDark, K("Recent"))->GetComponent<engine::Text>()->bold = true;
     auto* it = item->AddComponent<BundleItem>();
     it->textBuddle = name->GetComponent<Tovrel::I18NText>();
     it->textStar = star->GetComponent<engine::Text>();

@@ -160,9 +160,18 @@ void GuiManager::CheckTip() {
     if (auto* text = lab->GetComponent<engine::Text>()) {
         // Measured again only when the text changes: this runs every frame, idle ones too.
         if (text->text() != m_tipText || text->fontSize != m_tipFontSize) {
+            // The label's own size; a change of it from outside (not ours) becomes the new one.
+            if (m_tipBaseSize <= 0 || text->fontSize != m_tipFontSize) m_tipBaseSize = text->fontSize;
             m_tipText = text->text();
-            m_tipFontSize = text->fontSize;
+            // A tip longer than the screen takes a smaller size, so none of it is cut off.
+            text->fontSize = m_tipBaseSize;
             m_tipWidth = text->preferredWidth();
+            const float most = engine::Engine::kDesignWidth - 2 * kTipMargin - kTipPadding;
+            if (m_tipWidth > most) {
+                text->fontSize = m_tipBaseSize * most / m_tipWidth;
+                m_tipWidth = most;
+            }
+            m_tipFontSize = text->fontSize;
         }
         w = m_tipWidth;
         if (lab->RectSize().x != w) lab->SetSizeWithCurrentAnchors(0, w);

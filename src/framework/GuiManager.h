@@ -29,6 +29,7 @@ class GuiManager : public engine::ComponentT<GuiManager, SingletonComponent<GuiM
 public:
     static constexpr const char* kTypeName = "GuiManager";
     static constexpr float kTipPadding = 40;
+    static constexpr float kTipMargin = 16;  // kept free at each side of the screen
 
     // A registration: the panel's template (its node name is the panel name), whether a
     // mask goes behind it, and its effect ("" is the default "def").
@@ -89,6 +90,7 @@ private:
     engine::WeakRef<engine::Node> m_labTip;
     std::string m_tipText;  // what the tip label's width was measured for
     float m_tipFontSize = -1;
+    float m_tipBaseSize = -1;  // the label's own size, before a long tip shrinks it
     float m_tipWidth = 0;
     std::map<std::string, UiItem> m_dicUis;
     std::vector<UiItemShow> m_uiItemShows;

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "framework/GameTool.h"
 #include "framework/GuiManager.h"
+#include "framework/LayoutDirection.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
@@ -47,6 +48,13 @@ void Game::UpdateView() {
         const bool outsidePacks = arena && arena->levelOverride;
         const bool isDaily = arena && !arena->dailyDate.empty();
         if (isDaily && !t->node()->GetComponent<screens::FitText>()) t->node()->AddComponent<screens::FitText>();
+        // Without a board picture the name takes the picture's place as well (left-to-right
+        // units: the box from -186 or -100 to 132, flipped where the bar is mirrored).
+        engine::Node* n = t->node();
+        const float left = isDaily ? -186.0f : -100.0f, right = 132.0f;
+        const float x = (left + right) / 2;
+        n->SetAnchoredPosition({Tovrel::LaidOutRightToLeft(n) ? -x : x, n->anchoredPosition().y});
+        n->SetSizeDelta({right - left, n->sizeDelta().y});
         t->SetText(isDaily       ? Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle")
                    : outsidePacks ? "-" : platform::Format("{0}-{1}", platform::FormatInteger(g.SelPack() + 1), platform::FormatInteger(g.SelLevel() + 1)));
     }

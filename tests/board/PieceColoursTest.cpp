@@ -3,13 +3,9 @@
 // than colours keep the colours they always had.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "ShippedPacks.h"
 #include "app/TileArt.h"
 #include "board/Arena.h"
-#include "content/PackInfo.h"
 #include "engine/Engine.h"
 #include "rules/PieceColours.h"
 
@@ -60,20 +56,11 @@ TEST(PieceColoursTest, TheBoardDrawsEachPieceInItsColour) {
     EXPECT_EQ(colourOf(8), colours[1]);
 }
 
-std::vector<PackInfo> ShippedPacks(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::vector<PackInfo> packs;
-    ReadPackFile(ss.str(), packs);
-    return packs;
-}
-
 TEST(PieceColoursTest, NoTwoTouchingPiecesOfAShippedLevelShareAColour) {
     const auto colours = static_cast<int32_t>(tile_art::Palette().pieces.size());
     int levels = 0, recoloured = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TESSERA_SOURCE_DIR) / "assets/levels"))
-        for (const PackInfo& pack : ShippedPacks(entry.path()))
+    for (const auto& entry : std::filesystem::directory_iterator(shipped::LevelsDir()))
+        for (const PackInfo& pack : shipped::Packs(entry.path()))
             for (const LevelData& level : pack.LevelDatas()) {
                 const auto c = PieceColourIndices(level, colours);
                 for (const auto& [a, b] : TouchingPieces(level))

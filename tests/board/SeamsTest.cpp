@@ -6,14 +6,11 @@
 #if TESSERA_HAVE_BACKENDS
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "ShippedPacks.h"
 #include "app/TileArt.h"
 #include "board/Arena.h"
-#include "content/PackInfo.h"
 #include "engine/Engine.h"
 #include "engine/backends/SdlRenderer.h"
 #include "engine/backends/SdlWindow.h"
@@ -26,11 +23,7 @@ using engine::backends::SdlRenderer;
 
 // The last level of a shipped pack file: the largest board of its geometry.
 LevelData LastShippedLevel(const char* file) {
-    std::ifstream in(std::filesystem::path(TESSERA_SOURCE_DIR) / "assets/levels" / file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::vector<PackInfo> packs;
-    ReadPackFile(ss.str(), packs);
+    const std::vector<PackInfo> packs = shipped::Packs(shipped::LevelsDir() / file);
     const LevelData& last = packs.back().LevelDatas().back();
     return LevelData(last.LevelText(), "p", 0);
 }

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "ShippedPacks.h"
 #include "app/GameScene.h"
 #include "app/LevelFit.h"
 #include "app/TileArt.h"
@@ -16,21 +15,12 @@
 
 namespace {
 
-std::vector<PackInfo> ShippedPacks(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::vector<PackInfo> packs;
-    ReadPackFile(ss.str(), packs);
-    return packs;
-}
-
 TEST(ShippedFitTest, EveryTileOfEveryShippedBoardLiesInsideTheGridArea) {
     engine::Engine eng;
     const app::BoardLayout& game = app::DefaultBoardLayout();
     int levels = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TESSERA_SOURCE_DIR) / "assets/levels")) {
-        for (const PackInfo& pack : ShippedPacks(entry.path()))
+    for (const auto& entry : std::filesystem::directory_iterator(shipped::LevelsDir())) {
+        for (const PackInfo& pack : shipped::Packs(entry.path()))
             for (const LevelData& level : pack.LevelDatas()) {
                 SCOPED_TRACE(level.Id());
                 tile_art::StandaloneBoardOptions o;

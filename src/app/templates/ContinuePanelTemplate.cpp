@@ -18,8 +18,8 @@ NodeTemplate ContinuePanelTemplate() {
     level->GetComponent<engine::Text>()->bold = true;
     Node* desc = AddText(root, "TextDesc", "", c.small, {0, -40}, {540, 84}, c.inkSoft, K("ContinueDesc"));
     desc->GetComponent<engine::Text>()->wrap = true;
-    AddPill(root, "BtnOK", K("Continue"), {0, -140}, {340, 100}, c.go);
-    AddPill(root, "BtnClear", K("Discard"), {0, -250}, {260, 80}, c.neutral, c.small);
+    AddPill(root, "BtnOK", K("Continue"), {0, -150}, {340, 100}, c.go);
+    AddPill(root, "BtnClear", K("Discard"), {0, -262}, {260, 80}, c.neutral, c.small);
     auto* panel = root->AddComponent<ContinuePanel>();
     panel->imageBundle = pic->GetComponent<engine::Image>();
     panel->textLevel = level->GetComponent<engine::Text>();

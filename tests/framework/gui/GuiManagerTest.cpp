@@ -210,6 +210,18 @@ TEST_F(GuiManagerTest, TipBackgroundFollowsTheMeasuredLabel) {
     gm->ShowTip("short");
     eng.Step(1.0f / 60);
     EXPECT_FLOAT_EQ(bg->RectSize().x, 90);
+    // A tip wider than the screen takes a smaller size and stays on it; the next one is back
+    // at the label's own size.
+    auto* label = bg->Find("LabTip")->GetComponent<engine::Text>();
+    const float size = label->fontSize;
+    gm->ShowTip(std::string(120, 'x'));
+    eng.Step(1.0f / 60);
+    EXPECT_LE(bg->RectSize().x, engine::Engine::kDesignWidth - 2 * GuiManager::kTipMargin);
+    EXPECT_LT(label->fontSize, size);
+    gm->ShowTip("short");
+    eng.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(label->fontSize, size);
+    EXPECT_FLOAT_EQ(bg->RectSize().x, 90);
     // Tips stay above every panel.
     gm->ShowUi("A");
     ASSERT_FALSE(Shown().empty());
