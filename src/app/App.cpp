@@ -128,7 +128,10 @@ void WindowLoop(engine::Engine& eng, SdlWindow& win) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     constexpr double kFrameSeconds = 1.0 / 60;
-    constexpr double kMaxIdleSeconds = 0.5;  // a slow heartbeat for logic that polls in Update
+    // A slow heartbeat for logic that polls in Update (the coin counter's catch-up, the tip's
+    // width). Whatever changes the screen wakes the loop by itself (input, a due task, an
+    // animation), so the heartbeat can be rare: an idle menu then costs no measurable CPU.
+    constexpr double kMaxIdleSeconds = 5.0;
     engine::IRenderer* renderer = eng.renderer();
     while (true) {
         // A hidden window draws nothing: the renderer is taken away until it shows again.

@@ -24,7 +24,7 @@ EMSCRIPTEN_KEEPALIVE void tessera_lifecycle(int state) { engine::backends::WebPa
 namespace engine::backends {
 
 namespace {
-constexpr double kMaxIdleSeconds = 0.5;  // a slow heartbeat for logic that polls in Update, as on the desktop
+constexpr double kMaxIdleSeconds = 5.0;  // a slow heartbeat for logic that polls in Update, as on the desktop
 }
 
 WebPage& WebPage::Get() {
