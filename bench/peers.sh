@@ -80,7 +80,9 @@ measure() {  # name, command...
       # the finger then circles below the board's middle (375, 900) by 260 x 180, so the
       # piece, which floats above the finger, crosses the board and its preview comes and goes.
       kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
-      read -r pid _ wid _ < <(start_and_wait "$@" --play "$DRAG_PLAY")
+      # From an empty save: a piece dropped on the board in one run would come back with the
+      # level in the next, and the press on its tray slot would hold nothing.
+      read -r pid _ wid _ < <(start_and_wait "$@" --fresh-data --play "$DRAG_PLAY")
       sleep 1
       eval "$(xdotool getwindowgeometry --shell "$wid")"
       design() { awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" -v dx="$1" -v dy="$2" 'BEGIN {
