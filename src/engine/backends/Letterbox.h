@@ -3,6 +3,7 @@
 // output pixels (origin top-left, y down). Free of SDL so it can be tested alone.
 #pragma once
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Math.h"
 
@@ -27,6 +28,22 @@ struct Letterbox {
     Vec2 ToDesign(Vec2 px) const { return {(px.x - offX) / scale, designH - (px.y - offY) / scale}; }
     // The canvas in output pixels: x, y (top-left), width, height.
     Rect Viewport() const { return {offX, offY, designW * scale, designH * scale}; }
+
+    // The whole output pixels a design region touches, one more on each side for edges that
+    // blend into their neighbours, cut to the canvas.
+    struct PixelBox {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    PixelBox PixelsOf(const Rect& region) const {
+        Rect vp = Viewport();
+        Vec2 tl = ToPixels({region.xMin(), region.yMax()});
+        Vec2 br = ToPixels({region.xMax(), region.yMin()});
+        int x0 = std::max(static_cast<int>(std::floor(tl.x)) - 1, static_cast<int>(std::floor(vp.x)));
+        int y0 = std::max(static_cast<int>(std::floor(tl.y)) - 1, static_cast<int>(std::floor(vp.y)));
+        int x1 = std::min(static_cast<int>(std::ceil(br.x)) + 1, static_cast<int>(std::ceil(vp.x + vp.width)));
+        int y1 = std::min(static_cast<int>(std::ceil(br.y)) + 1, static_cast<int>(std::ceil(vp.y + vp.height)));
+        return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
 };
 
 // Window events come in window points; on high-DPI screens the drawable has more pixels.

@@ -242,14 +242,8 @@ void SdlRenderer::BeginFrame(Color clear) {
 }
 
 SdlRenderer::PixelRect SdlRenderer::ToPixelRect(const Rect& region) const {
-    Rect vp = lb_.Viewport();
-    Vec2 tl = lb_.ToPixels({region.xMin(), region.yMax()});
-    Vec2 br = lb_.ToPixels({region.xMax(), region.yMin()});
-    int x0 = std::max(static_cast<int>(std::floor(tl.x)) - 1, static_cast<int>(std::floor(vp.x)));
-    int y0 = std::max(static_cast<int>(std::floor(tl.y)) - 1, static_cast<int>(std::floor(vp.y)));
-    int x1 = std::min(static_cast<int>(std::ceil(br.x)) + 1, static_cast<int>(std::ceil(vp.x + vp.width)));
-    int y1 = std::min(static_cast<int>(std::ceil(br.y)) + 1, static_cast<int>(std::ceil(vp.y + vp.height)));
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    Letterbox::PixelBox b = lb_.PixelsOf(region);
+    return {b.x, b.y, b.w, b.h};
 }
 
 void SdlRenderer::BeginFrameRegion(Color clear, const Rect& region) {
@@ -842,14 +836,9 @@ SdlRenderer::Line SdlRenderer::RenderLine(const StyledLine& line, int px, bool b
 }
 
 const SdlRenderer::CacheEntry& SdlRenderer::Layout(const TextRequest& req, int px, float wrapWidthPx) {
-    std::string key(req.text);
-    key += '\x1f';
-    key += std::to_string(px);
-    key += req.bold ? 'b' : 'r';
-    key += req.richText ? 'm' : 'p';
     // Where a wrapped text breaks, and which forms Han characters take, depend on the language.
-    if (req.wrap) key += "w" + std::to_string(std::lround(wrapWidthPx));
-    key += platform::CurrentLanguageTag();
+    std::string key = TextCacheKey(req.text, px, req.bold, req.richText, req.wrap, wrapWidthPx) +
+                      platform::CurrentLanguageTag();
     if (auto it = cache_.find(key); it != cache_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
         return it->second;

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::backends {
 
@@ -336,6 +337,16 @@ std::vector<StyledLine> WrapLine(const StyledLine& line, float maxWidth,
         start = cut;
     }
     return out;
+}
+
+std::string TextCacheKey(std::string_view text, int px, bool bold, bool richText, bool wrap, float wrapWidthPx) {
+    std::string key(text);
+    key += '\x1f';
+    key += std::to_string(px);
+    key += bold ? 'b' : 'r';
+    key += richText ? 'm' : 'p';
+    if (wrap) key += "w" + std::to_string(std::lround(wrapWidthPx));
+    return key;
 }
 
 }  // namespace engine::backends

@@ -37,6 +37,10 @@ constexpr size_t kMaxLineChars = 1000;
 // Cuts every line longer than kMaxLineChars, with a warning in the log.
 void CutLongLines(std::vector<StyledLine>& lines);
 
+// What a laid-out text depends on, as a cache key: the text, the pixel size, bold, markup, and
+// the wrap width when it wraps. A renderer appends what its own pictures depend on as well.
+std::string TextCacheKey(std::string_view text, int px, bool bold, bool richText, bool wrap, float wrapWidthPx);
+
 std::u32string DecodeUtf8(std::string_view s);
 std::string EncodeUtf8(std::u32string_view s);
 

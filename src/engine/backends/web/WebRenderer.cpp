@@ -205,15 +205,9 @@ void WebRenderer::BeginFrameRegion(Color clear, const Rect& region) {
     glUseProgram(program_);
     glUniform4f(uMap_, lb_.scale, lb_.offX, lb_.offY, lb_.designH);
     glUniform2f(uSize_, static_cast<float>(outW_), static_cast<float>(outH_));
-    Rect vp = lb_.Viewport();
-    Vec2 tl = lb_.ToPixels({region.xMin(), region.yMax()});
-    Vec2 br = lb_.ToPixels({region.xMax(), region.yMin()});
-    int x0 = std::max(static_cast<int>(std::floor(tl.x)) - 1, static_cast<int>(std::floor(vp.x)));
-    int y0 = std::max(static_cast<int>(std::floor(tl.y)) - 1, static_cast<int>(std::floor(vp.y)));
-    int x1 = std::min(static_cast<int>(std::ceil(br.x)) + 1, static_cast<int>(std::ceil(vp.x + vp.width)));
-    int y1 = std::min(static_cast<int>(std::ceil(br.y)) + 1, static_cast<int>(std::ceil(vp.y + vp.height)));
+    Letterbox::PixelBox b = lb_.PixelsOf(region);
     glEnable(GL_SCISSOR_TEST);
-    ClipTo(x0, y0, x1 - x0, y1 - y0);
+    ClipTo(b.x, b.y, b.w, b.h);
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -325,12 +319,7 @@ WebRenderer::Line WebRenderer::RenderLine(const StyledLine& line, int px, bool b
 }
 
 const WebRenderer::CacheEntry& WebRenderer::Layout(const TextRequest& req, int px, float wrapWidthPx) {
-    std::string key(req.text);
-    key += '\x1f';
-    key += std::to_string(px);
-    key += req.bold ? 'b' : 'r';
-    key += req.richText ? 'm' : 'p';
-    if (req.wrap) key += "w" + std::to_string(std::lround(wrapWidthPx));
+    std::string key = TextCacheKey(req.text, px, req.bold, req.richText, req.wrap, wrapWidthPx);
     // Markup colours are drawn into the texture, and with them the label's own colour.
     bool markup = req.richText && req.text.find("<color") != std::string_view::npos;
     if (markup) key += "c" + std::to_string(Pack(req.color));
