@@ -380,6 +380,7 @@ void Redraw::Walk(Node* n, const Affine& parentWorld, float parentAlpha, Force f
     }
     n->drawFlags_ = 0;
     if (sub) {
+        c.moved = eng_.frameCount();
         c.world = parentWorld * LocalWithPress(n);
         float a = parentAlpha;
         if (auto* g = n->GetComponent<AlphaGroup>()) a *= g->alpha();
@@ -397,6 +398,7 @@ void Redraw::Walk(Node* n, const Affine& parentWorld, float parentAlpha, Force f
     }
     if (moved) {
         // The opacity stays (a change of it marks the subtree); only the place is new.
+        c.moved = eng_.frameCount();
         Affine world = parentWorld * LocalWithPress(n);
         if (self) {
             c.world = world;
@@ -426,6 +428,16 @@ void Redraw::Replay(Node* n, Range range, const Rect* clip, bool& passed) {
     if (!c || !c->drawn) return;
     bool onPath = range != Range::All && OnSplitPath(n);
     if (range == Range::Below && passed) return;
+    if (n == group_.get()) {
+        // What moves goes as one group, whole whatever the clip: the backend may keep its
+        // picture and only lay it down at the new place. Nothing of it is in the layer.
+        passed = true;
+        if (range == Range::Below || (clip && !Overlaps(c->subtree, *clip))) return;
+        eng_.renderer()->BeginGroup();
+        ReplayGroup(n);
+        eng_.renderer()->EndGroup();
+        return;
+    }
     if (n == split_.get()) {
         passed = true;
         if (range == Range::Below) return;
@@ -443,6 +455,46 @@ void Redraw::Replay(Node* n, Range range, const Rect* clip, bool& passed) {
         if (range == Range::Below && passed) return;
         Replay(ch.get(), range, clip, passed);
     }
+}
+
+void Redraw::ReplayGroup(Node* n) {
+    if (!n->activeSelf()) return;
+    const detail::DrawCache* c = n->drawCache_.get();
+    if (!c || !c->drawn) return;
+    IRenderer& r = *eng_.renderer();
+    for (auto& it : c->items) ReplayItem(r, it);
+    for (auto& ch : n->children_) ReplayGroup(ch.get());
+}
+
+// A subtree can go as a group when it draws only meshes (texts are drawn apart).
+bool Redraw::OnlyMeshes(const Node* n) {
+    if (!n->activeSelf()) return true;
+    const detail::DrawCache* c = n->drawCache_.get();
+    if (!c || !c->drawn) return true;
+    for (auto& it : c->items)
+        if (it.text) return false;
+    for (auto& ch : n->children()) if (!OnlyMeshes(ch.get())) return false;
+    return true;
+}
+
+// The subtree drawn as one group: the split's own, or that of the highest ancestor that
+// moves with it, draws nothing itself and draws nothing before it (a held piece's node).
+Node* Redraw::ChooseGroup(Node* split) const {
+    if (!split || !OnlyMeshes(split)) return nullptr;
+    Node* g = split;
+    for (Node* p = g->parent(); p; p = p->parent()) {
+        const detail::DrawCache* c = p->drawCache_.get();
+        if (!c || !c->items.empty() || eng_.frameCount() - c->moved > kRecentFrames) break;
+        bool first = true;
+        for (auto& ch : p->children_) {
+            if (ch.get() == g) break;
+            const detail::DrawCache* cc = ch->drawCache_.get();
+            if (ch->activeSelf() && cc && cc->drawn && !Empty(cc->subtree)) first = false;
+        }
+        if (!first || !OnlyMeshes(p)) break;
+        g = p;
+    }
+    return g;
 }
 
 void Redraw::ReplayRoots(Range range, const Rect* clip) {
@@ -517,6 +569,8 @@ bool Redraw::Render(bool force) {
     for (const Node* s = split_.get(); s; s = s->parent()) splitPath_.push_back(s);
     passed_ = false;
     for (Node* root : roots_) Walk(root, Affine{}, 1, all ? Force::All : Force::None);
+    // A group that can no longer be one (gone, hidden, drawing text) is drawn as itself.
+    if (Node* g = group_.get(); g && (!g->activeInHierarchy() || !OnlyMeshes(g))) group_ = WeakRef<Node>(nullptr);
 
     lastRects_.clear();
     lastRebuilt_ = false;
@@ -567,13 +621,18 @@ bool Redraw::Render(bool force) {
         // there and no layer is kept (it is the size of the window).
         if (layerValid_ || split_.get()) r->ReleaseLayer();
         layerValid_ = false;
+        Node* was = group_.get();
         split_ = WeakRef<Node>(nullptr);
+        group_ = WeakRef<Node>(nullptr);
         splitPath_.clear();
         std::vector<Rect> rects;
         if (whole) rects.push_back(screen);
         else {
             rects = below_;
             for (auto& d : above_) AddRect(rects, d);
+            // What moved was laid down as a picture: drawn again as itself, so that the
+            // screen is what a full repaint gives.
+            if (was && was->drawCache_ && was->drawCache_->drawn) AddRect(rects, was->drawCache_->subtree);
         }
         below_.clear();
         above_.clear();
@@ -594,6 +653,7 @@ bool Redraw::Render(bool force) {
     split_ = WeakRef<Node>(split);
     splitPath_.clear();
     for (const Node* s = split; s; s = s->parent()) splitPath_.push_back(s);
+    if (rebuild) group_ = WeakRef<Node>(ChooseGroup(split));
     if (rebuild) {
         below_.clear();
         above_.clear();

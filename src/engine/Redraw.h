@@ -48,6 +48,7 @@ struct DrawCache {
     Rect rect;     // the node's rect when its components last drew
     float alpha = 1;
     bool drawn = false;  // false: never drawn, or taken off the screen since
+    uint64_t moved = 0;  // the last frame its place on the screen was worked out again
 };
 
 }  // namespace detail
@@ -85,6 +86,9 @@ private:
     void AddDamage(const Rect& r, bool above);
     void Replay(Node* n, Range range, const Rect* clip, bool& passed);
     void ReplayRoots(Range range, const Rect* clip);
+    void ReplayGroup(Node* n);
+    static bool OnlyMeshes(const Node* n);
+    Node* ChooseGroup(Node* split) const;
     void ResetSubtree(Node* n);
     bool OnSplitPath(const Node* n) const;
     Node* ChooseSplit();
@@ -97,6 +101,7 @@ private:
     std::vector<Rect> below_, above_;  // damage under the split (in the layer) and above it
     WeakRef<Node> split_;              // the first node drawn over the layer, not into it
     std::vector<const Node*> splitPath_;
+    WeakRef<Node> group_;  // drawn as one group over the layer: the split or an ancestor moving with it
     struct Recent {
         WeakRef<Node> node;
         uint64_t lastFrame = 0;

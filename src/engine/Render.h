@@ -100,6 +100,14 @@ public:
     // The layer is not needed for now (nothing moves): its memory may go. The next SetTarget
     // of the layer makes a new one, with a new LayerSerial.
     virtual void ReleaseLayer() {}
+
+    // A group of meshes that moves as one (a held piece): a backend may draw the group into
+    // a picture of its own and, while the group comes again unchanged or moved by whole
+    // output pixels, only lay that picture down. Between BeginGroup and EndGroup come only
+    // DrawTriangles; the group is on the screen, clipped, once EndGroup returns. Backends
+    // without it draw each mesh as it comes.
+    virtual void BeginGroup() {}
+    virtual void EndGroup() {}
 };
 
 // Counts what would be drawn; the headless test backend.

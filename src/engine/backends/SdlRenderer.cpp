@@ -14,6 +14,7 @@
 
 #include "engine/Resources.h"
 #include "engine/backends/IcuText.h"
+#include "engine/backends/SpanRaster.h"
 #include "engine/backends/Spans.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
@@ -58,7 +59,8 @@ bool SavePng(SDL_Surface* s, const std::string& file) {
     return lib.savePng(s, file.c_str()) == 0;
 }
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// Rounded to the nearest byte, halves up (never negative: std::lround without its call).
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 std::vector<SDL_Vertex>& VertexScratch() {
     static std::vector<SDL_Vertex> v;
@@ -72,6 +74,33 @@ void ConfigureRun(TTF_Font* font, const TextRun& run) {
 
 
 }  // namespace
+
+// A group being collected (its meshes' vertices and triangles in output pixels), and the
+// pictures of the groups drawn lately. A picture holds the group drawn over transparency,
+// relative to a whole-pixel origin (the floor of its first vertex), as rows of segments:
+// opaque pixels are copied, partly covered ones laid over what is there, the rest skipped.
+struct SdlRenderer::Group {
+    struct Mesh {
+        size_t v0 = 0, nv = 0, i0 = 0, ni = 0;
+    };
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+    std::vector<Mesh> meshes;
+    struct Segment {
+        int32_t x0 = 0, x1 = 0;  // columns of the picture
+        bool opaque = true;
+    };
+    struct Picture {
+        std::vector<uint32_t> key;      // every vertex relative to the origin, the triangles, the mesh breaks
+        bool alphaScreen = false;       // made for a screen with an alpha channel
+        int x = 0, y = 0, w = 0, h = 0;  // its box, relative to the origin
+        std::vector<uint32_t> px;       // w * h, premultiplied, in the screen's format
+        std::vector<Segment> segments;
+        std::vector<uint32_t> rowStart;  // h + 1 entries into segments
+    };
+    std::list<Picture> pictures;  // most recent first
+    static constexpr size_t kPictures = 3;
+};
 
 SdlRenderer::Path SdlRenderer::PathFromEnvironment() {
     const char* v = std::getenv("TESSERA_RENDERER");
@@ -420,6 +449,173 @@ void SdlRenderer::Present(const PixelRect* rects, size_t n) {
         SDL_RenderPresent(renderer_);  // the surface went away (resized): show it whole
 }
 
+void SdlRenderer::BeginGroup() {
+    if (grouping_) EndGroup();
+    // Pictures only where spans are written straight into a software screen.
+    if (!DirectSurface()) return;
+    if (!group_) group_ = std::make_unique<Group>();
+    group_->verts.clear();
+    group_->idx.clear();
+    group_->meshes.clear();
+    grouping_ = true;
+}
+
+// The group's meshes drawn one by one, as if there were no group.
+void SdlRenderer::FillGroupDirect() {
+    Group& g = *group_;
+    auto& sv = VertexScratch();
+    for (const Group::Mesh& m : g.meshes) {
+        sv.assign(g.verts.begin() + static_cast<long>(m.v0), g.verts.begin() + static_cast<long>(m.v0 + m.nv));
+        idxScratch_.assign(g.idx.begin() + static_cast<long>(m.i0), g.idx.begin() + static_cast<long>(m.i0 + m.ni));
+        FillSpans(sv);
+    }
+    g.meshes.clear();
+}
+
+void SdlRenderer::EndGroup() {
+    if (!grouping_) return;
+    grouping_ = false;
+    Group& g = *group_;
+    SDL_Surface* screen = DirectSurface();
+    if (g.meshes.empty()) return;
+    const float fx = std::floor(g.verts[0].position.x), fy = std::floor(g.verts[0].position.y);
+    if (!screen || !(std::fabs(fx) < 16384 && std::fabs(fy) < 16384)) {
+        FillGroupDirect();
+        return;
+    }
+    const int ox = static_cast<int>(fx), oy = static_cast<int>(fy);
+    // The key: every vertex relative to the origin, the triangles and where each mesh starts.
+    // Checked against the latest picture as it is worked out (a held piece comes again
+    // unchanged nearly every frame); written out whole only when that one differs.
+    const bool alphaScreen = screen->format->Amask != 0;
+    auto keyWord = [&](size_t k) -> uint32_t {
+        const size_t nv = g.verts.size();
+        if (k < nv * 3) {
+            const SDL_Vertex& v = g.verts[k / 3];
+            uint32_t w;
+            switch (k % 3) {
+                case 0: { float f = v.position.x - fx; std::memcpy(&w, &f, sizeof w); break; }
+                case 1: { float f = v.position.y - fy; std::memcpy(&w, &f, sizeof w); break; }
+                default: std::memcpy(&w, &v.color, sizeof w); break;
+            }
+            return w;
+        }
+        k -= nv * 3;
+        if (k < g.idx.size()) return static_cast<uint32_t>(g.idx[k]);
+        const Group::Mesh& m = g.meshes[k - g.idx.size()];
+        return static_cast<uint32_t>(m.nv) << 16 ^ static_cast<uint32_t>(m.ni);
+    };
+    const size_t keyLength = g.verts.size() * 3 + g.idx.size() + g.meshes.size();
+    auto matches = [&](const Group::Picture& p) {
+        if (p.alphaScreen != alphaScreen || p.key.size() != keyLength) return false;
+        for (size_t k = 0; k < keyLength; ++k)
+            if (p.key[k] != keyWord(k)) return false;
+        return true;
+    };
+    auto pic = std::find_if(g.pictures.begin(), g.pictures.end(), matches);
+    if (pic != g.pictures.end()) {
+        ++groupHits_;
+        g.pictures.splice(g.pictures.begin(), g.pictures, pic);
+    } else {
+        // Each mesh rasterised relative to the group's origin, into a transparent picture.
+        std::vector<RasterMesh> meshes(g.meshes.size());
+        std::vector<SDL_Vertex> rel;
+        int x0 = 1 << 30, x1 = -(1 << 30), y0 = 1 << 30, y1 = -(1 << 30);
+        for (size_t k = 0; k < g.meshes.size(); ++k) {
+            const Group::Mesh& m = g.meshes[k];
+            rel.assign(g.verts.begin() + static_cast<long>(m.v0), g.verts.begin() + static_cast<long>(m.v0 + m.nv));
+            for (auto& v : rel) v.position = {v.position.x - fx, v.position.y - fy};
+            RasteriseSpans(rel.data(), g.idx.data() + m.i0, m.ni, -(1 << 30), 1 << 30, meshes[k]);
+            if (!meshes[k].slow.empty()) {  // a sideways gradient: SDL draws it, not into a picture
+                FillGroupDirect();
+                return;
+            }
+            for (auto& run : meshes[k].runs)
+                for (uint32_t r = 0; r < run.count; ++r) {
+                    const Span& sp = meshes[k].spans[run.first + r];
+                    if (sp.x1 <= sp.x0) continue;
+                    x0 = std::min(x0, sp.x0), x1 = std::max(x1, sp.x1);
+                    y0 = std::min(y0, run.y0 + static_cast<int>(r)), y1 = std::max(y1, run.y0 + static_cast<int>(r) + 1);
+                }
+        }
+        ++groupMisses_;
+        if (x1 <= x0 || y1 <= y0) return;  // covers no pixel centre
+        if (static_cast<int64_t>(x1 - x0) * (y1 - y0) > static_cast<int64_t>(outW_) * outH_) {
+            FillGroupDirect();  // larger than the screen: not worth a picture
+            return;
+        }
+        if (g.pictures.size() >= Group::kPictures) g.pictures.pop_back();
+        g.pictures.emplace_front();
+        Group::Picture& p = g.pictures.front();
+        p.key.resize(keyLength);
+        for (size_t k = 0; k < keyLength; ++k) p.key[k] = keyWord(k);
+        p.alphaScreen = alphaScreen;
+        p.x = x0, p.y = y0, p.w = x1 - x0, p.h = y1 - y0;
+        p.px.assign(static_cast<size_t>(p.w) * static_cast<size_t>(p.h), 0);
+        // Drawn as onto a screen with an alpha channel, so that coverage is known per pixel:
+        // premultiplied colour over premultiplied colour, as the spans blend.
+        SDL_PixelFormat* argb = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+        if (!argb) {
+            g.pictures.pop_front();
+            FillGroupDirect();
+            return;
+        }
+        for (auto& mesh : meshes)
+            for (auto& run : mesh.runs)
+                for (uint32_t r = 0; r < run.count; ++r) {
+                    const Span& sp = mesh.spans[run.first + r];
+                    if (sp.x1 <= sp.x0) continue;
+                    const Uint8 col[4] = {static_cast<Uint8>(sp.rgba), static_cast<Uint8>(sp.rgba >> 8),
+                                          static_cast<Uint8>(sp.rgba >> 16), static_cast<Uint8>(sp.rgba >> 24)};
+                    SpanInk::Of(argb, col).Fill(p.px.data() + static_cast<size_t>(run.y0 + static_cast<int>(r) - y0) * static_cast<size_t>(p.w) + (sp.x0 - x0),
+                                                sp.x1 - sp.x0);
+                }
+        SDL_FreeFormat(argb);
+        // Rows of segments; an opaque pixel takes the screen's format (no alpha byte on an
+        // XRGB screen, as a span writes it).
+        p.rowStart.assign(1, 0);
+        for (int y = 0; y < p.h; ++y) {
+            uint32_t* row = p.px.data() + static_cast<size_t>(y) * static_cast<size_t>(p.w);
+            for (int x = 0; x < p.w;) {
+                const uint32_t a = row[x] >> 24;
+                int e = x + 1;
+                if (a == 0) {
+                    while (e < p.w && (row[e] >> 24) == 0) ++e;
+                } else {
+                    const bool opaque = a == 255;
+                    while (e < p.w && (row[e] >> 24) != 0 && ((row[e] >> 24) == 255) == opaque) ++e;
+                    if (opaque && !alphaScreen)
+                        for (int k = x; k < e; ++k) row[k] &= 0x00ffffffu;
+                    p.segments.push_back({x, e, opaque});
+                }
+                x = e;
+            }
+            p.rowStart.push_back(static_cast<uint32_t>(p.segments.size()));
+        }
+    }
+    // Laid down inside the clip.
+    const Group::Picture& p = g.pictures.front();
+    const int px0 = p.x + ox, py0 = p.y + oy;
+    const int cy0 = std::max(py0, clip_.y), cy1 = std::min(py0 + p.h, clip_.y + clip_.h);
+    const int cx0 = clip_.x, cx1 = clip_.x + clip_.w;
+    for (int y = cy0; y < cy1; ++y) {
+        const int py = y - py0;
+        const uint32_t* src = p.px.data() + static_cast<size_t>(py) * static_cast<size_t>(p.w);
+        uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(screen->pixels) + y * screen->pitch);
+        for (uint32_t k = p.rowStart[static_cast<size_t>(py)]; k < p.rowStart[static_cast<size_t>(py) + 1]; ++k) {
+            const Group::Segment& sg = p.segments[k];
+            const int a = std::max(sg.x0 + px0, cx0), b = std::min(sg.x1 + px0, cx1);
+            if (b <= a) continue;
+            if (sg.opaque) {
+                std::memcpy(dst + a, src + (a - px0), static_cast<size_t>(b - a) * sizeof(uint32_t));
+            } else {
+                for (int x = a; x < b; ++x) dst[x] = SpanInk::OverPremultiplied(dst[x], src[x - px0], alphaScreen);
+            }
+            spanPixels_ += static_cast<uint64_t>(b - a);
+        }
+    }
+}
+
 SDL_Surface* SdlRenderer::ScreenSurface() {
     if (!software_ || !directSpans_) return nullptr;
     SDL_Surface* s = surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
@@ -432,7 +628,15 @@ SDL_Surface* SdlRenderer::DirectSurface() {
     return target_ == Target::Screen || staged_ ? ScreenSurface() : nullptr;
 }
 
-static Vec2 SnapToSubpixel(Vec2 p) { return {std::round(p.x * 256) / 256, std::round(p.y * 256) / 256}; }
+// To the nearest 1/256 (halves to even): adding and taking away 1.5 * 2^23 leaves a float
+// rounded to a whole number, without a library call per coordinate.
+static float SnapToSubpixel(float v) {
+    const float t = v * 256;
+    if (!(std::fabs(t) < 4194304.0f)) return std::round(t) / 256;  // far off screen, or not a number
+    constexpr float kBig = 12582912.0f;  // IEEE arithmetic: the compiler may not fold this away
+    return ((t + kBig) - kBig) / 256;
+}
+static Vec2 SnapToSubpixel(Vec2 p) { return {SnapToSubpixel(p.x), SnapToSubpixel(p.y)}; }
 
 void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) {
     if (!v || nv == 0 || !idx || ni < 3) return;
@@ -459,6 +663,21 @@ void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx,
         auto it = textures_.find(tex);
         if (it != textures_.end()) t = it->second;
     }
+    if (grouping_ && !t) {
+        Group& g = *group_;
+        g.meshes.push_back({g.verts.size(), sv.size(), g.idx.size(), idxScratch_.size()});
+        g.verts.insert(g.verts.end(), sv.begin(), sv.end());
+        g.idx.insert(g.idx.end(), idxScratch_.begin(), idxScratch_.end());
+        return;
+    }
+    if (grouping_) {  // a picture in the group: what came before is drawn as it is, in order
+        std::vector<int> idx = std::move(idxScratch_);
+        std::vector<SDL_Vertex> keep = sv;
+        FillGroupDirect();
+        grouping_ = false;
+        idxScratch_ = std::move(idx);
+        sv = std::move(keep);
+    }
     if (software_ && !t) {
         FillSpans(sv);
         return;
@@ -474,148 +693,98 @@ void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx,
 // SDL's software rasteriser tests every pixel of a triangle's bounding box, blending one
 // at a time: a full-screen gradient costs tens of milliseconds. Plain-colour triangles, and
 // those whose colour changes only from row to row (vertical gradients), are the same picture
-// as rows of filled rectangles, which SDL fills at memory speed. Pixel centres decide
-// coverage, half-open on the right and bottom, so triangles sharing an edge never overlap.
-// std::ceil as an int without the library call, for values an int holds (the columns of
-// spans; outside that range the column is clipped anyway).
-static inline int CeilToInt(float v) {
-    v = std::clamp(v, -1e9f, 1e9f);
-    const int i = static_cast<int>(v);  // towards zero: the ceiling already for negative values
-    return i + (static_cast<float>(i) < v ? 1 : 0);
-}
-
+// as rows of filled spans (SpanRaster.h), which are written at memory speed. A mesh is
+// rasterised relative to a whole-pixel origin, and its spans are kept: the same mesh drawn
+// again, in the same place or moved by whole pixels, is only written.
 static std::vector<SDL_Rect>& SpanScratch() {
     static std::vector<SDL_Rect> rects;
     return rects;
 }
 
 void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
-    std::vector<int>& slow = slowScratch_;
-    slow.clear();
+    if (sv.empty() || idxScratch_.size() < 3) return;
     // Spans go straight into the pixels where they can: SDL's queue costs more per span
     // than the pixels of a short one. What SDL has queued is drawn first, to keep the order.
     SDL_Surface* direct = DirectSurface();
     if (direct) SDL_RenderFlush(renderer_);
-    SpanInk ink;
-    for (size_t k = 0; k + 2 < idxScratch_.size(); k += 3) {
-        const SDL_Vertex* p[3] = {&sv[static_cast<size_t>(idxScratch_[k])], &sv[static_cast<size_t>(idxScratch_[k + 1])],
-                                  &sv[static_cast<size_t>(idxScratch_[k + 2])]};
-        float x0 = p[0]->position.x, y0 = p[0]->position.y, x1 = p[1]->position.x, y1 = p[1]->position.y;
-        float x2 = p[2]->position.x, y2 = p[2]->position.y;
-        float area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
-        if (std::fabs(area) < 1e-6f) continue;
-        // Wholly beside the clip: no row of it can give a span.
-        if (std::ceil(std::max({x0, x1, x2}) - 0.5f) <= static_cast<float>(clip_.x) ||
-            std::ceil(std::min({x0, x1, x2}) - 0.5f) >= static_cast<float>(clip_.x + clip_.w))
-            continue;
-        // Colour as a plane over the triangle: c = c0 + gx * (x - x0) + gy * (y - y0).
-        float c[3][4];
-        for (int v = 0; v < 3; ++v) {
-            c[v][0] = p[v]->color.r;
-            c[v][1] = p[v]->color.g;
-            c[v][2] = p[v]->color.b;
-            c[v][3] = p[v]->color.a;
-        }
-        float gx[4], gy[4];
-        bool rowUniform = true;
-        float width = std::max({x0, x1, x2}) - std::min({x0, x1, x2});
-        for (int ch = 0; ch < 4; ++ch) {
-            float d1 = c[1][ch] - c[0][ch], d2 = c[2][ch] - c[0][ch];
-            gx[ch] = (d1 * (y2 - y0) - d2 * (y1 - y0)) / area;
-            gy[ch] = (d2 * (x1 - x0) - d1 * (x2 - x0)) / area;
-            if (std::fabs(gx[ch]) * width > 0.5f) rowUniform = false;
-        }
-        if (!rowUniform) {
-            slow.insert(slow.end(), {idxScratch_[k], idxScratch_[k + 1], idxScratch_[k + 2]});
-            continue;
-        }
-        bool uniform = true;
-        for (int ch = 0; ch < 4; ++ch) uniform &= c[0][ch] == c[1][ch] && c[0][ch] == c[2][ch];
-        float ymin = std::min({y0, y1, y2}), ymax = std::max({y0, y1, y2});
-        int r0 = static_cast<int>(std::ceil(ymin - 0.5f)), r1 = static_cast<int>(std::ceil(ymax - 0.5f));
-        // Rows and columns outside the frame's clip would only be clipped away by SDL, one call each.
-        r0 = std::max(r0, clip_.y);
-        r1 = std::min(r1, clip_.y + clip_.h);
-        if (r0 >= r1) continue;
-        auto& spanRects = SpanScratch();
-        spanRects.clear();
-        // Each edge is walked from its upper end, so the two triangles that share it compute
-        // the very same crossings and meet without a gap or an overlap.
-        float ex[3][4] = {{x0, y0, x1, y1}, {x1, y1, x2, y2}, {x2, y2, x0, y0}};
-        for (auto& e : ex)
-            if (e[1] > e[3] || (e[1] == e[3] && e[0] > e[2])) {
-                std::swap(e[0], e[2]);
-                std::swap(e[1], e[3]);
-            }
-        // The rows whose centre crosses each edge: lo <= r + 0.5 < hi, i.e. ceil(lo - 0.5) <= r
-        // < ceil(hi - 0.5) (subtracting 0.5 is exact at the sizes of a screen). A row crosses
-        // two edges or none, so the rows fall into at most two runs with one pair of edges each.
-        int rs[3], re[3];
-        for (int i = 0; i < 3; ++i) {
-            auto row = [](float v) { return static_cast<int>(std::clamp(std::ceil(v - 0.5f), -1e9f, 1e9f)); };
-            rs[i] = row(std::min(ex[i][1], ex[i][3]));
-            re[i] = row(std::max(ex[i][1], ex[i][3]));
-        }
-        int cuts[8] = {r0, r1}, nc = 2;
-        for (int i = 0; i < 3; ++i)
-            for (int v : {rs[i], re[i]})
-                if (v > r0 && v < r1) cuts[nc++] = v;
-        for (int i = 1; i < nc; ++i)  // a handful: insertion sort
-            for (int j = i; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
-        Uint8 lastA = 0;
-        bool haveColour = false;
-        const int clipX1 = clip_.x + clip_.w;
-        for (int seg = 0; seg + 1 < nc; ++seg) {
-            const int s0 = cuts[seg], s1 = cuts[seg + 1];
-            if (s0 >= s1) continue;
-            int pair[2], np = 0;
-            for (int i = 0; i < 3 && np < 2; ++i)
-                if (rs[i] <= s0 && s0 < re[i]) pair[np++] = i;
-            if (np < 2) continue;
-            const float* ea = ex[pair[0]];
-            const float* eb = ex[pair[1]];
-            for (int r = s0; r < s1; ++r) {
-                float yc = static_cast<float>(r) + 0.5f;
-                const float xa = ea[0] + (yc - ea[1]) * (ea[2] - ea[0]) / (ea[3] - ea[1]);
-                const float xb = eb[0] + (yc - eb[1]) * (eb[2] - eb[0]) / (eb[3] - eb[1]);
-                const float xl = std::min(xa, xb), xr = std::max(xa, xb);
-                int a = CeilToInt(xl - 0.5f), b = CeilToInt(xr - 0.5f);
-                a = std::max(a, clip_.x);
-                b = std::min(b, clipX1);
-                if (b <= a) continue;
-                if (!uniform || !haveColour) {
-                    float xm = (xl + xr) * 0.5f;
-                    Uint8 col[4];
-                    for (int ch = 0; ch < 4; ++ch) {
-                        float v = c[0][ch] + gx[ch] * (xm - x0) + gy[ch] * (yc - y0);
-                        col[ch] = static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f)));
-                    }
-                    if (direct) {
-                        ink = SpanInk::Of(direct->format, col);
-                    } else {
-                        SDL_SetRenderDrawColor(renderer_, col[0], col[1], col[2], col[3]);
-                        if (!haveColour || col[3] != lastA)
-                            SDL_SetRenderDrawBlendMode(renderer_, col[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                    }
-                    lastA = col[3];
-                    haveColour = true;
-                }
-                if (direct) {
-                    ink.Fill(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + r * direct->pitch) + a, b - a);
-                    spanPixels_ += static_cast<uint64_t>(b - a);
-                    continue;
-                }
-                SDL_Rect rr{a, r, b - a, 1};
-                if (uniform) spanRects.push_back(rr);  // one colour: all rows in one call
-                else SDL_RenderFillRect(renderer_, &rr);
-            }
-        }
-        if (!spanRects.empty())
-            SDL_RenderFillRects(renderer_, spanRects.data(), static_cast<int>(spanRects.size()));
+    const float fx = std::floor(sv[0].position.x), fy = std::floor(sv[0].position.y);
+    const bool near = std::fabs(fx) < 16384 && std::fabs(fy) < 16384;
+    const int ox = near ? static_cast<int>(fx) : 0, oy = near ? static_cast<int>(fy) : 0;
+    static std::vector<SDL_Vertex> rel;
+    rel.resize(sv.size());
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (size_t k = 0; k < sv.size(); ++k) {
+        rel[k].position = {sv[k].position.x - static_cast<float>(ox), sv[k].position.y - static_cast<float>(oy)};
+        rel[k].color = sv[k].color;
+        rel[k].tex_coord = {0, 0};
+        x0 = std::min(x0, rel[k].position.x), x1 = std::max(x1, rel[k].position.x);
+        y0 = std::min(y0, rel[k].position.y), y1 = std::max(y1, rel[k].position.y);
     }
+    const int clipX1 = clip_.x + clip_.w, clipY1 = clip_.y + clip_.h;
+    // Wholly beside the clip: nothing to draw.
+    if (std::ceil(x1 - 0.5f) + static_cast<float>(ox) <= static_cast<float>(clip_.x) ||
+        std::ceil(x0 - 0.5f) + static_cast<float>(ox) >= static_cast<float>(clipX1) ||
+        std::ceil(y1 - 0.5f) + static_cast<float>(oy) <= static_cast<float>(clip_.y) ||
+        std::ceil(y0 - 0.5f) + static_cast<float>(oy) >= static_cast<float>(clipY1))
+        return;
+    // A mesh of screen size is kept; anything far larger (or far away) is rasterised for the
+    // clip's rows only, and not kept.
+    const float limit = static_cast<float>(4 * std::max({outW_, outH_, 1024}));
+    const RasterMesh* mesh = nullptr;
+    if (near && x1 - x0 < limit && y1 - y0 < limit) {
+        mesh = &spanCache_.Get(rel.data(), rel.size(), idxScratch_.data(), idxScratch_.size());
+    } else {
+        oneOff_.clear();
+        RasteriseSpans(rel.data(), idxScratch_.data(), idxScratch_.size(), clip_.y - oy, clipY1 - oy, oneOff_);
+        mesh = &oneOff_;
+    }
+    uint32_t inkOf = 0;
+    bool haveInk = false;
+    SpanInk ink;
+    auto& batch = SpanScratch();
+    batch.clear();
+    Uint8 lastA = 0;
+    auto flush = [&] {
+        if (!batch.empty()) SDL_RenderFillRects(renderer_, batch.data(), static_cast<int>(batch.size()));
+        batch.clear();
+    };
+    for (const SpanRun& run : mesh->runs) {
+        const int ry0 = run.y0 + oy;
+        const int from = std::max(ry0, clip_.y), to = std::min(ry0 + static_cast<int>(run.count), clipY1);
+        for (int y = from; y < to; ++y) {
+            const Span& s = mesh->spans[run.first + static_cast<uint32_t>(y - ry0)];
+            const int a = std::max(s.x0 + ox, clip_.x), b = std::min(s.x1 + ox, clipX1);
+            if (b <= a) continue;
+            if (!haveInk || s.rgba != inkOf) {
+                const Uint8 col[4] = {static_cast<Uint8>(s.rgba), static_cast<Uint8>(s.rgba >> 8),
+                                      static_cast<Uint8>(s.rgba >> 16), static_cast<Uint8>(s.rgba >> 24)};
+                if (direct) {
+                    ink = SpanInk::Of(direct->format, col);
+                } else {
+                    flush();
+                    SDL_SetRenderDrawColor(renderer_, col[0], col[1], col[2], col[3]);
+                    if (!haveInk || col[3] != lastA)
+                        SDL_SetRenderDrawBlendMode(renderer_, col[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    lastA = col[3];
+                }
+                inkOf = s.rgba;
+                haveInk = true;
+            }
+            if (direct) {
+                ink.Fill(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + y * direct->pitch) + a, b - a);
+                spanPixels_ += static_cast<uint64_t>(b - a);
+            } else {
+                batch.push_back({a, y, b - a, 1});
+            }
+        }
+    }
+    flush();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (!slow.empty())
-        SDL_RenderGeometry(renderer_, nullptr, sv.data(), static_cast<int>(sv.size()), slow.data(), static_cast<int>(slow.size()));
+    if (!mesh->slow.empty()) {
+        slowScratch_ = mesh->slow;  // the mesh may not outlive another draw
+        SDL_RenderGeometry(renderer_, nullptr, sv.data(), static_cast<int>(sv.size()), slowScratch_.data(),
+                           static_cast<int>(slowScratch_.size()));
+    }
 }
 
 bool SdlRenderer::ReadPixel(int x, int y, uint8_t rgba[4]) {

@@ -13,6 +13,7 @@
 #include "engine/Render.h"
 #include "engine/backends/Fonts.h"
 #include "engine/backends/Letterbox.h"
+#include "engine/backends/SpanRaster.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -64,10 +65,20 @@ public:
     uint64_t pixelsPresented() const { return pixelsPresented_; }
     // Pixels of plain-colour spans written straight into a software screen so far.
     uint64_t spanPixelsWritten() const { return spanPixels_; }
+    const SpanCache& spanCache() const { return spanCache_; }
+    // The spans of meshes drawn lately are kept up to this many bytes.
+    static constexpr size_t kSpanCacheBytes = 2u << 20;
     // Off: everything goes through SDL's own queue, the layer is an SDL texture (tests
     // compare the two ways). Takes effect for the next layer made.
     void SetDirectSpans(bool on) { directSpans_ = on; }
     void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) override;
+    // In software, a group is kept as a picture (the last few of them); elsewhere its meshes
+    // are drawn as they come.
+    void BeginGroup() override;
+    void EndGroup() override;
+    // Groups laid down from a kept picture, and groups drawn into a new one.
+    uint64_t groupHits() const { return groupHits_; }
+    uint64_t groupMisses() const { return groupMisses_; }
     void DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) override;
     void EndFrame() override;
     TextureId LoadTexture(const std::string& path) override;
@@ -127,6 +138,13 @@ private:
     SDL_Surface* ScreenSurface();
     SDL_Surface* DirectSurface();
     std::vector<int> slowScratch_;
+    struct Group;
+    void FillGroupDirect();
+    std::unique_ptr<Group> group_;
+    bool grouping_ = false;
+    uint64_t groupHits_ = 0, groupMisses_ = 0;
+    SpanCache spanCache_{kSpanCacheBytes};
+    RasterMesh oneOff_;
 
     SDL_Renderer* renderer_ = nullptr;
     struct PixelRect {

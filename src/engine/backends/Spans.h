@@ -39,6 +39,17 @@ struct SpanInk {
         k.b = c[2] * k.a / 255;
         return k;
     }
+    // A premultiplied pixel (0xAARRGGBB, as Fill leaves one on a surface with alpha) laid
+    // over a pixel with the same integer steps as Fill.
+    static Uint32 OverPremultiplied(Uint32 d, Uint32 s, bool alpha) {
+        const Uint32 inva = 255 - (s >> 24);
+        const Uint32 keep = alpha ? 0x00ff00ffu : 0x000000ffu;
+        Uint32 rb = (d & 0x00ff00ffu) * inva, ga = ((d >> 8) & keep) * inva;
+        rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        ga = ((ga + 0x00010001u + ((ga >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        const Uint32 srb = s & 0x00ff00ffu, sga = (s >> 8) & keep;
+        return (rb + srb) | (ga + sga) << 8;
+    }
     void Fill(Uint32* p, int n) const {
         int i = 0;
 #if defined(__SSE2__)

@@ -107,9 +107,11 @@ TEST(BackendsPartialRedraw, ADragOverEveryGeometryRepaintsFromTheLayerAsAFullRep
         Vec2 finger = held.finger;
         std::vector<uint32_t> partial, full;
         int small = 0, frames = 0;
-        for (int k = 0; k < 14; ++k) {
-            // Over the board towards a cell, then the next one: the preview follows the cells.
-            Vec2 to = held.Over({1 + k % 6, 1 + (k / 6) * 2});
+        // Over the board towards a cell, then the next one: the preview follows the cells.
+        // Then a few small moves (the held piece is laid down from its picture), and the
+        // finger held still until nothing counts as moving any more.
+        for (int k = 0; k < 14 + 6 + 30; ++k) {
+            Vec2 to = k < 14 ? held.Over({1 + k % 6, 1 + (k / 6) * 2}) : k < 20 ? finger + Vec2{5, -5} : finger;
             for (int s = 1; s <= 3; ++s) eng.PointerMove(0, finger + (to - finger) * (static_cast<float>(s) / 3));
             finger = to;
             if (!eng.Step(1.0f / 60)) continue;
@@ -129,6 +131,12 @@ TEST(BackendsPartialRedraw, ADragOverEveryGeometryRepaintsFromTheLayerAsAFullRep
         }
         EXPECT_GE(frames, 12);
         EXPECT_GE(small, frames / 2) << "most frames repaint a small part of the screen";
+        EXPECT_GT(r->groupHits() + r->groupMisses(), 0u) << "the held piece was never drawn as a group";
+        // Come to rest, the screen is still what drawing everything gives.
+        ASSERT_TRUE(r->ReadPixels(partial));
+        ASSERT_TRUE(eng.Render(true));
+        ASSERT_TRUE(r->ReadPixels(full));
+        EXPECT_EQ(partial, full) << "at rest";
         eng.PointerUp(0, finger);
         eng.Step(1.0f / 60);
     }
