@@ -1,8 +1,9 @@
 // Dragging on boards of each geometry, 10 × 10 and 20 × 20 (larger than any shipped level):
 // one drag event (the piece follows the finger, the candidate cells are searched, the preview
 // is placed), and a whole frame while dragging (input, update, layout and drawing in the
-// off-screen software renderer when the backends are built, else without drawing), with the
-// output pixels each frame repaints. The cost of a frame should not grow with the board.
+// off-screen software renderer when the backends are built, else through a screen that sets
+// no pixels), with the output pixels each frame repaints. The cost of a frame should not grow
+// with the board.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -31,6 +32,17 @@ std::string LevelText(int type, bool flag, int rows, int cols) {
     return s;
 }
 
+// A screen that keeps its pixels and a layer, as the software renderer does, but sets none:
+// a frame through it costs what the engine does around the rasteriser (which nodes changed,
+// where, what to replay into which rectangle), and nothing of the rasteriser itself.
+class NoPixels : public engine::NullRenderer {
+public:
+    bool KeepsFrame() const override { return true; }
+    bool SupportsUpdates() const override { return true; }
+    uint64_t LayerSerial() const override { return 1; }
+    void EndUpdate(const engine::Rect*, size_t) override {}
+};
+
 // A board with the level set up (played outside the packs, so nothing is written) and piece 0
 // held by pointer 0, with two finger points that put its anchor over two board cells.
 struct HeldPiece {
@@ -41,7 +53,7 @@ struct HeldPiece {
 #if TESSERA_HAVE_BACKENDS
     std::unique_ptr<engine::backends::SdlRenderer> renderer;
 #endif
-    engine::NullRenderer nullRenderer;
+    NoPixels nullRenderer;
 
     HeldPiece(int type, bool flag, bool draw, int size = 20) {
         platform::Log::SetEchoToStderr(false);
@@ -105,12 +117,12 @@ void BM_DragFrame(benchmark::State& state, int type, bool flag, bool draw) {
         benchmark::DoNotOptimize(h.eng.Step(1.0f / 60));
     }
 #if TESSERA_HAVE_BACKENDS
-    state.SetLabel(h.renderer ? "software renderer" : "no renderer");
+    state.SetLabel(h.renderer ? "software renderer" : "no pixels");
     if (h.renderer)
         state.counters["pixels/frame"] =
             static_cast<double>(h.renderer->pixelsPresented() - pixels0) / static_cast<double>(state.iterations());
 #else
-    state.SetLabel("no renderer");
+    state.SetLabel("no pixels");
 #endif
 }
 #define DRAG_FRAME(NAME, TYPE, FLAG, DRAW) \
@@ -121,7 +133,7 @@ DRAG_FRAME(hexagonVertical, 2, false, true);
 DRAG_FRAME(hexagonHorizontal, 2, true, true);
 DRAG_FRAME(isosceles, 3, false, true);
 DRAG_FRAME(diamond, 4, false, true);
-// The same frame without drawing: what the game's own work costs.
+// The same frame without setting pixels: what the game's and the engine's own work costs.
 DRAG_FRAME(squareNoDraw, 0, false, false);
 DRAG_FRAME(hexagonVerticalNoDraw, 2, false, false);
 

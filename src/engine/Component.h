@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -41,7 +42,7 @@ private:
 class Component : public Object {
 public:
     Component() = default;
-    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    Component(const Component& o) : Object(o), roles_(o.roles_), enabled_(o.enabled_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override;
 
@@ -65,11 +66,20 @@ public:
 
     // Drawing and hit testing.
     virtual void Draw(DrawContext& ctx) {}
+    // True when what Draw gives depends only on this component and the context's opacity,
+    // rect and the linear part of its transform, never on where the node lies on the screen:
+    // a node that only moves is then shifted instead of drawn again. A component that draws
+    // in screen space (world-space particles) says false.
+    virtual bool DrawsOnlyThroughTransform() const { return true; }
     virtual bool IsRaycastTarget() const { return false; }
     // The layout turns between left-to-right and right-to-left: flip what this component
     // keeps by side (an alignment, a fill direction, a grid's first column). The node's own
     // rect is flipped by the caller; calling this twice restores the component.
     virtual void MirrorX() {}
+
+    // Which of the per-frame hooks this class overrides; the others are never called. Classes
+    // made with ComponentT answer from their type; others are asked the first time each runs.
+    virtual uint8_t OverriddenHooks() const { return kHookUpdate | kHookFixed | kHookLayout; }
 
     // Copying for node templates.
     virtual std::unique_ptr<Component> Clone() const = 0;
@@ -89,8 +99,13 @@ public:
     // Engine bookkeeping.
     static constexpr uint8_t kHookUpdate = 1, kHookFixed = 2, kHookLayout = 4;
     uint8_t hooks_ = kHookUpdate | kHookFixed | kHookLayout;
+    // Classes the engine looks up every frame name themselves by a bit (their kRole), so
+    // GetComponent finds them without a dynamic_cast.
+    static constexpr uint8_t kRoleAlphaGroup = 1, kRoleCanvas = 2;
+    uint8_t roles_ = 0;
     bool awoken_ = false;
     bool started_ = false;
+    bool parked_ = false;  // woken while hidden or disabled: waits for its Start off the frame's list
     bool enabledCalled_ = false;
     bool destroyed_ = false;
     int taskCount_ = 0;
@@ -101,12 +116,27 @@ private:
     bool enabled_ = true;
 };
 
-// Gives a component its copy operation.
+namespace detail {
+// A hook member seen from D has the type of the class that last declared it: Component's own
+// when no class on the way to D overrides it. (A name D cannot take the address of, being
+// private or overloaded there, counts as overridden.)
+template <class D>
+constexpr uint8_t HooksOverriddenBy() {
+    uint8_t h = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&D::Update), void (Component::*)(float)>; }) h |= Component::kHookUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&D::FixedUpdate), void (Component::*)(float)>; }) h |= Component::kHookFixed;
+    if constexpr (!requires { requires std::is_same_v<decltype(&D::OnLayout), void (Component::*)()>; }) h |= Component::kHookLayout;
+    return h;
+}
+}  // namespace detail
+
+// Gives a component its copy operation, and tells the frame loop which hooks it has.
 template <class D, class Base = Component>
 class ComponentT : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<D>(static_cast<const D&>(*this)); }
+    uint8_t OverriddenHooks() const override { return detail::HooksOverriddenBy<D>(); }
 };
 
 }  // namespace engine

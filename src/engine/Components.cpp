@@ -315,10 +315,13 @@ int GridLayoutGroup::Rows(int count) const {
 }
 
 Vec2 GridLayoutGroup::CellPosition(int index, int count) const {
-    int cols = Columns(count), rows = Rows(count);
+    return CellPosition(index, count, Columns(count), node() ? node()->RectSize() : Vec2{});
+}
+
+Vec2 GridLayoutGroup::CellPosition(int index, int count, int cols, Vec2 size) const {
     if (cols <= 0) return {};
+    int rows = (count + cols - 1) / cols;
     int col = index % cols, row = index / cols;
-    Vec2 size = node() ? node()->RectSize() : Vec2{};
     float needW = cols * cellSize.x + (cols - 1) * spacing.x;
     float needH = rows * cellSize.y + (rows - 1) * spacing.y;
     float availW = size.x - padding.left - padding.right;
@@ -335,13 +338,17 @@ void GridLayoutGroup::MirrorX() { rightToLeft = !rightToLeft; }
 
 void GridLayoutGroup::Apply() {
     if (!node()) return;
-    std::vector<Node*> kids;
-    for (auto& c : node()->children())
-        if (c->activeSelf()) kids.push_back(c.get());
-    int n = static_cast<int>(kids.size());
-    for (int i = 0; i < n; ++i) {
-        Node* k = kids[static_cast<size_t>(i)];
-        Vec2 p = CellPosition(i, n);
+    // Runs every frame: the grid's size and columns are found once, and nothing is allocated.
+    int n = 0;
+    for (auto& c : node()->children()) n += c->activeSelf() ? 1 : 0;
+    if (n == 0) return;
+    const int cols = Columns(n);
+    const Vec2 size = node()->RectSize();
+    int i = 0;
+    for (auto& c : node()->children()) {
+        if (!c->activeSelf()) continue;
+        Node* k = c.get();
+        Vec2 p = CellPosition(i++, n, cols, size);
         k->SetAnchors({0, 1}, {0, 1});
         k->SetSizeDelta(cellSize);
         Vec2 pv = k->pivot();

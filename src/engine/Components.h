@@ -24,6 +24,9 @@ void MarkDirty();  // something visible changed, not saying what: the next frame
 // Orders top-level trees: a higher sorting order draws later and takes hits first.
 class Canvas : public ComponentT<Canvas> {
 public:
+    using RoleClass = Canvas;
+    static constexpr uint8_t kRole = kRoleCanvas;
+    Canvas() { roles_ |= kRole; }
     int sortingOrder = 0;
 };
 
@@ -118,6 +121,9 @@ private:
 // One opacity over a subtree; also switches off interaction and hits below it.
 class AlphaGroup : public ComponentT<AlphaGroup> {
 public:
+    using RoleClass = AlphaGroup;
+    static constexpr uint8_t kRole = kRoleAlphaGroup;
+    AlphaGroup() { roles_ |= kRole; }
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { if (a != alpha_) { alpha_ = a; SetDrawDirty(true); } }
     bool interactable = true;
@@ -218,6 +224,9 @@ public:
     Vec2 CellPosition(int index, int count) const;
     int Columns(int count) const;
     int Rows(int count) const;
+
+private:
+    Vec2 CellPosition(int index, int count, int cols, Vec2 size) const;
 };
 
 // Named states played by time, bool parameters that switch between them.
@@ -317,6 +326,7 @@ public:
     void Awake() override;
     void FixedUpdate(float dt) override;
     void Draw(DrawContext& ctx) override;
+    bool DrawsOnlyThroughTransform() const override { return simulationSpace != Space::World; }
     std::function<void()> onStopped;  // all particles gone after Stop or the end of duration
 
 private:

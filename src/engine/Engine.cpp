@@ -76,14 +76,25 @@ Node* Engine::Instantiate(const Node& tmpl, Node* parent, bool worldPositionStay
 
 std::vector<Node*> Engine::SortedRoots() const {
     std::vector<Node*> out;
-    out.reserve(roots_.size());
-    for (auto& r : roots_) out.push_back(r.get());
-    std::stable_sort(out.begin(), out.end(), [](Node* a, Node* b) {
-        auto* ca = a->GetComponent<Canvas>();
-        auto* cb = b->GetComponent<Canvas>();
-        return (ca ? ca->sortingOrder : 0) < (cb ? cb->sortingOrder : 0);
-    });
+    SortRoots(out);
     return out;
+}
+
+void Engine::SortRoots(std::vector<Node*>& out) const {
+    out.clear();
+    for (auto& r : roots_) out.push_back(r.get());
+    // Few trees, sorted every frame: an insertion sort on each one's order, looked up once.
+    auto order = [](const Node* n) {
+        const Canvas* c = n->GetComponent<Canvas>();
+        return c ? c->sortingOrder : 0;
+    };
+    sortKeys_.clear();
+    for (Node* n : out) sortKeys_.push_back(order(n));
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && sortKeys_[j - 1] > sortKeys_[j]; --j) {
+            std::swap(sortKeys_[j - 1], sortKeys_[j]);
+            std::swap(out[j - 1], out[j]);
+        }
 }
 
 static bool NameMatches(const std::string& have, std::string_view want) {
@@ -158,7 +169,9 @@ void Engine::Activate(Node* subtree) {
         if (!c->awoken_) {
             c->awoken_ = true;
             pendingStarts_.emplace_back(c);
-            frameHooks_.emplace_back(c);
+            // A component with no per-frame hook of its own never joins the frame's list.
+            c->hooks_ &= c->OverriddenHooks();
+            if (c->hooks_) frameHooks_.emplace_back(c);
             c->Awake();
             if (!w.get() || c->destroyed_ || n->pendingDestroy()) continue;
         }
@@ -166,7 +179,12 @@ void Engine::Activate(Node* subtree) {
             c->enabledCalled_ = true;
             c->OnEnable();
         }
+        if (c->parked_ && c->enabled()) parkedReady_ = true;
     }
+}
+
+void Engine::ComponentEnabled(Component* c) {
+    if (c->parked_) parkedReady_ = true;
 }
 
 void Engine::Deactivate(Node* subtree, bool destroying) {
@@ -292,20 +310,41 @@ void Engine::DoLoadScene(const std::string& name) {
 // ---- Frame ----
 
 void Engine::RunStarts() {
-    // Only components woken since they last got the chance wait here; the rest of the tree is not walked.
+    // Components woken since the last frame start now. One that woke and was hidden or
+    // disabled before its turn (a pooled node) is parked: it is looked at again only after
+    // something was shown or enabled that it waits for, not every frame. The parked ones
+    // woke first, so they start first, as they would have in one list.
+    if (parkedReady_) {
+        parkedReady_ = false;
+        size_t keep = 0;
+        for (size_t i = 0; i < parked_.size(); ++i) {
+            Component* c = parked_[i].get();
+            if (!c || c->started_ || c->destroyed_) continue;
+            if (!c->enabled() || !c->node()->activeInHierarchy()) {
+                if (keep != i) parked_[keep] = std::move(parked_[i]);
+                ++keep;
+                continue;
+            }
+            c->parked_ = false;
+            c->started_ = true;
+            c->Start();
+        }
+        parked_.resize(keep);
+    }
     if (pendingStarts_.empty()) return;
-    auto list = std::move(pendingStarts_);
-    pendingStarts_.clear();
-    for (auto& w : list) {
+    startScratch_.swap(pendingStarts_);
+    for (auto& w : startScratch_) {
         Component* c = w.get();
         if (!c || c->started_ || c->destroyed_) continue;
         if (!c->enabled() || !c->node()->activeInHierarchy()) {
-            pendingStarts_.push_back(w);  // starts once it is shown and enabled
+            c->parked_ = true;  // starts once it is shown and enabled
+            parked_.push_back(std::move(w));
             continue;
         }
         c->started_ = true;
         c->Start();
     }
+    startScratch_.clear();
 }
 
 // The per-frame hooks run over a flat list of woken components, in the order they woke

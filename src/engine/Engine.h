@@ -131,6 +131,7 @@ public:
     // breadth first); a trailing "(Clone)" may be left out.
     Node* FindNode(const std::string& path, bool shownOnly = true) const;
     std::vector<Node*> SortedRoots() const;  // by canvas sorting order, stable
+    void SortRoots(std::vector<Node*>& out) const;  // the same into a list kept by the caller
 
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder b) { scenes_[name] = std::move(b); }
@@ -159,6 +160,7 @@ public:
     // Node bookkeeping (called by Node and Component).
     void Activate(Node* subtree);                 // pending Awake and OnEnable
     void Deactivate(Node* subtree, bool destroying);  // OnDisable, tasks end
+    void ComponentEnabled(Component* c);          // a woken component was switched on
     void QueueDestroy(Node* n);
     void QueueDestroy(Component* c);
     void DestroyNow(Node* n);
@@ -204,6 +206,7 @@ private:
     IAudio* audio_ = nullptr;
     std::unique_ptr<IFontMetrics> approxMetrics_;
     std::vector<std::unique_ptr<Node>> roots_;
+    mutable std::vector<int> sortKeys_;  // SortRoots' scratch
     std::map<std::string, SceneBuilder> scenes_;
     std::string activeScene_, pendingScene_;
     int sceneLoads_ = 0;
@@ -212,7 +215,9 @@ private:
     std::deque<InputEvent> input_;
     std::vector<PointerState> pointers_;
     std::vector<std::function<void()>> posted_;
-    std::vector<WeakRef<Component>> pendingStarts_;
+    std::vector<WeakRef<Component>> pendingStarts_, startScratch_;
+    std::vector<WeakRef<Component>> parked_;  // woken, not yet started: hidden or disabled
+    bool parkedReady_ = false;                // something parked may start now
     std::vector<WeakRef<Component>> frameHooks_;
     TaskScheduler tasks_;
     TweenManager tweens_;

@@ -284,19 +284,19 @@ void Node::SetLocalPosition(Vec3 p) {
     if (ap == anchoredPos_ && p.z == posZ_) return;
     anchoredPos_ = ap;
     posZ_ = p.z;
-    MarkDrawDirty(kDrawSubtree);
+    MarkDrawDirty(kDrawMoved);
 }
 
 void Node::SetLocalScale(Vec3 s) {
     if (s == scale_) return;
     scale_ = s;
-    MarkDrawDirty(kDrawSubtree);
+    MarkDrawDirty(kDrawMoved);
 }
 
 void Node::SetLocalEulerAngles(Vec3 e) {
     if (e == euler_) return;
     euler_ = e;
-    MarkDrawDirty(kDrawSubtree);
+    MarkDrawDirty(kDrawMoved);
 }
 
 Affine Node::LocalMatrix() const {
@@ -334,7 +334,7 @@ Vec3 Node::lossyScale() const {
 void Node::SetAnchorMin(Vec2 v) { if (!(v == anchorMin_)) { anchorMin_ = v; MarkDrawDirty(kDrawSubtree); } }
 void Node::SetAnchorMax(Vec2 v) { if (!(v == anchorMax_)) { anchorMax_ = v; MarkDrawDirty(kDrawSubtree); } }
 void Node::SetPivot(Vec2 v) { if (!(v == pivot_)) { pivot_ = v; MarkDrawDirty(kDrawSubtree); } }
-void Node::SetAnchoredPosition(Vec2 v) { if (!(v == anchoredPos_)) { anchoredPos_ = v; MarkDrawDirty(kDrawSubtree); } }
+void Node::SetAnchoredPosition(Vec2 v) { if (!(v == anchoredPos_)) { anchoredPos_ = v; MarkDrawDirty(kDrawMoved); } }
 void Node::SetSizeDelta(Vec2 v) { if (!(v == sizeDelta_)) { sizeDelta_ = v; MarkDrawDirty(kDrawSubtree); } }
 
 void Node::SetSize(Vec2 size) {
@@ -383,7 +383,7 @@ void Node::GetWorldCorners(Vec2 out[4]) const {
 void Node::SetPressScale(float s) {
     if (s != pressScale_) {
         pressScale_ = s;
-        MarkDrawDirty(kDrawSubtree);
+        MarkDrawDirty(kDrawMoved);
     }
 }
 
@@ -408,7 +408,6 @@ void Node::RemoveComponentNow(Component* c) {
         }
 }
 
-bool Node::IsComponentDestroyed(const Component* c) { return c->destroyed_; }
 
 // ---- Lifecycle ----
 

@@ -113,8 +113,13 @@ public:
     Component* AttachComponent(std::unique_ptr<Component> c);
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(c.get())) return t;
+        if constexpr (requires { requires std::is_same_v<typename T::RoleClass, T>; }) {
+            for (auto& c : components_)
+                if ((ComponentRoles(c.get()) & T::kRole) && !IsComponentDestroyed(c.get())) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
@@ -141,8 +146,11 @@ public:
 
     // Drawing: each change marks what it touches, so a frame redraws only that. Self: this
     // node's own components drew something else; subtree: the node and everything under it
-    // (it moved, resized, faded or came into view); children: something below it changed.
-    static constexpr uint8_t kDrawSelf = 1, kDrawSubtree = 2, kDrawChildren = 4;
+    // (it resized, faded or came into view, or changed in a way not said); children:
+    // something below it changed; moved: its transform changed (position, scale, turn,
+    // press scale), so the subtree is placed again, and drawn again only where a translation
+    // does not say it.
+    static constexpr uint8_t kDrawSelf = 1, kDrawSubtree = 2, kDrawChildren = 4, kDrawMoved = 8;
     void MarkDrawDirty(uint8_t what);
 
     // Deep copy: children and components; the copy is detached and has not woken up.
@@ -152,6 +160,7 @@ public:
     void SetLiveRecursive(bool on);
     void MarkPendingDestroy() { pendingDestroy_ = true; }
     static bool IsComponentDestroyed(const Component* c);
+    static uint8_t ComponentRoles(const Component* c);
     Vec2 ParentRectSize() const;
     Rect ParentRect() const;
 
@@ -188,6 +197,8 @@ using NodeTemplate = std::shared_ptr<const Node>;
 #include "engine/Component.h"
 
 namespace engine {
+inline bool Node::IsComponentDestroyed(const Component* c) { return c->destroyed_; }
+inline uint8_t Node::ComponentRoles(const Component* c) { return c->roles_; }
 template <class T>
 T* Node::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;

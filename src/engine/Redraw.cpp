@@ -85,6 +85,32 @@ void AddRect(std::vector<Rect>& list, Rect r) {
     }
 }
 
+// The item's screen positions, bounds and hash for a translation: each vertex is its linear
+// part plus (tx, ty), the sum Affine::Apply makes, and rounding keeps the order of numbers,
+// so the bounds are those of the vertices themselves.
+void Place(detail::DrawItem& it, float tx, float ty) {
+    if (!it.text) {
+        for (size_t k = 0; k < it.v.size(); ++k) it.v[k].pos = {it.lin[k].x + tx, it.lin[k].y + ty};
+    } else {
+        it.world.tx = tx;
+        it.world.ty = ty;
+    }
+    float x0 = it.linMin.x + tx, y0 = it.linMin.y + ty, x1 = it.linMax.x + tx, y1 = it.linMax.y + ty;
+    float pad = it.text ? 0.0f : 2.0f;
+    it.bounds = Rect{x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};
+    it.hash = Mix(it.localHash, Bits(tx), Bits(ty));
+}
+
+void LinearBounds(detail::DrawItem& it, const Vec2* p, size_t n) {
+    Vec2 lo = p[0], hi = p[0];
+    for (size_t k = 1; k < n; ++k) {
+        lo.x = std::min(lo.x, p[k].x); hi.x = std::max(hi.x, p[k].x);
+        lo.y = std::min(lo.y, p[k].y); hi.y = std::max(hi.y, p[k].y);
+    }
+    it.linMin = lo;
+    it.linMax = hi;
+}
+
 // Records what a node's components draw, in screen space, with a hash of each draw.
 class Recorder : public IRenderer {
 public:
@@ -95,32 +121,56 @@ public:
     TextureId LoadTexture(const std::string& p) override { return real_->LoadTexture(p); }
     Vec2 TextureSize(TextureId t) override { return real_->TextureSize(t); }
 
-    void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) override {
-        if (!v || nv == 0 || ni < 3) return;
-        detail::DrawItem& it = Next();
-        it.text = false;
-        it.str.clear();
-        it.v.assign(v, v + nv);
-        it.i.assign(idx, idx + ni);
-        it.tex = tex;
-        float x0 = v[0].pos.x, x1 = x0, y0 = v[0].pos.y, y1 = y0;
+    void DrawMesh(MeshBuilder& mb, const Affine& w, float alpha, TextureId tex) override {
+        size_t nv = mb.v.size(), ni = mb.i.size();
+        if (nv == 0 || ni < 3) return;
+        detail::DrawItem& it = Mesh(mb.i.data(), ni, tex);
+        it.placed = true;
+        it.v.resize(nv);
+        it.lin.resize(nv);
         uint64_t h = Mix(kSeed, tex);
         for (size_t k = 0; k < nv; ++k) {
-            x0 = std::min(x0, v[k].pos.x); x1 = std::max(x1, v[k].pos.x);
-            y0 = std::min(y0, v[k].pos.y); y1 = std::max(y1, v[k].pos.y);
+            const Vertex& src = mb.v[k];
+            Vertex& dst = it.v[k];
+            it.lin[k] = {w.a * src.pos.x + w.c * src.pos.y, w.b * src.pos.x + w.d * src.pos.y};
+            dst.color = src.color;
+            dst.color.a *= alpha;
+            dst.uv = src.uv;
+            h = Mix(h, Bits(it.lin[k].x), Bits(it.lin[k].y), Bits(dst.color.r), Bits(dst.color.g), Bits(dst.color.b),
+                    Bits(dst.color.a), Bits(dst.uv.x), Bits(dst.uv.y));
+        }
+        for (size_t k = 0; k < ni; ++k) h = Mix(h, mb.i[k]);
+        it.localHash = h;
+        LinearBounds(it, it.lin.data(), nv);
+        Place(it, w.tx, w.ty);
+    }
+
+    // Triangles already on the screen: kept as they are (a move draws them anew).
+    void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) override {
+        if (!v || nv == 0 || ni < 3) return;
+        detail::DrawItem& it = Mesh(idx, ni, tex);
+        it.placed = false;
+        it.v.assign(v, v + nv);
+        it.lin.resize(nv);
+        uint64_t h = Mix(kSeed, tex);
+        for (size_t k = 0; k < nv; ++k) {
+            it.lin[k] = v[k].pos;
             h = Mix(h, Bits(v[k].pos.x), Bits(v[k].pos.y), Bits(v[k].color.r), Bits(v[k].color.g), Bits(v[k].color.b),
                     Bits(v[k].color.a), Bits(v[k].uv.x), Bits(v[k].uv.y));
         }
         for (size_t k = 0; k < ni; ++k) h = Mix(h, idx[k]);
-        it.bounds = Rect{x0 - 2, y0 - 2, x1 - x0 + 4, y1 - y0 + 4};
-        it.hash = h;
+        it.localHash = h;
+        LinearBounds(it, it.lin.data(), nv);
+        Place(it, 0, 0);
     }
 
     void DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) override {
         detail::DrawItem& it = Next();
         it.text = true;
+        it.placed = true;
         it.tex = 0;
         it.v.clear();
+        it.lin.clear();
         it.i.clear();
         it.str.assign(req.text);
         it.req = req;
@@ -133,21 +183,19 @@ public:
         h = Mix(h, Bits(req.fontSize), Bits(req.color.r), Bits(req.color.g), Bits(req.color.b), Bits(req.color.a),
                 static_cast<uint32_t>(req.alignment), (req.richText ? 1u : 0u) | (req.wrap ? 2u : 0u) | (req.bold ? 4u : 0u),
                 Bits(req.lineSpacing));
-        h = Mix(h, Bits(world.a), Bits(world.b), Bits(world.c), Bits(world.d), Bits(world.tx), Bits(world.ty));
-        it.hash = Mix(h, Bits(localRect.x), Bits(localRect.y), Bits(localRect.width), Bits(localRect.height), Bits(alpha));
+        h = Mix(h, Bits(world.a), Bits(world.b), Bits(world.c), Bits(world.d));
+        it.localHash = Mix(h, Bits(localRect.x), Bits(localRect.y), Bits(localRect.width), Bits(localRect.height), Bits(alpha));
         // Text may run past its rect: widen by the measured width and a line either way.
         float w = real_->Metrics() ? real_->Metrics()->MeasureWidth(it.str, req.fontSize, req.bold) : localRect.width;
         float padX = std::max(0.0f, w - localRect.width) + req.fontSize;
         float padY = req.fontSize * 1.5f;
         Rect r{localRect.x - padX, localRect.y - padY, localRect.width + 2 * padX, localRect.height + 2 * padY};
-        Vec2 c[4] = {world.Apply({r.xMin(), r.yMin()}), world.Apply({r.xMax(), r.yMin()}), world.Apply({r.xMax(), r.yMax()}),
-                     world.Apply({r.xMin(), r.yMax()})};
-        float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-        for (auto& p : c) {
-            x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-        }
-        it.bounds = Rect{x0, y0, x1 - x0, y1 - y0};
+        Affine lin = world;
+        lin.tx = lin.ty = 0;
+        Vec2 c[4] = {lin.Apply({r.xMin(), r.yMin()}), lin.Apply({r.xMax(), r.yMin()}), lin.Apply({r.xMax(), r.yMax()}),
+                     lin.Apply({r.xMin(), r.yMax()})};
+        LinearBounds(it, c, 4);
+        Place(it, world.tx, world.ty);
     }
 
     // Items recorded; those past it in the list are left over from an earlier use.
@@ -157,6 +205,14 @@ private:
     // The next item, reusing a left-over one and its buffers where there is one: a moving
     // node records the same meshes every frame.
     detail::DrawItem& Next() { return used_ < out_.size() ? out_[used_++] : (++used_, out_.emplace_back()); }
+    detail::DrawItem& Mesh(const uint32_t* idx, size_t ni, TextureId tex) {
+        detail::DrawItem& it = Next();
+        it.text = false;
+        it.str.clear();
+        it.i.assign(idx, idx + ni);
+        it.tex = tex;
+        return it;
+    }
     IRenderer* real_;
     std::vector<detail::DrawItem>& out_;
     size_t used_ = 0;
@@ -195,6 +251,19 @@ std::vector<int> OrderKey(const Node* n, const std::vector<Node*>& roots) {
     }
     std::reverse(key.begin(), key.end());
     return key;
+}
+
+// Whether the trees in both lists come in the same order (those in only one are left out).
+// The old list may name trees that are gone: only their addresses are compared.
+bool SameOrder(const std::vector<Node*>& was, const std::vector<Node*>& now) {
+    auto in = [](const std::vector<Node*>& l, const Node* n) { return std::find(l.begin(), l.end(), n) != l.end(); };
+    size_t i = 0, j = 0;
+    for (;;) {
+        while (i < was.size() && !in(now, was[i])) ++i;
+        while (j < now.size() && !in(was, now[j])) ++j;
+        if (i == was.size() || j == now.size()) return i == was.size() && j == now.size();
+        if (was[i++] != now[j++]) return false;
+    }
 }
 
 }  // namespace
@@ -237,6 +306,7 @@ void Redraw::Record(Node* n, detail::DrawCache& c) {
     DrawContext ctx;
     ctx.renderer = &rec;
     ctx.localRect = n->rect();
+    c.rect = ctx.localRect;
     for (size_t i = 0; i < n->components().size(); ++i) {
         Component* comp = n->components()[i].get();
         if (comp->enabled() && !comp->destroyed_) {
@@ -251,9 +321,14 @@ void Redraw::Record(Node* n, detail::DrawCache& c) {
     if (same) return;
     Rect now{};
     for (auto& it : scratch_) now = Union(now, it.bounds);
+    c.items.swap(scratch_);
+    Redrawn(n, c, now);
+}
+
+// The node's items changed, from c.own to now: both places are repainted.
+void Redraw::Redrawn(Node* n, detail::DrawCache& c, const Rect& now) {
     if (c.drawn) AddDamage(c.own, passed_);
     AddDamage(now, passed_);
-    c.items.swap(scratch_);
     c.own = now;
     // Remember what keeps changing (not what just appeared): it decides what the layer holds.
     if (c.drawn) {
@@ -263,15 +338,43 @@ void Redraw::Record(Node* n, detail::DrawCache& c) {
     }
 }
 
-void Redraw::Walk(Node* n, const Affine& parentWorld, float parentAlpha, bool forced) {
+// A node whose components did not change and whose transform changed only by a translation
+// keeps what it drew, shifted; anything else (a turn, a scale, a new size or opacity, a
+// component that draws in screen space) draws again.
+void Redraw::Move(Node* n, detail::DrawCache& c, const Affine& world) {
+    const Affine& was = c.world;
+    bool shifted = c.drawn && world.a == was.a && world.b == was.b && world.c == was.c && world.d == was.d && c.rect == n->rect();
+    for (size_t i = 0; shifted && i < c.items.size(); ++i) shifted = c.items[i].placed;
+    for (size_t i = 0; shifted && i < n->components().size(); ++i) {
+        const Component* comp = n->components()[i].get();
+        shifted = !comp->enabled() || comp->destroyed_ || comp->DrawsOnlyThroughTransform();
+    }
+    if (!shifted) {
+        c.world = world;
+        Record(n, c);
+        return;
+    }
+    if (world.tx == was.tx && world.ty == was.ty) return;
+    c.world = world;
+    if (c.items.empty()) return;
+    Rect now{};
+    for (auto& it : c.items) {
+        Place(it, world.tx, world.ty);
+        now = Union(now, it.bounds);
+    }
+    Redrawn(n, c, now);
+}
+
+void Redraw::Walk(Node* n, const Affine& parentWorld, float parentAlpha, Force forced) {
     if (!n->activeSelf()) return;
     if (!n->drawCache_) n->drawCache_ = std::make_unique<detail::DrawCache>();
     detail::DrawCache& c = *n->drawCache_;
     uint8_t f = n->drawFlags_;
-    bool sub = forced || (f & Node::kDrawSubtree) || !c.drawn;
+    bool sub = forced == Force::All || (f & Node::kDrawSubtree) || !c.drawn;
+    bool moved = !sub && (forced == Force::Moved || (f & Node::kDrawMoved));
     bool self = sub || (f & Node::kDrawSelf);
     if (n == split_.get()) passed_ = true;
-    if (!self && !(f & Node::kDrawChildren)) {
+    if (!self && !moved && !(f & Node::kDrawChildren)) {
         if (!passed_ && OnSplitPath(n)) passed_ = true;
         return;
     }
@@ -293,12 +396,25 @@ void Redraw::Walk(Node* n, const Affine& parentWorld, float parentAlpha, bool fo
         if (!passed_ && OnSplitPath(n)) passed_ = true;
         return;
     }
-    if (self) Record(n, c);
+    if (moved) {
+        // The opacity stays (a change of it marks the subtree); only the place is new.
+        c.moved = eng_.frameCount();
+        Affine world = parentWorld * LocalWithPress(n);
+        if (self) {
+            c.world = world;
+            Record(n, c);
+        } else {
+            Move(n, c, world);
+        }
+    } else if (self) {
+        Record(n, c);
+    }
     c.drawn = true;
+    Force down = sub ? Force::All : moved ? Force::Moved : Force::None;
     Rect sb = c.own;
     for (size_t i = 0; i < n->children_.size(); ++i) {
         Node* ch = n->children_[i].get();
-        Walk(ch, c.world, c.alpha, sub);
+        Walk(ch, c.world, c.alpha, down);
         if (ch->activeSelf() && ch->drawCache_ && ch->drawCache_->drawn) sb = Union(sb, ch->drawCache_->subtree);
     }
     c.subtree = sb;
@@ -439,16 +555,20 @@ bool Redraw::Render(bool force) {
     bool whole = whole_;
     all_ = whole_ = g_unknownChange = g_marked = false;
 
-    // A change in the order of the top-level trees (or a new one) repaints everything.
-    std::vector<Node*> roots = eng_.SortedRoots();
-    if (roots != roots_) whole = all = true;
-    roots_ = std::move(roots);
+    // A top-level tree that comes or goes draws or clears its own rectangles (a new one is
+    // new to the caches; Removed noted where a gone one was); only trees that stay but change
+    // their order repaint everything.
+    eng_.SortRoots(rootsScratch_);
+    if (rootsScratch_ != roots_) {
+        if (!SameOrder(roots_, rootsScratch_)) whole = true;
+        roots_.swap(rootsScratch_);
+    }
 
     // Which nodes changed, and where the picture differs from the last frame's.
     splitPath_.clear();
     for (const Node* s = split_.get(); s; s = s->parent()) splitPath_.push_back(s);
     passed_ = false;
-    for (Node* root : roots_) Walk(root, Affine{}, 1, all);
+    for (Node* root : roots_) Walk(root, Affine{}, 1, all ? Force::All : Force::None);
     // A group that can no longer be one (gone, hidden, drawing text) is drawn as itself.
     if (Node* g = group_.get(); g && (!g->activeInHierarchy() || !OnlyMeshes(g))) group_ = WeakRef<Node>(nullptr);
 

@@ -19,18 +19,25 @@ class Node;
 namespace detail {
 
 // One draw call as recorded: a mesh with its vertices already in screen space, or a text.
+// Positions are kept split into the transform's linear part and its translation (a vertex is
+// lin + (tx, ty), the same sum a fresh transform makes), so a node that only moves is placed
+// again by adding the new translation: the same numbers as drawing it anew, for less.
 struct DrawItem {
     bool text = false;
+    bool placed = false;  // drawn through a transform (a mesh given in local coordinates, a text)
     TextureId tex = 0;
     std::vector<Vertex> v;
+    std::vector<Vec2> lin;  // per vertex: the linear part of its screen position
     std::vector<uint32_t> i;
     std::string str;
     TextRequest req;
     Affine world;
     Rect rect;
     float alpha = 1;
+    Vec2 linMin, linMax;  // what the bounds cover, before the translation
     Rect bounds;
-    uint64_t hash = 0;
+    uint64_t localHash = 0;  // everything drawn but the translation
+    uint64_t hash = 0;       // localHash with the translation
 };
 
 struct DrawCache {
@@ -38,6 +45,7 @@ struct DrawCache {
     Rect own;      // the items' bounds together
     Rect subtree;  // own and every drawn descendant's, as last drawn
     Affine world;  // local -> screen, press scale included
+    Rect rect;     // the node's rect when its components last drew
     float alpha = 1;
     bool drawn = false;  // false: never drawn, or taken off the screen since
     uint64_t moved = 0;  // the last frame its place on the screen was worked out again
@@ -69,8 +77,12 @@ public:
 
 private:
     enum class Range { All, Below, Above };
-    void Walk(Node* n, const Affine& parentWorld, float parentAlpha, bool forced);
+    // What an ancestor's change asks of a subtree: nothing, a new place, or drawing anew.
+    enum class Force { None, Moved, All };
+    void Walk(Node* n, const Affine& parentWorld, float parentAlpha, Force forced);
     void Record(Node* n, detail::DrawCache& c);
+    void Move(Node* n, detail::DrawCache& c, const Affine& world);
+    void Redrawn(Node* n, detail::DrawCache& c, const Rect& now);
     void AddDamage(const Rect& r, bool above);
     void Replay(Node* n, Range range, const Rect* clip, bool& passed);
     void ReplayRoots(Range range, const Rect* clip);
@@ -96,7 +108,7 @@ private:
         int frames = 0;
     };
     std::vector<Recent> recent_;  // nodes that drew something new lately
-    std::vector<Node*> roots_;
+    std::vector<Node*> roots_, rootsScratch_;
     uint64_t layerSerial_ = 0;
     bool layerValid_ = false;
     std::vector<Rect> lastRects_;

@@ -143,13 +143,17 @@ void MeshBuilder::AddRoundedRect(const Rect& r, float radius, Color col, int seg
     AddConvex(RoundPolygon(pts, radius, segments), col);
 }
 
-void DrawContext::Submit(MeshBuilder& mb, TextureId tex) {
-    if (!renderer || mb.i.empty()) return;
+void IRenderer::DrawMesh(MeshBuilder& mb, const Affine& world, float alpha, TextureId tex) {
     for (auto& vert : mb.v) {
         vert.pos = world.Apply(vert.pos);
         vert.color.a *= alpha;
     }
-    renderer->DrawTriangles(mb.v.data(), mb.v.size(), mb.i.data(), mb.i.size(), tex);
+    DrawTriangles(mb.v.data(), mb.v.size(), mb.i.data(), mb.i.size(), tex);
+}
+
+void DrawContext::Submit(MeshBuilder& mb, TextureId tex) {
+    if (!renderer || mb.i.empty()) return;
+    renderer->DrawMesh(mb, world, alpha, tex);
 }
 
 }  // namespace engine

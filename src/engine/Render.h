@@ -12,6 +12,8 @@ namespace engine {
 
 using TextureId = uint32_t;  // 0 = none (plain colour)
 
+class MeshBuilder;
+
 struct Vertex {
     Vec2 pos;
     Color color;
@@ -50,6 +52,11 @@ public:
     virtual ~IRenderer() = default;
     virtual void BeginFrame(Color clear) = 0;
     virtual void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) = 0;
+    // A mesh in local coordinates, placed by `world` and faded by `alpha` (its vertices may be
+    // changed in place). By default transformed to the screen and drawn as triangles; the
+    // engine's recorder keeps the local side too, so a node that only moves is placed again
+    // without drawing its components anew.
+    virtual void DrawMesh(MeshBuilder& mb, const Affine& world, float alpha, TextureId tex);
     // Draws text inside a rect given in local coordinates, placed by `world`.
     virtual void DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) = 0;
     virtual void EndFrame() = 0;

@@ -218,6 +218,8 @@ void Component::SetEnabled(bool on) {
     enabled_ = on;
     SetDrawDirty(true);
     if (!node_ || !node_->live() || !node_->activeInHierarchy() || !awoken_) return;
+    if (on)
+        if (Engine* e = Engine::Current()) e->ComponentEnabled(this);
     if (on && !enabledCalled_) {
         enabledCalled_ = true;
         OnEnable();

@@ -213,3 +213,80 @@ TEST(Render, FinishedAnimatorWithParameterTransitionsLetsTheScreenIdle) {
     EXPECT_EQ(ani->GetCurrentAnimatorStateInfo().name, "Open");
     EXPECT_TRUE(eng.Step(1.0f / 60));
 }
+
+namespace {
+// Update comes from a base the component class does not override it in.
+struct Ticker : ComponentT<Ticker> {
+    int* ticks = nullptr;
+    void Update(float) override { ++*ticks; }
+};
+struct QuietBase : Component {
+    int* fixed = nullptr;
+    void FixedUpdate(float) override { ++*fixed; }
+};
+struct Quiet : ComponentT<Quiet, QuietBase> {};
+}  // namespace
+
+// Components woken on a node that is hidden (or switched off) at once, as pooled nodes are,
+// start and update once they are shown or switched on, in the order they woke.
+TEST(Lifecycle, ComponentsHiddenBeforeTheirFirstFrameStartWhenShownInWakingOrder) {
+    std::vector<std::string> log;
+    Engine eng;
+    Node* root = eng.AddRoot(std::make_unique<Node>("root"));
+    std::vector<Node*> nodes;
+    for (const char* tag : {"a", "b", "c"}) {
+        Node* n = root->CreateChild(tag);
+        auto* r = n->AddComponent<Recorder>();
+        r->log = &log;
+        r->tag = tag;
+        nodes.push_back(n);
+    }
+    nodes[0]->SetActive(false);
+    nodes[1]->GetComponent<Recorder>()->SetEnabled(false);
+    nodes[2]->SetActive(false);
+    for (int k = 0; k < 3; ++k) eng.Step(0.016f);
+    log.clear();
+    nodes[2]->SetActive(true);
+    nodes[0]->SetActive(true);
+    nodes[1]->GetComponent<Recorder>()->SetEnabled(true);
+    Node* late = root->CreateChild("d");  // woke after the others: starts after them
+    auto* r = late->AddComponent<Recorder>();
+    r->log = &log;
+    r->tag = "d";
+    log.clear();
+    eng.Step(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:start", "b:start", "c:start", "d:start", "a:update", "b:update", "c:update",
+                                             "d:update"}));
+}
+
+TEST(Lifecycle, AHookInheritedFromABaseClassStillRunsAfterTheNodeWasHidden) {
+    int ticks = 0, fixed = 0;
+    Engine eng;
+    Node* n = eng.AddRoot(std::make_unique<Node>("n"));
+    n->SetActive(false);
+    n->AddComponent<Ticker>()->ticks = &ticks;
+    n->AddComponent<Quiet>()->fixed = &fixed;
+    eng.Step(0.05f);
+    n->SetActive(true);
+    eng.Step(0.05f);
+    n->SetActive(false);
+    eng.Step(0.05f);
+    n->SetActive(true);
+    eng.Step(0.05f);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_GE(fixed, 4);
+}
+
+TEST(Lifecycle, FrameLookupsFindAlphaGroupsAndCanvasesOnCopiesAndSkipDestroyedOnes) {
+    Engine eng;
+    auto tmpl = std::make_unique<Node>("t");
+    tmpl->AddComponent<AlphaGroup>()->SetAlpha(0.5f);
+    tmpl->AddComponent<Canvas>()->sortingOrder = 3;
+    Node* copy = eng.Instantiate(*tmpl);
+    ASSERT_NE(copy->GetComponent<AlphaGroup>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<AlphaGroup>()->alpha(), 0.5f);
+    EXPECT_EQ(copy->GetComponent<Canvas>()->sortingOrder, 3);
+    EXPECT_EQ(copy->GetComponent<Image>(), nullptr);
+    Component::Destroy(copy->GetComponent<AlphaGroup>());
+    EXPECT_EQ(copy->GetComponent<AlphaGroup>(), nullptr);
+}
