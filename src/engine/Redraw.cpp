@@ -333,7 +333,7 @@ void Redraw::Redrawn(Node* n, detail::DrawCache& c, const Rect& now) {
     // Remember what keeps changing (not what just appeared): it decides what the layer holds.
     if (c.drawn) {
         auto it = std::find_if(recent_.begin(), recent_.end(), [n](const Recent& r) { return r.node.get() == n; });
-        if (it == recent_.end()) recent_.push_back({WeakRef<Node>(n), eng_.frameCount(), 1});
+        if (it == recent_.end()) recent_.push_back({WeakRef<Node>(n), eng_.frameCount(), 1, {}, 0});
         else if (it->lastFrame != eng_.frameCount()) it->lastFrame = eng_.frameCount(), ++it->frames;
     }
 }
@@ -433,9 +433,18 @@ void Redraw::Replay(Node* n, Range range, const Rect* clip, bool& passed) {
         // picture and only lay it down at the new place. Nothing of it is in the layer.
         passed = true;
         if (range == Range::Below || (clip && !Overlaps(c->subtree, *clip))) return;
-        eng_.renderer()->BeginGroup();
+        IRenderer& r = *eng_.renderer();
+        // Named by its meshes in its own frame: the same name and place within a pixel, and
+        // the backend lays down what it kept without being handed a vertex.
+        uint64_t signature = kSeed;
+        bool any = false;
+        Vec2 at, t0;
+        SignGroup(n, signature, any, at, t0);
+        if (!any) signature = 0;
+        if (signature && r.DrawKeptGroup(signature, at)) return;
+        r.BeginGroup(signature);
         ReplayGroup(n);
-        eng_.renderer()->EndGroup();
+        r.EndGroup();
         return;
     }
     if (n == split_.get()) {
@@ -455,6 +464,25 @@ void Redraw::Replay(Node* n, Range range, const Rect* clip, bool& passed) {
         if (range == Range::Below && passed) return;
         Replay(ch.get(), range, clip, passed);
     }
+}
+
+// A group's signature: each mesh as drawn but for its translation, and its translation
+// from the first mesh's; `at` is where the first mesh's first vertex is.
+void Redraw::SignGroup(const Node* n, uint64_t& h, bool& any, Vec2& at, Vec2& t0) const {
+    if (!n->activeSelf()) return;
+    const detail::DrawCache* c = n->drawCache_.get();
+    if (!c || !c->drawn) return;
+    for (auto& it : c->items) {
+        if (it.text || it.v.empty() || it.lin.size() != it.v.size()) continue;
+        Vec2 t{it.v[0].pos.x - it.lin[0].x, it.v[0].pos.y - it.lin[0].y};
+        if (!any) {
+            any = true;
+            at = it.v[0].pos;
+            t0 = t;
+        }
+        h = Mix(h, it.localHash, Bits(t.x - t0.x), Bits(t.y - t0.y));
+    }
+    for (auto& ch : n->children_) SignGroup(ch.get(), h, any, at, t0);
 }
 
 void Redraw::ReplayGroup(Node* n) {
@@ -515,11 +543,14 @@ Node* Redraw::ChooseSplit() {
                                  }),
                   recent_.end());
     Node* best = nullptr;
-    std::vector<int> bestKey;
+    const std::vector<int>* bestKey = nullptr;
     for (auto& r : recent_) {
         if (r.frames < kMovingFrames) continue;
-        std::vector<int> key = OrderKey(r.node.get(), roots_);
-        if (!best || key < bestKey) best = r.node.get(), bestKey = std::move(key);
+        if (r.order.empty() || frame - r.orderFrame >= kRecentFrames) {
+            r.order = OrderKey(r.node.get(), roots_);
+            r.orderFrame = frame;
+        }
+        if (!best || r.order < *bestKey) best = r.node.get(), bestKey = &r.order;
     }
     return best;
 }

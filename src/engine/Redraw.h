@@ -87,6 +87,7 @@ private:
     void Replay(Node* n, Range range, const Rect* clip, bool& passed);
     void ReplayRoots(Range range, const Rect* clip);
     void ReplayGroup(Node* n);
+    void SignGroup(const Node* n, uint64_t& h, bool& any, Vec2& at, Vec2& t0) const;
     static bool OnlyMeshes(const Node* n);
     Node* ChooseGroup(Node* split) const;
     void ResetSubtree(Node* n);
@@ -106,6 +107,10 @@ private:
         WeakRef<Node> node;
         uint64_t lastFrame = 0;
         int frames = 0;
+        // Its place in drawing order, worked out now and then: a stale one can only pick a
+        // split later in the order than need be, which costs a layer repaint, not a picture.
+        std::vector<int> order;
+        uint64_t orderFrame = 0;
     };
     std::vector<Recent> recent_;  // nodes that drew something new lately
     std::vector<Node*> roots_, rootsScratch_;

@@ -105,9 +105,14 @@ public:
     // a picture of its own and, while the group comes again unchanged or moved by whole
     // output pixels, only lay that picture down. Between BeginGroup and EndGroup come only
     // DrawTriangles; the group is on the screen, clipped, once EndGroup returns. Backends
-    // without it draw each mesh as it comes.
-    virtual void BeginGroup() {}
+    // without it draw each mesh as it comes. The signature, when not 0, names the group's
+    // meshes in its own frame (the same signature: the same meshes, only moved).
+    virtual void BeginGroup(uint64_t signature = 0) {}
     virtual void EndGroup() {}
+    // Lays down the picture of the group of that signature, its first vertex at `at`
+    // (design units), when the backend holds one drawn at that place within a pixel; false:
+    // the group is to be drawn (BeginGroup...EndGroup).
+    virtual bool DrawKeptGroup(uint64_t signature, Vec2 at) { return false; }
 };
 
 // Counts what would be drawn; the headless test backend.

@@ -75,10 +75,35 @@ void ConfigureRun(TTF_Font* font, const TextRun& run) {
 
 }  // namespace
 
+// To the nearest 1/256 (halves to even): adding and taking away 1.5 * 2^23 leaves a float
+// rounded to a whole number, without a library call per coordinate.
+static float SnapToSubpixel(float v) {
+    const float t = v * 256;
+    if (!(std::fabs(t) < 4194304.0f)) return std::round(t) / 256;  // far off screen, or not a number
+    constexpr float kBig = 12582912.0f;  // IEEE arithmetic: the compiler may not fold this away
+    return ((t + kBig) - kBig) / 256;
+}
+static Vec2 SnapToSubpixel(Vec2 p) { return {SnapToSubpixel(p.x), SnapToSubpixel(p.y)}; }
+
 // A group being collected (its meshes' vertices and triangles in output pixels), and the
 // pictures of the groups drawn lately. A picture holds the group drawn over transparency,
 // relative to a whole-pixel origin (the floor of its first vertex), as rows of segments:
 // opaque pixels are copied, partly covered ones laid over what is there, the rest skipped.
+struct SdlRenderer::GroupPicture {
+    struct Segment {
+        int32_t x0 = 0, x1 = 0;  // columns of the picture
+        bool opaque = true;
+    };
+    std::vector<uint32_t> key;       // every vertex relative to the origin, the triangles, the mesh breaks
+    bool alphaScreen = false;        // made for a screen with an alpha channel
+    int x = 0, y = 0, w = 0, h = 0;  // its box, relative to the origin
+    std::vector<uint32_t> px;        // w * h, premultiplied, in the screen's format
+    std::vector<Segment> segments;
+    std::vector<uint32_t> rowStart;  // h + 1 entries into segments
+    uint64_t signature = 0;          // the engine's name for the group, when it gave one
+    float phaseX = 0, phaseY = 0;    // where in its pixel the first vertex lay
+};
+
 struct SdlRenderer::Group {
     struct Mesh {
         size_t v0 = 0, nv = 0, i0 = 0, ni = 0;
@@ -86,19 +111,10 @@ struct SdlRenderer::Group {
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
     std::vector<Mesh> meshes;
-    struct Segment {
-        int32_t x0 = 0, x1 = 0;  // columns of the picture
-        bool opaque = true;
-    };
-    struct Picture {
-        std::vector<uint32_t> key;      // every vertex relative to the origin, the triangles, the mesh breaks
-        bool alphaScreen = false;       // made for a screen with an alpha channel
-        int x = 0, y = 0, w = 0, h = 0;  // its box, relative to the origin
-        std::vector<uint32_t> px;       // w * h, premultiplied, in the screen's format
-        std::vector<Segment> segments;
-        std::vector<uint32_t> rowStart;  // h + 1 entries into segments
-    };
+    using Picture = GroupPicture;
+    using Segment = GroupPicture::Segment;
     std::list<Picture> pictures;  // most recent first
+    uint64_t signature = 0;       // of the group being collected
     static constexpr size_t kPictures = 3;
 };
 
@@ -449,11 +465,12 @@ void SdlRenderer::Present(const PixelRect* rects, size_t n) {
         SDL_RenderPresent(renderer_);  // the surface went away (resized): show it whole
 }
 
-void SdlRenderer::BeginGroup() {
+void SdlRenderer::BeginGroup(uint64_t signature) {
     if (grouping_) EndGroup();
     // Pictures only where spans are written straight into a software screen.
     if (!DirectSurface()) return;
     if (!group_) group_ = std::make_unique<Group>();
+    group_->signature = signature;
     group_->verts.clear();
     group_->idx.clear();
     group_->meshes.clear();
@@ -516,6 +533,7 @@ void SdlRenderer::EndGroup() {
     if (pic != g.pictures.end()) {
         ++groupHits_;
         g.pictures.splice(g.pictures.begin(), g.pictures, pic);
+        if (g.signature) g.pictures.front().signature = g.signature;
     } else {
         // Each mesh rasterised relative to the group's origin, into a transparent picture.
         std::vector<RasterMesh> meshes(g.meshes.size());
@@ -549,6 +567,9 @@ void SdlRenderer::EndGroup() {
         p.key.resize(keyLength);
         for (size_t k = 0; k < keyLength; ++k) p.key[k] = keyWord(k);
         p.alphaScreen = alphaScreen;
+        p.signature = g.signature;
+        p.phaseX = g.verts[0].position.x - fx;
+        p.phaseY = g.verts[0].position.y - fy;
         p.x = x0, p.y = y0, p.w = x1 - x0, p.h = y1 - y0;
         p.px.assign(static_cast<size_t>(p.w) * static_cast<size_t>(p.h), 0);
         // Drawn as onto a screen with an alpha channel, so that coverage is known per pixel:
@@ -591,8 +612,34 @@ void SdlRenderer::EndGroup() {
             p.rowStart.push_back(static_cast<uint32_t>(p.segments.size()));
         }
     }
-    // Laid down inside the clip.
-    const Group::Picture& p = g.pictures.front();
+    LayDown(g.pictures.front(), ox, oy, screen);
+}
+
+bool SdlRenderer::DrawKeptGroup(uint64_t signature, Vec2 at) {
+    SDL_Surface* screen = DirectSurface();
+    if (!signature || !group_ || grouping_ || !screen) return false;
+    const Vec2 p = SnapToSubpixel(lb_.ToPixels(at));
+    const float fx = std::floor(p.x), fy = std::floor(p.y);
+    if (!(std::fabs(fx) < 16384 && std::fabs(fy) < 16384)) return false;
+    const bool alphaScreen = screen->format->Amask != 0;
+    // The same group at the same place within a pixel (a whole-pixel move, give or take
+    // rounding): its picture stands for it; anything else draws the group again.
+    constexpr float kPhase = 1.0f / 16;
+    Group& g = *group_;
+    auto pic = std::find_if(g.pictures.begin(), g.pictures.end(), [&](const Group::Picture& q) {
+        return q.signature == signature && q.alphaScreen == alphaScreen && std::fabs(q.phaseX - (p.x - fx)) < kPhase &&
+               std::fabs(q.phaseY - (p.y - fy)) < kPhase;
+    });
+    if (pic == g.pictures.end()) return false;
+    ++groupHits_;
+    g.pictures.splice(g.pictures.begin(), g.pictures, pic);
+    LayDown(g.pictures.front(), static_cast<int>(fx), static_cast<int>(fy), screen);
+    return true;
+}
+
+// A group's picture laid down inside the clip, its origin at (ox, oy).
+void SdlRenderer::LayDown(const GroupPicture& p, int ox, int oy, SDL_Surface* screen) {
+    const bool alphaScreen = p.alphaScreen;
     const int px0 = p.x + ox, py0 = p.y + oy;
     const int cy0 = std::max(py0, clip_.y), cy1 = std::min(py0 + p.h, clip_.y + clip_.h);
     const int cx0 = clip_.x, cx1 = clip_.x + clip_.w;
@@ -626,15 +673,6 @@ SDL_Surface* SdlRenderer::DirectSurface() {
     return target_ == Target::Screen || staged_ ? ScreenSurface() : nullptr;
 }
 
-// To the nearest 1/256 (halves to even): adding and taking away 1.5 * 2^23 leaves a float
-// rounded to a whole number, without a library call per coordinate.
-static float SnapToSubpixel(float v) {
-    const float t = v * 256;
-    if (!(std::fabs(t) < 4194304.0f)) return std::round(t) / 256;  // far off screen, or not a number
-    constexpr float kBig = 12582912.0f;  // IEEE arithmetic: the compiler may not fold this away
-    return ((t + kBig) - kBig) / 256;
-}
-static Vec2 SnapToSubpixel(Vec2 p) { return {SnapToSubpixel(p.x), SnapToSubpixel(p.y)}; }
 
 void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) {
     if (!v || nv == 0 || !idx || ni < 3) return;

@@ -74,8 +74,9 @@ public:
     void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) override;
     // In software, a group is kept as a picture (the last few of them); elsewhere its meshes
     // are drawn as they come.
-    void BeginGroup() override;
+    void BeginGroup(uint64_t signature = 0) override;
     void EndGroup() override;
+    bool DrawKeptGroup(uint64_t signature, Vec2 at) override;
     // Groups laid down from a kept picture, and groups drawn into a new one.
     uint64_t groupHits() const { return groupHits_; }
     uint64_t groupMisses() const { return groupMisses_; }
@@ -140,6 +141,8 @@ private:
     std::vector<int> slowScratch_;
     struct Group;
     void FillGroupDirect();
+    struct GroupPicture;
+    void LayDown(const GroupPicture& p, int ox, int oy, SDL_Surface* screen);
     std::unique_ptr<Group> group_;
     bool grouping_ = false;
     uint64_t groupHits_ = 0, groupMisses_ = 0;

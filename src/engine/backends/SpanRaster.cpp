@@ -205,6 +205,13 @@ const RasterMesh* SpanCache::Get(const SDL_Vertex* rel, size_t nv, const int* id
     }
     for (size_t k = 0; k < ni; ++k) mix(static_cast<uint32_t>(idx[k]));
     mix(static_cast<uint32_t>(nv));
+    // The low bits of that product hardly change from mesh to mesh; the map and the seen
+    // slots index by them, so every bit is stirred into every other first.
+    h ^= h >> 31;
+    h *= 0x7fb5d329728ea185ull;
+    h ^= h >> 27;
+    h *= 0x81dadef4bc2dd44dull;
+    h ^= h >> 33;
 
     auto it = map_.find(h);
     if (it != map_.end()) {
