@@ -525,17 +525,16 @@ void SdlRenderer::EndGroup() {
             const Group::Mesh& m = g.meshes[k];
             rel.assign(g.verts.begin() + static_cast<long>(m.v0), g.verts.begin() + static_cast<long>(m.v0 + m.nv));
             for (auto& v : rel) v.position = {v.position.x - fx, v.position.y - fy};
-            RasteriseSpans(rel.data(), g.idx.data() + m.i0, m.ni, -(1 << 30), 1 << 30, meshes[k]);
+            RasteriseSpans(rel.data(), g.idx.data() + m.i0, m.ni, -(1 << 30), 1 << 30, -32767, 32767, meshes[k]);
             if (!meshes[k].slow.empty()) {  // a sideways gradient: SDL draws it, not into a picture
                 FillGroupDirect();
                 return;
             }
-            for (auto& run : meshes[k].runs)
-                for (uint32_t r = 0; r < run.count; ++r) {
-                    const Span& sp = meshes[k].spans[run.first + r];
-                    if (sp.x1 <= sp.x0) continue;
-                    x0 = std::min(x0, sp.x0), x1 = std::max(x1, sp.x1);
-                    y0 = std::min(y0, run.y0 + static_cast<int>(r)), y1 = std::max(y1, run.y0 + static_cast<int>(r) + 1);
+            const RasterMesh& rm = meshes[k];
+            for (int r = 0; r < rm.rows(); ++r)
+                for (uint32_t q = rm.rowStart[static_cast<size_t>(r)]; q < rm.rowStart[static_cast<size_t>(r) + 1]; ++q) {
+                    x0 = std::min(x0, static_cast<int>(rm.spans[q].x0)), x1 = std::max(x1, static_cast<int>(rm.spans[q].x1));
+                    y0 = std::min(y0, rm.y0 + r), y1 = std::max(y1, rm.y0 + r + 1);
                 }
         }
         ++groupMisses_;
@@ -561,13 +560,12 @@ void SdlRenderer::EndGroup() {
             return;
         }
         for (auto& mesh : meshes)
-            for (auto& run : mesh.runs)
-                for (uint32_t r = 0; r < run.count; ++r) {
-                    const Span& sp = mesh.spans[run.first + r];
-                    if (sp.x1 <= sp.x0) continue;
+            for (int r = 0; r < mesh.rows(); ++r)
+                for (uint32_t q = mesh.rowStart[static_cast<size_t>(r)]; q < mesh.rowStart[static_cast<size_t>(r) + 1]; ++q) {
+                    const Span& sp = mesh.spans[q];
                     const Uint8 col[4] = {static_cast<Uint8>(sp.rgba), static_cast<Uint8>(sp.rgba >> 8),
                                           static_cast<Uint8>(sp.rgba >> 16), static_cast<Uint8>(sp.rgba >> 24)};
-                    SpanInk::Of(argb, col).Fill(p.px.data() + static_cast<size_t>(run.y0 + static_cast<int>(r) - y0) * static_cast<size_t>(p.w) + (sp.x0 - x0),
+                    SpanInk::Of(argb, col).Fill(p.px.data() + static_cast<size_t>(mesh.y0 + r - y0) * static_cast<size_t>(p.w) + (sp.x0 - x0),
                                                 sp.x1 - sp.x0);
                 }
         SDL_FreeFormat(argb);
@@ -727,64 +725,75 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
         std::ceil(y1 - 0.5f) + static_cast<float>(oy) <= static_cast<float>(clip_.y) ||
         std::ceil(y0 - 0.5f) + static_cast<float>(oy) >= static_cast<float>(clipY1))
         return;
-    // A mesh of screen size is kept; anything far larger (or far away) is rasterised for the
-    // clip's rows only, and not kept.
-    const float limit = static_cast<float>(4 * std::max({outW_, outH_, 1024}));
-    const RasterMesh* mesh = nullptr;
-    if (near && x1 - x0 < limit && y1 - y0 < limit) {
-        mesh = &spanCache_.Get(rel.data(), rel.size(), idxScratch_.data(), idxScratch_.size());
-    } else {
-        oneOff_.clear();
-        RasteriseSpans(rel.data(), idxScratch_.data(), idxScratch_.size(), clip_.y - oy, clipY1 - oy, oneOff_);
-        mesh = &oneOff_;
-    }
-    uint32_t inkOf = 0;
-    bool haveInk = false;
-    SpanInk ink;
-    auto& batch = SpanScratch();
-    batch.clear();
-    Uint8 lastA = 0;
-    auto flush = [&] {
-        if (!batch.empty()) SDL_RenderFillRects(renderer_, batch.data(), static_cast<int>(batch.size()));
-        batch.clear();
-    };
-    for (const SpanRun& run : mesh->runs) {
-        const int ry0 = run.y0 + oy;
-        const int from = std::max(ry0, clip_.y), to = std::min(ry0 + static_cast<int>(run.count), clipY1);
-        for (int y = from; y < to; ++y) {
-            const Span& s = mesh->spans[run.first + static_cast<uint32_t>(y - ry0)];
-            const int a = std::max(s.x0 + ox, clip_.x), b = std::min(s.x1 + ox, clipX1);
-            if (b <= a) continue;
-            if (!haveInk || s.rgba != inkOf) {
-                const Uint8 col[4] = {static_cast<Uint8>(s.rgba), static_cast<Uint8>(s.rgba >> 8),
-                                      static_cast<Uint8>(s.rgba >> 16), static_cast<Uint8>(s.rgba >> 24)};
+    // One span drawn, clipped: straight into the pixels, or queued for SDL.
+    struct Painter {
+        SdlRenderer& r;
+        SDL_Surface* direct;
+        int ox, oy, clipX1, clipY1;
+        uint32_t inkOf = 0;
+        bool haveInk = false;
+        SpanInk ink;
+        std::vector<SDL_Rect>& batch;
+        Uint8 lastA = 0;
+        void Flush() {
+            if (!batch.empty()) SDL_RenderFillRects(r.renderer_, batch.data(), static_cast<int>(batch.size()));
+            batch.clear();
+        }
+        void Span(int y, int x0, int x1, uint32_t rgba) {
+            y += oy;
+            const int a = std::max(x0 + ox, r.clip_.x), b = std::min(x1 + ox, clipX1);
+            if (b <= a || y < r.clip_.y || y >= clipY1) return;
+            if (!haveInk || rgba != inkOf) {
+                const Uint8 col[4] = {static_cast<Uint8>(rgba), static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba >> 16),
+                                      static_cast<Uint8>(rgba >> 24)};
                 if (direct) {
                     ink = SpanInk::Of(direct->format, col);
                 } else {
-                    flush();
-                    SDL_SetRenderDrawColor(renderer_, col[0], col[1], col[2], col[3]);
+                    Flush();
+                    SDL_SetRenderDrawColor(r.renderer_, col[0], col[1], col[2], col[3]);
                     if (!haveInk || col[3] != lastA)
-                        SDL_SetRenderDrawBlendMode(renderer_, col[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                        SDL_SetRenderDrawBlendMode(r.renderer_, col[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     lastA = col[3];
                 }
-                inkOf = s.rgba;
+                inkOf = rgba;
                 haveInk = true;
             }
             if (direct) {
                 ink.Fill(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + y * direct->pitch) + a, b - a);
-                spanPixels_ += static_cast<uint64_t>(b - a);
+                r.spanPixels_ += static_cast<uint64_t>(b - a);
             } else {
                 batch.push_back({a, y, b - a, 1});
             }
         }
-    }
-    flush();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (!mesh->slow.empty()) {
+    };
+    auto& batch = SpanScratch();
+    batch.clear();
+    Painter paint{*this, direct, ox, oy, clipX1, clipY1, 0, false, {}, batch, 0};
+    // A mesh of screen size drawn again is kept and drawn from its rows; the first time, or
+    // far larger (or far away), it is drawn as it is rasterised, the clip's rows only.
+    const float limit = static_cast<float>(std::min(4 * std::max({outW_, outH_, 1024}), 30000));
+    const RasterMesh* mesh =
+        near && x1 - x0 < limit && y1 - y0 < limit ? spanCache_.Get(rel.data(), rel.size(), idxScratch_.data(), idxScratch_.size()) : nullptr;
+    const std::vector<int>* slow = &slowScratch_;
+    if (mesh) {
+        const int ry0 = mesh->y0 + oy;
+        const int from = std::max(ry0, clip_.y), to = std::min(ry0 + mesh->rows(), clipY1);
+        for (int y = from; y < to; ++y) {
+            const size_t row = static_cast<size_t>(y - ry0);
+            for (uint32_t k = mesh->rowStart[row]; k < mesh->rowStart[row + 1]; ++k)
+                paint.Span(y - oy, mesh->spans[k].x0, mesh->spans[k].x1, mesh->spans[k].rgba);
+        }
         slowScratch_ = mesh->slow;  // the mesh may not outlive another draw
-        SDL_RenderGeometry(renderer_, nullptr, sv.data(), static_cast<int>(sv.size()), slowScratch_.data(),
-                           static_cast<int>(slowScratch_.size()));
+    } else {
+        slowScratch_.clear();
+        ForEachSpan(rel.data(), idxScratch_.data(), idxScratch_.size(), clip_.y - oy, clipY1 - oy, clip_.x - ox, clipX1 - ox,
+                    slowScratch_, [](void* p, int y, int a, int b, uint32_t rgba) { static_cast<Painter*>(p)->Span(y, a, b, rgba); },
+                    &paint);
     }
+    paint.Flush();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!slow->empty())
+        SDL_RenderGeometry(renderer_, nullptr, sv.data(), static_cast<int>(sv.size()), slow->data(), static_cast<int>(slow->size()));
 }
 
 bool SdlRenderer::ReadPixel(int x, int y, uint8_t rgba[4]) {

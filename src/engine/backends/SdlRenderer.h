@@ -67,7 +67,7 @@ public:
     uint64_t spanPixelsWritten() const { return spanPixels_; }
     const SpanCache& spanCache() const { return spanCache_; }
     // The spans of meshes drawn lately are kept up to this many bytes.
-    static constexpr size_t kSpanCacheBytes = 2u << 20;
+    static constexpr size_t kSpanCacheBytes = 1u << 20;
     // Off: everything goes through SDL's own queue, the layer is an SDL texture (tests
     // compare the two ways). Takes effect for the next layer made.
     void SetDirectSpans(bool on) { directSpans_ = on; }
@@ -144,7 +144,6 @@ private:
     bool grouping_ = false;
     uint64_t groupHits_ = 0, groupMisses_ = 0;
     SpanCache spanCache_{kSpanCacheBytes};
-    RasterMesh oneOff_;
 
     SDL_Renderer* renderer_ = nullptr;
     struct PixelRect {

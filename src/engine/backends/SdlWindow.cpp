@@ -20,6 +20,9 @@ bool InitSdlVideo(bool headless) {
         platform::Log::Error(std::string("[Window] SDL video did not start: ") + SDL_GetError());
         return false;
     }
+    // The game takes no typed text: without text input SDL does not pass every window
+    // event through the system's input method.
+    SDL_StopTextInput();
     return true;
 }
 
@@ -169,9 +172,11 @@ void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
 bool SdlWindow::Pump(Engine& eng, int timeoutMs) {
     SDL_Event e;
     bool have = timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) != 0 : SDL_PollEvent(&e) != 0;
+    // The window system was asked once for what is pending; what arrives while this frame's
+    // events are handled waits for the next frame rather than costing a round trip each.
     while (have) {
         Handle(eng, e);
-        have = SDL_PollEvent(&e) != 0;
+        have = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
     }
     return !quit_;
 }

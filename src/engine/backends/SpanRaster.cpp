@@ -27,7 +27,8 @@ inline uint32_t ToByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0
 
 }  // namespace
 
-void RasteriseSpans(const SDL_Vertex* sv, const int* idx, size_t ni, int rowLo, int rowHi, RasterMesh& out) {
+void ForEachSpan(const SDL_Vertex* sv, const int* idx, size_t ni, int rowLo, int rowHi, int colLo, int colHi,
+                 std::vector<int>& slow, SpanSink sink, void* ctx) {
     for (size_t k = 0; k + 2 < ni; k += 3) {
         const SDL_Vertex* p[3] = {&sv[idx[k]], &sv[idx[k + 1]], &sv[idx[k + 2]]};
         const float x0 = p[0]->position.x, y0 = p[0]->position.y, x1 = p[1]->position.x, y1 = p[1]->position.y;
@@ -52,7 +53,7 @@ void RasteriseSpans(const SDL_Vertex* sv, const int* idx, size_t ni, int rowLo, 
             if (std::fabs(gx[ch]) * width > 0.5f) rowUniform = false;
         }
         if (!rowUniform) {
-            out.slow.insert(out.slow.end(), {idx[k], idx[k + 1], idx[k + 2]});
+            slow.insert(slow.end(), {idx[k], idx[k + 1], idx[k + 2]});
             continue;
         }
         bool uniform = true;
@@ -85,18 +86,12 @@ void RasteriseSpans(const SDL_Vertex* sv, const int* idx, size_t ni, int rowLo, 
             for (int j = i; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
         uint32_t rgba = 0;
         bool haveColour = false;
-        SpanRun run{r0, static_cast<uint32_t>(out.spans.size()), 0};
         for (int seg = 0; seg + 1 < nc; ++seg) {
             const int s0 = cuts[seg], s1 = cuts[seg + 1];
             if (s0 >= s1) continue;
             int pair[2], np = 0;
             for (int i = 0; i < 3 && np < 2; ++i)
                 if (rs[i] <= s0 && s0 < re[i]) pair[np++] = i;
-            // Rows between two runs of edges (there are none in a proper triangle) stay empty,
-            // so that each row keeps its place.
-            const int firstRow = run.y0 + static_cast<int>(run.count);
-            for (int r = firstRow; r < s0; ++r) out.spans.push_back({0, 0, 0});
-            run.count = static_cast<uint32_t>(s0 - run.y0);
             if (np < 2) continue;
             const float* ea = ex[pair[0]];
             const float* eb = ex[pair[1]];
@@ -106,29 +101,95 @@ void RasteriseSpans(const SDL_Vertex* sv, const int* idx, size_t ni, int rowLo, 
                 const float xa = ea[0] + (yc - ea[1]) * sa;
                 const float xb = eb[0] + (yc - eb[1]) * sb;
                 const float xl = std::min(xa, xb), xr = std::max(xa, xb);
-                const int a = CeilToInt(xl - 0.5f), b = CeilToInt(xr - 0.5f);
-                if (b > a && (!uniform || !haveColour)) {
+                const int a = std::clamp(CeilToInt(xl - 0.5f), colLo, colHi), b = std::clamp(CeilToInt(xr - 0.5f), colLo, colHi);
+                if (b <= a) continue;
+                if (!uniform || !haveColour) {
                     const float xm = (xl + xr) * 0.5f;
                     rgba = 0;
                     for (int ch = 0; ch < 4; ++ch)
                         rgba |= ToByte(c[0][ch] + gx[ch] * (xm - x0) + gy[ch] * (yc - y0)) << (8 * ch);
                     haveColour = true;
                 }
-                out.spans.push_back({a, b, rgba});
+                sink(ctx, r, a, b, rgba);
             }
-            run.count = static_cast<uint32_t>(s1 - run.y0);
         }
-        // Trailing rows without a span are dropped.
-        while (run.count > 0 && out.spans.back().x1 <= out.spans.back().x0) {
-            out.spans.pop_back();
-            --run.count;
-        }
-        if (run.count > 0) out.runs.push_back(run);
-        else out.spans.resize(run.first);
     }
 }
 
-const RasterMesh& SpanCache::Get(const SDL_Vertex* rel, size_t nv, const int* idx, size_t ni) {
+void RasteriseSpans(const SDL_Vertex* sv, const int* idx, size_t ni, int rowLo, int rowHi, int colLo, int colHi,
+                    RasterMesh& out) {
+    if (out.spans.capacity() > (1u << 16)) out = RasterMesh{};  // a scratch mesh keeps no large buffer
+    out.clear();
+    struct Raw {
+        int32_t y, x0, x1;
+        uint32_t rgba;
+    };
+    struct Collect {
+        std::vector<Raw> raw;
+        int yMin = 1 << 30, yMax = -(1 << 30);
+    };
+    static thread_local Collect col;
+    col.raw.clear();
+    col.yMin = 1 << 30;
+    col.yMax = -(1 << 30);
+    ForEachSpan(sv, idx, ni, rowLo, rowHi, colLo, colHi, out.slow,
+                [](void* c, int y, int x0, int x1, uint32_t rgba) {
+                    auto& k = *static_cast<Collect*>(c);
+                    k.raw.push_back({y, x0, x1, rgba});
+                    k.yMin = std::min(k.yMin, y);
+                    k.yMax = std::max(k.yMax, y);
+                },
+                &col);
+    auto& raw = col.raw;
+    const int yMin = col.yMin, yMax = col.yMax;
+    if (raw.empty()) return;
+    // Row by row, each row's spans in the order drawn (a counting sort keeps it), and spans of
+    // one colour that meet the one before them merged into it.
+    const int rows = yMax - yMin + 1;
+    static thread_local std::vector<uint32_t> at;
+    at.assign(static_cast<size_t>(rows) + 1, 0);
+    for (const Raw& q : raw) ++at[static_cast<size_t>(q.y - yMin) + 1];
+    for (int r = 0; r < rows; ++r) at[static_cast<size_t>(r) + 1] += at[static_cast<size_t>(r)];
+    static thread_local std::vector<Raw> sorted;
+    sorted.resize(raw.size());
+    {
+        static thread_local std::vector<uint32_t> next;
+        next.assign(at.begin(), at.end() - 1);
+        for (const Raw& q : raw) sorted[next[static_cast<size_t>(q.y - yMin)]++] = q;
+    }
+    out.y0 = yMin;
+    out.rowStart.resize(static_cast<size_t>(rows) + 1);
+    out.spans.reserve(raw.size());
+    for (int r = 0; r < rows; ++r) {
+        out.rowStart[static_cast<size_t>(r)] = static_cast<uint32_t>(out.spans.size());
+        const size_t rowFirst = out.spans.size();
+        for (uint32_t k = at[static_cast<size_t>(r)]; k < at[static_cast<size_t>(r) + 1]; ++k) {
+            const Raw& q = sorted[k];
+            if (out.spans.size() > rowFirst) {
+                Span& last = out.spans.back();
+                if (last.rgba == q.rgba && last.x1 == q.x0) {
+                    last.x1 = static_cast<int16_t>(q.x1);
+                    continue;
+                }
+                if (last.rgba == q.rgba && q.x1 == last.x0) {
+                    last.x0 = static_cast<int16_t>(q.x0);
+                    continue;
+                }
+            }
+            out.spans.push_back({static_cast<int16_t>(q.x0), static_cast<int16_t>(q.x1), q.rgba});
+        }
+    }
+    out.rowStart[static_cast<size_t>(rows)] = static_cast<uint32_t>(out.spans.size());
+    // The scratch of an unusually large mesh is not kept for the life of the program.
+    constexpr size_t kKeep = 1 << 14;
+    if (raw.capacity() > kKeep) {
+        col = {};
+        sorted = {};
+        at = {};
+    }
+}
+
+const RasterMesh* SpanCache::Get(const SDL_Vertex* rel, size_t nv, const int* idx, size_t ni) {
     // The key: every vertex's position and colour, and the triangles.
     keyScratch_.resize(nv * 3);
     uint64_t h = 1469598103934665603ull;
@@ -153,7 +214,7 @@ const RasterMesh& SpanCache::Get(const SDL_Vertex* rel, size_t nv, const int* id
             std::memcmp(e.idx.data(), idx, ni * sizeof(int)) == 0) {
             ++hits_;
             lru_.splice(lru_.begin(), lru_, e.lru);
-            return e.mesh;
+            return &e.mesh;
         }
         // Another mesh with the same hash: this one takes its place.
         bytes_ -= e.bytes;
@@ -161,13 +222,15 @@ const RasterMesh& SpanCache::Get(const SDL_Vertex* rel, size_t nv, const int* id
         map_.erase(it);
     }
     ++misses_;
-    RasterMesh mesh;
-    RasteriseSpans(rel, idx, ni, -(1 << 30), 1 << 30, mesh);
-    size_t bytes = mesh.spans.size() * sizeof(Span) + mesh.runs.size() * sizeof(SpanRun) + (mesh.slow.size() + ni) * sizeof(int) + keyScratch_.size() * sizeof(uint32_t) + 96;
-    if (bytes > budget_ / 4) {  // too large to be worth keeping: drawn once from scratch
-        uncached_ = std::move(mesh);
-        return uncached_;
+    uint64_t& seen = seen_[h % kSeenSlots];
+    if (seen != h) {
+        seen = h;
+        return nullptr;
     }
+    RasterMesh mesh;
+    RasteriseSpans(rel, idx, ni, -(1 << 30), 1 << 30, -32767, 32767, mesh);
+    size_t bytes = mesh.spans.size() * sizeof(Span) + mesh.rowStart.size() * sizeof(uint32_t) + (mesh.slow.size() + ni) * sizeof(int) + keyScratch_.size() * sizeof(uint32_t) + 96;
+    if (bytes > budget_ / 4) return nullptr;  // too large to be worth keeping
     while (bytes_ + bytes > budget_ && !lru_.empty()) {
         auto old = map_.find(lru_.back());
         bytes_ -= old->second.bytes;
@@ -180,18 +243,18 @@ const RasterMesh& SpanCache::Get(const SDL_Vertex* rel, size_t nv, const int* id
     e.idx.assign(idx, idx + ni);
     e.mesh = std::move(mesh);
     e.mesh.spans.shrink_to_fit();
-    e.mesh.runs.shrink_to_fit();
+    e.mesh.rowStart.shrink_to_fit();
     e.lru = lru_.begin();
     e.bytes = bytes;
     bytes_ += bytes;
-    return e.mesh;
+    return &e.mesh;
 }
 
 void SpanCache::Clear() {
     map_.clear();
     lru_.clear();
     bytes_ = 0;
-    uncached_ = {};
+    std::fill(seen_.begin(), seen_.end(), 0);
 }
 
 }  // namespace engine::backends

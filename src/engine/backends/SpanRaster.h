@@ -14,25 +14,25 @@ struct SDL_Vertex;
 
 namespace engine::backends {
 
-// One row of one triangle: pixels x0 <= x < x1 (none when x1 <= x0), one colour (r, g, b,
-// a from the lowest byte up).
+// Part of a row: pixels x0 <= x < x1, one colour (r, g, b, a from the lowest byte up).
 struct Span {
-    int32_t x0 = 0, x1 = 0;
+    int16_t x0 = 0, x1 = 0;
     uint32_t rgba = 0;
 };
 
-// The spans of one triangle, a row each from row y0 on: a clip finds its rows directly.
-struct SpanRun {
-    int32_t y0 = 0;
-    uint32_t first = 0, count = 0;  // into RasterMesh::spans
-};
-
+// A mesh's spans row by row from row y0 on, in drawing order within each row (rows are
+// independent, so this is the picture of drawing the triangles one after another). Spans
+// of one colour that meet are one span: a fan of triangles (a convex polygon) is one span
+// a row, and a clip finds its rows directly.
 struct RasterMesh {
-    std::vector<SpanRun> runs;  // in drawing order
+    int32_t y0 = 0;
+    std::vector<uint32_t> rowStart;  // one more than the rows, into spans; empty: no rows
     std::vector<Span> spans;
-    std::vector<int> slow;      // indices of triangles whose colour changes along a row
+    std::vector<int> slow;  // indices of triangles whose colour changes along a row
+    int rows() const { return rowStart.empty() ? 0 : static_cast<int>(rowStart.size()) - 1; }
     void clear() {
-        runs.clear();
+        y0 = 0;
+        rowStart.clear();
         spans.clear();
         slow.clear();
     }
@@ -40,15 +40,24 @@ struct RasterMesh {
 
 // Pixel centres decide coverage, half-open on the right and bottom, so triangles sharing an
 // edge never overlap; a triangle's colour is sampled once per row (vertical gradients) or
-// once for all (plain colour). Only rows rowLo <= y < rowHi are produced. Appends to out.
-void RasteriseSpans(const SDL_Vertex* v, const int* idx, size_t ni, int rowLo, int rowHi, RasterMesh& out);
+// once for all (plain colour). Only rows rowLo <= y < rowHi are produced, and columns are
+// clamped to colLo..colHi (within what a Span holds).
+// Each span of each triangle in turn, as it is found; triangles whose colour changes along
+// a row are added to slow instead.
+using SpanSink = void (*)(void* ctx, int y, int x0, int x1, uint32_t rgba);
+void ForEachSpan(const SDL_Vertex* v, const int* idx, size_t ni, int rowLo, int rowHi, int colLo, int colHi,
+                 std::vector<int>& slow, SpanSink sink, void* ctx);
+// The same kept row by row (replaces what out held).
+void RasteriseSpans(const SDL_Vertex* v, const int* idx, size_t ni, int rowLo, int rowHi, int colLo, int colHi,
+                    RasterMesh& out);
 
 class SpanCache {
 public:
     explicit SpanCache(size_t budgetBytes) : budget_(budgetBytes) {}
-    // The spans of a mesh whose vertices are relative to its origin (texture coordinates are
-    // ignored), from the cache or rasterised now; valid until the next call.
-    const RasterMesh& Get(const SDL_Vertex* rel, size_t nv, const int* idx, size_t ni);
+    // The kept spans of a mesh whose vertices are relative to its origin (texture coordinates
+    // are ignored), rasterised now if need be; valid until the next call. Null for a mesh
+    // seen for the first time, or too large to keep: the caller draws it as it goes.
+    const RasterMesh* Get(const SDL_Vertex* rel, size_t nv, const int* idx, size_t ni);
     void Clear();
     size_t bytes() const { return bytes_; }
     size_t entries() const { return map_.size(); }
@@ -69,7 +78,10 @@ private:
     std::unordered_map<uint64_t, Entry> map_;
     std::list<uint64_t> lru_;  // most recent first
     std::vector<uint32_t> keyScratch_;
-    RasterMesh uncached_;
+    // Hashes of meshes drawn once: a mesh is kept the second time it comes, so that what
+    // animates (a new mesh every frame) does not crowd out what is drawn again and again.
+    static constexpr size_t kSeenSlots = 1024;
+    std::vector<uint64_t> seen_ = std::vector<uint64_t>(kSeenSlots, 0);
 };
 
 }  // namespace engine::backends

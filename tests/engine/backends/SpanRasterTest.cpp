@@ -70,9 +70,11 @@ TEST(BackendsSpanRaster, KeptSpansAndGroupPicturesGiveThePixelsOfDrawingAfresh) 
             Shape(r, at);
             if (group) r.EndGroup();
         };
-        // Drawn at the first place, then at the second from what was kept.
+        // Drawn at the first place (a mesh is kept when it comes a second time), then at
+        // the second from what was kept.
         auto warm = Canvas();
         ASSERT_TRUE(warm);
+        draw(*warm, first);
         draw(*warm, first);
         uint64_t hitsBefore = warm->spanCache().hits() + warm->groupHits();
         draw(*warm, moved);
@@ -88,7 +90,7 @@ TEST(BackendsSpanRaster, KeptSpansAndGroupPicturesGiveThePixelsOfDrawingAfresh) 
         // The first copy and the moved one are the same picture, whole pixels apart.
         EXPECT_EQ(Block(w, 10, kSize - 1 - 12 - 24 + 0, 32, 26), Block(w, 10 + 41, kSize - 1 - 12 - 24 - 37, 32, 26));
         if (group) {
-            EXPECT_EQ(warm->groupHits(), 1u);
+            EXPECT_EQ(warm->groupHits(), 2u);
             EXPECT_EQ(warm->groupMisses(), 1u);
         }
     }
