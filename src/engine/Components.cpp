@@ -336,9 +336,27 @@ Vec2 GridLayoutGroup::CellPosition(int index, int count, int cols, Vec2 size) co
 
 void GridLayoutGroup::MirrorX() { rightToLeft = !rightToLeft; }
 
+bool GridLayoutGroup::SameAsLaidOut() const {
+    const Laid& l = laid_;
+    if (!laidValid_ || l.padding.left != padding.left || l.padding.right != padding.right || l.padding.top != padding.top ||
+        l.padding.bottom != padding.bottom || !(l.cellSize == cellSize) || !(l.spacing == spacing) || l.constraint != constraint ||
+        l.constraintCount != constraintCount || l.childAlignment != childAlignment || l.rightToLeft != rightToLeft ||
+        !(l.size == node()->RectSize()))
+        return false;
+    size_t i = 0;
+    for (auto& c : node()->children()) {
+        if (!c->activeSelf()) continue;
+        if (i >= laidKids_.size() || laidKids_[i].first != c.get() || laidKids_[i].second != c->changeStamp()) return false;
+        ++i;
+    }
+    return i == laidKids_.size();
+}
+
 void GridLayoutGroup::Apply() {
     if (!node()) return;
-    // Runs every frame: the grid's size and columns are found once, and nothing is allocated.
+    // Runs every frame: nothing is done while nothing changed since the last time, and the
+    // grid's size and columns are found once.
+    if (SameAsLaidOut()) return;
     int n = 0;
     for (auto& c : node()->children()) n += c->activeSelf() ? 1 : 0;
     if (n == 0) return;
@@ -354,6 +372,11 @@ void GridLayoutGroup::Apply() {
         Vec2 pv = k->pivot();
         k->SetAnchoredPosition({p.x + cellSize.x * pv.x, -(p.y + cellSize.y * (1 - pv.y))});
     }
+    laidKids_.clear();
+    for (auto& c : node()->children())
+        if (c->activeSelf()) laidKids_.emplace_back(c.get(), c->changeStamp());
+    laid_ = {padding, cellSize, spacing, size, constraint, constraintCount, childAlignment, rightToLeft};
+    laidValid_ = true;
 }
 
 // ---- Animator ----

@@ -227,6 +227,20 @@ public:
 
 private:
     Vec2 CellPosition(int index, int count, int cols, Vec2 size) const;
+    bool SameAsLaidOut() const;
+    // What the last Apply left: the children it placed (each with its change stamp after),
+    // the grid's size and settings. While all of it holds, Apply has nothing to do.
+    struct Laid {
+        Padding padding;
+        Vec2 cellSize, spacing, size;
+        Constraint constraint;
+        int constraintCount;
+        TextAnchor childAlignment;
+        bool rightToLeft;
+    };
+    std::vector<std::pair<const Node*, uint32_t>> laidKids_;
+    Laid laid_{};
+    bool laidValid_ = false;
 };
 
 // Named states played by time, bool parameters that switch between them.

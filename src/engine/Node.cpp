@@ -11,7 +11,11 @@
 
 namespace engine {
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+namespace {
+uint32_t g_changeStamp = 0;
+}
+
+Node::Node(std::string name) : name_(std::move(name)), changeStamp_(++g_changeStamp) {}
 
 Node::~Node() {
     // Children first, then components; no hooks run here (the engine ran them when it destroyed).
@@ -27,6 +31,7 @@ bool Node::activeInHierarchy() const {
 
 void Node::MarkDrawDirty(uint8_t what) {
     drawFlags_ |= what;
+    changeStamp_ = ++g_changeStamp;
     for (Node* p = parent_; p && !(p->drawFlags_ & kDrawChildren); p = p->parent_) p->drawFlags_ |= kDrawChildren;
     Redraw::NoteChange();
 }

@@ -152,6 +152,9 @@ public:
     // does not say it.
     static constexpr uint8_t kDrawSelf = 1, kDrawSubtree = 2, kDrawChildren = 4, kDrawMoved = 8;
     void MarkDrawDirty(uint8_t what);
+    // Changes with every change marked on this node (never the same for two nodes): lets a
+    // layout that runs every frame see that nothing it placed was touched since.
+    uint32_t changeStamp() const { return changeStamp_; }
 
     // Deep copy: children and components; the copy is detached and has not woken up.
     std::unique_ptr<Node> Clone() const;
@@ -186,6 +189,7 @@ private:
     Vec2 anchoredPos_{0, 0}, sizeDelta_{100, 100};
     float pressScale_ = 1;
     uint8_t drawFlags_ = kDrawSelf | kDrawSubtree;
+    uint32_t changeStamp_;
     std::unique_ptr<detail::DrawCache> drawCache_;  // what this node drew last (Redraw.cpp)
 };
 

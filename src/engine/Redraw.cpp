@@ -238,19 +238,31 @@ Affine LocalWithPress(const Node* n) {
     return local;
 }
 
-// Pre-order position: the chain of sibling indices from the root (roots by drawing order).
-std::vector<int> OrderKey(const Node* n, const std::vector<Node*>& roots) {
-    std::vector<int> key;
-    for (; n; n = n->parent()) {
-        if (n->parent()) {
-            key.push_back(n->GetSiblingIndex());
-        } else {
-            auto it = std::find(roots.begin(), roots.end(), n);
-            key.push_back(it == roots.end() ? 1 << 30 : static_cast<int>(it - roots.begin()));
+int Depth(const Node* n) {
+    int d = 0;
+    for (; n->parent(); n = n->parent()) ++d;
+    return d;
+}
+
+// Whether a comes before b in drawing order (pre-order, roots in their drawing order): from
+// the two chains of ancestors, without building either.
+bool DrawnBefore(const Node* a, const Node* b, const std::vector<Node*>& roots) {
+    if (a == b) return false;
+    int da = Depth(a), db = Depth(b);
+    bool aDeeper = da > db;
+    for (; da > db; --da) a = a->parent();
+    for (; db > da; --db) b = b->parent();
+    if (a == b) return !aDeeper;  // one holds the other: the holder draws first
+    while (a->parent() != b->parent()) a = a->parent(), b = b->parent();
+    if (const Node* p = a->parent()) {
+        for (auto& ch : p->children()) {
+            if (ch.get() == a) return true;
+            if (ch.get() == b) return false;
         }
+        return false;
     }
-    std::reverse(key.begin(), key.end());
-    return key;
+    auto ia = std::find(roots.begin(), roots.end(), a), ib = std::find(roots.begin(), roots.end(), b);
+    return ia < ib;
 }
 
 // Whether the trees in both lists come in the same order (those in only one are left out).
@@ -333,7 +345,7 @@ void Redraw::Redrawn(Node* n, detail::DrawCache& c, const Rect& now) {
     // Remember what keeps changing (not what just appeared): it decides what the layer holds.
     if (c.drawn) {
         auto it = std::find_if(recent_.begin(), recent_.end(), [n](const Recent& r) { return r.node.get() == n; });
-        if (it == recent_.end()) recent_.push_back({WeakRef<Node>(n), eng_.frameCount(), 1, {}, 0});
+        if (it == recent_.end()) recent_.push_back({WeakRef<Node>(n), eng_.frameCount(), 1});
         else if (it->lastFrame != eng_.frameCount()) it->lastFrame = eng_.frameCount(), ++it->frames;
     }
 }
@@ -543,14 +555,9 @@ Node* Redraw::ChooseSplit() {
                                  }),
                   recent_.end());
     Node* best = nullptr;
-    const std::vector<int>* bestKey = nullptr;
     for (auto& r : recent_) {
         if (r.frames < kMovingFrames) continue;
-        if (r.order.empty() || frame - r.orderFrame >= kRecentFrames) {
-            r.order = OrderKey(r.node.get(), roots_);
-            r.orderFrame = frame;
-        }
-        if (!best || r.order < *bestKey) best = r.node.get(), bestKey = &r.order;
+        if (!best || DrawnBefore(r.node.get(), best, roots_)) best = r.node.get();
     }
     return best;
 }

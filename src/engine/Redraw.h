@@ -107,10 +107,6 @@ private:
         WeakRef<Node> node;
         uint64_t lastFrame = 0;
         int frames = 0;
-        // Its place in drawing order, worked out now and then: a stale one can only pick a
-        // split later in the order than need be, which costs a layer repaint, not a picture.
-        std::vector<int> order;
-        uint64_t orderFrame = 0;
     };
     std::vector<Recent> recent_;  // nodes that drew something new lately
     std::vector<Node*> roots_, rootsScratch_;

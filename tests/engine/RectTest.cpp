@@ -154,4 +154,18 @@ TEST_F(RectFixture, GridLayoutPlacesActiveChildrenWithFixedColumns) {
     float used = 3 * 100 + 2 * 10;
     ExpectNear(active[0]->localPosition().xy(), {-250 + (500 - used) / 2 + 50, 200 - 40});
     EXPECT_EQ(grid->Columns(2), 2);  // fewer children than columns
+    // Laid out again after anything it placed changed: a child moved or resized away goes
+    // back to its cell, one shown takes its place, a new size of the grid moves them all.
+    Vec2 home = active[1]->localPosition().xy();
+    active[1]->SetAnchoredPosition({300, 300});
+    active[2]->SetSizeDelta({5, 5});
+    eng.Step(0.016f);
+    ExpectNear(active[1]->localPosition().xy(), home);
+    EXPECT_EQ(active[2]->RectSize(), (Vec2{100, 80}));
+    kids[1]->SetActive(true);
+    eng.Step(0.016f);
+    ExpectNear(kids[1]->localPosition().xy(), home);
+    g->SetSizeDelta({700, 400});
+    eng.Step(0.016f);
+    ExpectNear(kids[0]->localPosition().xy(), {-350 + (700 - used) / 2 + 50, 200 - 40});
 }
