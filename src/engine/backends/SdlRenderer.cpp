@@ -334,6 +334,8 @@ void SdlRenderer::ReleaseLayer() {
     stagedRects_.clear();
     layerW_ = layerH_ = 0;
     ++layerSerial_;
+    // Nothing moves any more: the pictures of what moved go too.
+    if (group_) group_->pictures.clear();
 }
 
 void SdlRenderer::EnsureLayer() {
@@ -557,8 +559,10 @@ void SdlRenderer::EndGroup() {
         }
         ++groupMisses_;
         if (x1 <= x0 || y1 <= y0) return;  // covers no pixel centre
-        if (static_cast<int64_t>(x1 - x0) * (y1 - y0) > static_cast<int64_t>(outW_) * outH_) {
-            FillGroupDirect();  // larger than the screen: not worth a picture
+        if (static_cast<int64_t>(x1 - x0) * (y1 - y0) * 2 > static_cast<int64_t>(outW_) * outH_) {
+            // Half the screen or more (a fading cover, not a piece): a picture would cost more
+            // to make and lay down than drawing it, and its memory.
+            FillGroupDirect();
             return;
         }
         if (g.pictures.size() >= Group::kPictures) g.pictures.pop_back();
