@@ -448,11 +448,8 @@ void Redraw::Replay(Node* n, Range range, const Rect* clip, bool& passed) {
         IRenderer& r = *eng_.renderer();
         // Named by its meshes in its own frame: the same name and place within a pixel, and
         // the backend lays down what it kept without being handed a vertex.
-        uint64_t signature = kSeed;
-        bool any = false;
-        Vec2 at, t0;
-        SignGroup(n, signature, any, at, t0);
-        if (!any) signature = 0;
+        Vec2 at;
+        uint64_t signature = SignGroup(n, at);
         if (signature && r.DrawKeptGroup(signature, at)) return;
         r.BeginGroup(signature);
         ReplayGroup(n);
@@ -478,43 +475,55 @@ void Redraw::Replay(Node* n, Range range, const Rect* clip, bool& passed) {
     }
 }
 
-// A group's signature: each mesh as drawn but for its translation, and its translation
-// from the first mesh's; `at` is where the first mesh's first vertex is.
-void Redraw::SignGroup(const Node* n, uint64_t& h, bool& any, Vec2& at, Vec2& t0) const {
-    if (!n->activeSelf()) return;
+// Each shown, drawn node of a subtree in drawing order, while f(cache) says go on; false
+// when it was told to stop.
+template <class F>
+bool Redraw::VisitDrawn(const Node* n, F&& f) {
+    if (!n->activeSelf()) return true;
     const detail::DrawCache* c = n->drawCache_.get();
-    if (!c || !c->drawn) return;
-    for (auto& it : c->items) {
-        if (it.text || it.v.empty() || it.lin.size() != it.v.size()) continue;
-        Vec2 t{it.v[0].pos.x - it.lin[0].x, it.v[0].pos.y - it.lin[0].y};
-        if (!any) {
-            any = true;
-            at = it.v[0].pos;
-            t0 = t;
+    if (!c || !c->drawn) return true;
+    if (!f(*c)) return false;
+    for (auto& ch : n->children_)
+        if (!VisitDrawn(ch.get(), f)) return false;
+    return true;
+}
+
+// A group's signature: each mesh as drawn but for its translation, and its translation
+// from the first mesh's; 0 when it draws no mesh. `at` is where the first mesh's first
+// vertex is.
+uint64_t Redraw::SignGroup(const Node* n, Vec2& at) {
+    uint64_t h = kSeed;
+    bool any = false;
+    Vec2 t0;
+    VisitDrawn(n, [&](const detail::DrawCache& c) {
+        for (auto& it : c.items) {
+            if (it.text || it.v.empty() || it.lin.size() != it.v.size()) continue;
+            Vec2 t{it.v[0].pos.x - it.lin[0].x, it.v[0].pos.y - it.lin[0].y};
+            if (!any) {
+                any = true;
+                at = it.v[0].pos;
+                t0 = t;
+            }
+            h = Mix(h, it.localHash, Bits(t.x - t0.x), Bits(t.y - t0.y));
         }
-        h = Mix(h, it.localHash, Bits(t.x - t0.x), Bits(t.y - t0.y));
-    }
-    for (auto& ch : n->children_) SignGroup(ch.get(), h, any, at, t0);
+        return true;
+    });
+    return any ? h : 0;
 }
 
 void Redraw::ReplayGroup(Node* n) {
-    if (!n->activeSelf()) return;
-    const detail::DrawCache* c = n->drawCache_.get();
-    if (!c || !c->drawn) return;
     IRenderer& r = *eng_.renderer();
-    for (auto& it : c->items) ReplayItem(r, it);
-    for (auto& ch : n->children_) ReplayGroup(ch.get());
+    VisitDrawn(n, [&r](const detail::DrawCache& c) {
+        for (auto& it : c.items) ReplayItem(r, it);
+        return true;
+    });
 }
 
 // A subtree can go as a group when it draws only meshes (texts are drawn apart).
 bool Redraw::OnlyMeshes(const Node* n) {
-    if (!n->activeSelf()) return true;
-    const detail::DrawCache* c = n->drawCache_.get();
-    if (!c || !c->drawn) return true;
-    for (auto& it : c->items)
-        if (it.text) return false;
-    for (auto& ch : n->children()) if (!OnlyMeshes(ch.get())) return false;
-    return true;
+    return VisitDrawn(n, [](const detail::DrawCache& c) {
+        return std::none_of(c.items.begin(), c.items.end(), [](const detail::DrawItem& it) { return it.text; });
+    });
 }
 
 // The subtree drawn as one group: the split's own, or that of the highest ancestor that

@@ -86,8 +86,10 @@ private:
     void AddDamage(const Rect& r, bool above);
     void Replay(Node* n, Range range, const Rect* clip, bool& passed);
     void ReplayRoots(Range range, const Rect* clip);
+    template <class F>
+    static bool VisitDrawn(const Node* n, F&& f);
     void ReplayGroup(Node* n);
-    void SignGroup(const Node* n, uint64_t& h, bool& any, Vec2& at, Vec2& t0) const;
+    static uint64_t SignGroup(const Node* n, Vec2& at);
     static bool OnlyMeshes(const Node* n);
     Node* ChooseGroup(Node* split) const;
     void ResetSubtree(Node* n);

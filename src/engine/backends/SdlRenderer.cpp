@@ -85,6 +85,21 @@ static float SnapToSubpixel(float v) {
 }
 static Vec2 SnapToSubpixel(Vec2 p) { return {SnapToSubpixel(p.x), SnapToSubpixel(p.y)}; }
 
+// The whole pixel a mesh or a group is rasterised from (the floor of its first vertex), when
+// it lies where a pixel's coordinates are exact in a float; false (and 0, 0) otherwise.
+static bool WholePixelOrigin(SDL_FPoint p, int& ox, int& oy) {
+    const float fx = std::floor(p.x), fy = std::floor(p.y);
+    const bool near = std::fabs(fx) < 16384 && std::fabs(fy) < 16384;
+    ox = near ? static_cast<int>(fx) : 0;
+    oy = near ? static_cast<int>(fy) : 0;
+    return near;
+}
+
+// A span's colour (r, g, b, a from the lowest byte up) as the bytes SDL takes.
+static void ColourBytes(uint32_t rgba, Uint8 col[4]) {
+    for (int ch = 0; ch < 4; ++ch) col[ch] = static_cast<Uint8>(rgba >> (8 * ch));
+}
+
 // A group being collected (its meshes' vertices and triangles in output pixels), and the
 // pictures of the groups drawn lately. A picture holds the group drawn over transparency,
 // relative to a whole-pixel origin (the floor of its first vertex), as rows of segments:
@@ -497,12 +512,12 @@ void SdlRenderer::EndGroup() {
     Group& g = *group_;
     SDL_Surface* screen = DirectSurface();
     if (g.meshes.empty()) return;
-    const float fx = std::floor(g.verts[0].position.x), fy = std::floor(g.verts[0].position.y);
-    if (!screen || !(std::fabs(fx) < 16384 && std::fabs(fy) < 16384)) {
+    int ox = 0, oy = 0;
+    if (!screen || !WholePixelOrigin(g.verts[0].position, ox, oy)) {
         FillGroupDirect();
         return;
     }
-    const int ox = static_cast<int>(fx), oy = static_cast<int>(fy);
+    const float fx = static_cast<float>(ox), fy = static_cast<float>(oy);
     // The key: every vertex relative to the origin, the triangles and where each mesh starts.
     // Checked against the latest picture as it is worked out (a held piece comes again
     // unchanged nearly every frame); written out whole only when that one differs.
@@ -550,12 +565,10 @@ void SdlRenderer::EndGroup() {
                 FillGroupDirect();
                 return;
             }
-            const RasterMesh& rm = meshes[k];
-            for (int r = 0; r < rm.rows(); ++r)
-                for (uint32_t q = rm.rowStart[static_cast<size_t>(r)]; q < rm.rowStart[static_cast<size_t>(r) + 1]; ++q) {
-                    x0 = std::min(x0, static_cast<int>(rm.spans[q].x0)), x1 = std::max(x1, static_cast<int>(rm.spans[q].x1));
-                    y0 = std::min(y0, rm.y0 + r), y1 = std::max(y1, rm.y0 + r + 1);
-                }
+            meshes[k].ForEach([&](int y, const Span& sp) {
+                x0 = std::min(x0, static_cast<int>(sp.x0)), x1 = std::max(x1, static_cast<int>(sp.x1));
+                y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+            });
         }
         ++groupMisses_;
         if (x1 <= x0 || y1 <= y0) return;  // covers no pixel centre
@@ -585,14 +598,12 @@ void SdlRenderer::EndGroup() {
             return;
         }
         for (auto& mesh : meshes)
-            for (int r = 0; r < mesh.rows(); ++r)
-                for (uint32_t q = mesh.rowStart[static_cast<size_t>(r)]; q < mesh.rowStart[static_cast<size_t>(r) + 1]; ++q) {
-                    const Span& sp = mesh.spans[q];
-                    const Uint8 col[4] = {static_cast<Uint8>(sp.rgba), static_cast<Uint8>(sp.rgba >> 8),
-                                          static_cast<Uint8>(sp.rgba >> 16), static_cast<Uint8>(sp.rgba >> 24)};
-                    SpanInk::Of(argb, col).Fill(p.px.data() + static_cast<size_t>(mesh.y0 + r - y0) * static_cast<size_t>(p.w) + (sp.x0 - x0),
-                                                sp.x1 - sp.x0);
-                }
+            mesh.ForEach([&](int y, const Span& sp) {
+                Uint8 col[4];
+                ColourBytes(sp.rgba, col);
+                SpanInk::Of(argb, col).Fill(p.px.data() + static_cast<size_t>(y - y0) * static_cast<size_t>(p.w) + (sp.x0 - x0),
+                                            sp.x1 - sp.x0);
+            });
         SDL_FreeFormat(argb);
         // Rows of segments; an opaque pixel takes the screen's format (no alpha byte on an
         // XRGB screen, as a span writes it).
@@ -623,8 +634,9 @@ bool SdlRenderer::DrawKeptGroup(uint64_t signature, Vec2 at) {
     SDL_Surface* screen = DirectSurface();
     if (!signature || !group_ || grouping_ || !screen) return false;
     const Vec2 p = SnapToSubpixel(lb_.ToPixels(at));
-    const float fx = std::floor(p.x), fy = std::floor(p.y);
-    if (!(std::fabs(fx) < 16384 && std::fabs(fy) < 16384)) return false;
+    int ox = 0, oy = 0;
+    if (!WholePixelOrigin({p.x, p.y}, ox, oy)) return false;
+    const float fx = static_cast<float>(ox), fy = static_cast<float>(oy);
     const bool alphaScreen = screen->format->Amask != 0;
     // The same group at the same place within a pixel (a whole-pixel move, give or take
     // rounding): its picture stands for it; anything else draws the group again.
@@ -637,7 +649,7 @@ bool SdlRenderer::DrawKeptGroup(uint64_t signature, Vec2 at) {
     if (pic == g.pictures.end()) return false;
     ++groupHits_;
     g.pictures.splice(g.pictures.begin(), g.pictures, pic);
-    LayDown(g.pictures.front(), static_cast<int>(fx), static_cast<int>(fy), screen);
+    LayDown(g.pictures.front(), ox, oy, screen);
     return true;
 }
 
@@ -747,9 +759,8 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
     // than the pixels of a short one. What SDL has queued is drawn first, to keep the order.
     SDL_Surface* direct = DirectSurface();
     if (direct) SDL_RenderFlush(renderer_);
-    const float fx = std::floor(sv[0].position.x), fy = std::floor(sv[0].position.y);
-    const bool near = std::fabs(fx) < 16384 && std::fabs(fy) < 16384;
-    const int ox = near ? static_cast<int>(fx) : 0, oy = near ? static_cast<int>(fy) : 0;
+    int ox = 0, oy = 0;
+    const bool near = WholePixelOrigin(sv[0].position, ox, oy);
     static std::vector<SDL_Vertex> rel;
     rel.resize(sv.size());
     float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
@@ -786,8 +797,8 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
             const int a = std::max(x0 + ox, r.clip_.x), b = std::min(x1 + ox, clipX1);
             if (b <= a || y < r.clip_.y || y >= clipY1) return;
             if (!haveInk || rgba != inkOf) {
-                const Uint8 col[4] = {static_cast<Uint8>(rgba), static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba >> 16),
-                                      static_cast<Uint8>(rgba >> 24)};
+                Uint8 col[4];
+                ColourBytes(rgba, col);
                 if (direct) {
                     ink = SpanInk::Of(direct->format, col);
                 } else {
@@ -816,8 +827,8 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
     const float limit = static_cast<float>(std::min(4 * std::max({outW_, outH_, 1024}), 30000));
     const RasterMesh* mesh =
         near && x1 - x0 < limit && y1 - y0 < limit ? spanCache_.Get(rel.data(), rel.size(), idxScratch_.data(), idxScratch_.size()) : nullptr;
-    const std::vector<int>* slow = &slowScratch_;
     if (mesh) {
+        // Only the clip's rows are looked at.
         const int ry0 = mesh->y0 + oy;
         const int from = std::max(ry0, clip_.y), to = std::min(ry0 + mesh->rows(), clipY1);
         for (int y = from; y < to; ++y) {
@@ -834,8 +845,9 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
     }
     paint.Flush();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (!slow->empty())
-        SDL_RenderGeometry(renderer_, nullptr, sv.data(), static_cast<int>(sv.size()), slow->data(), static_cast<int>(slow->size()));
+    if (!slowScratch_.empty())
+        SDL_RenderGeometry(renderer_, nullptr, sv.data(), static_cast<int>(sv.size()), slowScratch_.data(),
+                           static_cast<int>(slowScratch_.size()));
 }
 
 bool SdlRenderer::ReadPixel(int x, int y, uint8_t rgba[4]) {

@@ -118,53 +118,30 @@ void ForEachSpan(const SDL_Vertex* sv, const int* idx, size_t ni, int rowLo, int
 
 void RasteriseSpans(const SDL_Vertex* sv, const int* idx, size_t ni, int rowLo, int rowHi, int colLo, int colHi,
                     RasterMesh& out) {
-    if (out.spans.capacity() > (1u << 16)) out = RasterMesh{};  // a scratch mesh keeps no large buffer
     out.clear();
     struct Raw {
         int32_t y, x0, x1;
         uint32_t rgba;
     };
-    struct Collect {
-        std::vector<Raw> raw;
-        int yMin = 1 << 30, yMax = -(1 << 30);
-    };
-    static thread_local Collect col;
-    col.raw.clear();
-    col.yMin = 1 << 30;
-    col.yMax = -(1 << 30);
+    static thread_local std::vector<Raw> raw;
+    raw.clear();
     ForEachSpan(sv, idx, ni, rowLo, rowHi, colLo, colHi, out.slow,
-                [](void* c, int y, int x0, int x1, uint32_t rgba) {
-                    auto& k = *static_cast<Collect*>(c);
-                    k.raw.push_back({y, x0, x1, rgba});
-                    k.yMin = std::min(k.yMin, y);
-                    k.yMax = std::max(k.yMax, y);
-                },
-                &col);
-    auto& raw = col.raw;
-    const int yMin = col.yMin, yMax = col.yMax;
+                [](void* r, int y, int x0, int x1, uint32_t rgba) { static_cast<std::vector<Raw>*>(r)->push_back({y, x0, x1, rgba}); },
+                &raw);
     if (raw.empty()) return;
-    // Row by row, each row's spans in the order drawn (a counting sort keeps it), and spans of
+    // Row by row, each row's spans in the order drawn (a stable sort keeps it), and spans of
     // one colour that meet the one before them merged into it.
-    const int rows = yMax - yMin + 1;
-    static thread_local std::vector<uint32_t> at;
-    at.assign(static_cast<size_t>(rows) + 1, 0);
-    for (const Raw& q : raw) ++at[static_cast<size_t>(q.y - yMin) + 1];
-    for (int r = 0; r < rows; ++r) at[static_cast<size_t>(r) + 1] += at[static_cast<size_t>(r)];
-    static thread_local std::vector<Raw> sorted;
-    sorted.resize(raw.size());
-    {
-        static thread_local std::vector<uint32_t> next;
-        next.assign(at.begin(), at.end() - 1);
-        for (const Raw& q : raw) sorted[next[static_cast<size_t>(q.y - yMin)]++] = q;
-    }
-    out.y0 = yMin;
+    std::stable_sort(raw.begin(), raw.end(), [](const Raw& a, const Raw& b) { return a.y < b.y; });
+    out.y0 = raw.front().y;
+    const int rows = raw.back().y - out.y0 + 1;
     out.rowStart.resize(static_cast<size_t>(rows) + 1);
     out.spans.reserve(raw.size());
+    size_t k = 0;
     for (int r = 0; r < rows; ++r) {
-        out.rowStart[static_cast<size_t>(r)] = static_cast<uint32_t>(out.spans.size());
         const size_t rowFirst = out.spans.size();
-        for (uint32_t k = at[static_cast<size_t>(r)]; k < at[static_cast<size_t>(r) + 1]; ++k) {
-            const Raw& q = sorted[k];
+        out.rowStart[static_cast<size_t>(r)] = static_cast<uint32_t>(rowFirst);
+        for (; k < raw.size() && raw[k].y == out.y0 + r; ++k) {
+            const Raw& q = raw[k];
             if (out.spans.size() > rowFirst) {
                 Span& last = out.spans.back();
                 if (last.rgba == q.rgba && last.x1 == q.x0) {
@@ -181,12 +158,7 @@ void RasteriseSpans(const SDL_Vertex* sv, const int* idx, size_t ni, int rowLo, 
     }
     out.rowStart[static_cast<size_t>(rows)] = static_cast<uint32_t>(out.spans.size());
     // The scratch of an unusually large mesh is not kept for the life of the program.
-    constexpr size_t kKeep = 1 << 14;
-    if (raw.capacity() > kKeep) {
-        col = {};
-        sorted = {};
-        at = {};
-    }
+    if (raw.capacity() > (1u << 14)) raw = {};
 }
 
 const RasterMesh* SpanCache::Get(const SDL_Vertex* rel, size_t nv, const int* idx, size_t ni) {

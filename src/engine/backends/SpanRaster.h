@@ -30,6 +30,12 @@ struct RasterMesh {
     std::vector<Span> spans;
     std::vector<int> slow;  // indices of triangles whose colour changes along a row
     int rows() const { return rowStart.empty() ? 0 : static_cast<int>(rowStart.size()) - 1; }
+    // f(y, span) for each span, row by row from row y0.
+    template <class F>
+    void ForEach(F&& f) const {
+        for (int r = 0; r < rows(); ++r)
+            for (uint32_t k = rowStart[static_cast<size_t>(r)]; k < rowStart[static_cast<size_t>(r) + 1]; ++k) f(y0 + r, spans[k]);
+    }
     void clear() {
         y0 = 0;
         rowStart.clear();
