@@ -177,6 +177,7 @@ void Arena::SetupLevel(const LevelData& levelData) {
 
     // Opening a level makes it the level in progress, even before a piece is moved.
     if (SaveProgress()) m_levelSaveData->SaveData();
+    platform::Log::Info("[Arena] level " + levelData.Id() + " is on the board with " + std::to_string(shapes.size()) + " pieces");
     // A save of a full board (the game ended between the last drop and the completion's clear)
     // completes now, the way the last drop would have.
     CheckLevelCompleted();
