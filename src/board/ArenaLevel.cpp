@@ -251,7 +251,14 @@ void Arena::BreakShapes() {
 }
 
 void Arena::ClearLevelSaveData() {
-    if (m_levelSaveData && SaveProgress()) m_levelSaveData->ClearSave();
+    if (!m_levelSaveData || !SaveProgress()) return;
+    // A replay starts the pieces again; the hints the player paid for stay with the level.
+    if (m_levelSaveData->hintsPlaced.empty()) {
+        m_levelSaveData->ClearSave();
+        return;
+    }
+    m_levelSaveData->placedCellPositions.clear();
+    m_levelSaveData->SaveData();
 }
 
 void Arena::ShowResult() {
