@@ -193,6 +193,7 @@ void Arena::SetupLevel(const LevelData& levelData) {
         // completion) completes now, the way the last drop would have, in that same write.
         Tovrel::DataBase::Batch batch(Global::Instance());
         if (SaveProgress()) m_levelSaveData->SaveData();
+        platform::Log::Info("[Arena] level " + levelData.Id() + " is on the board with " + std::to_string(shapes.size()) + " pieces");
         completed = RecordCompletion();
     }
     if (completed) ShowCompletion();
@@ -286,7 +287,14 @@ void Arena::BreakShapes() {
 }
 
 void Arena::ClearLevelSaveData() {
-    if (m_levelSaveData && SaveProgress()) m_levelSaveData->ClearSave();
+    if (!m_levelSaveData || !SaveProgress()) return;
+    // A replay starts the pieces again; the hints the player paid for stay with the level.
+    if (m_levelSaveData->hintsPlaced.empty()) {
+        m_levelSaveData->ClearSave();
+        return;
+    }
+    m_levelSaveData->placedCellPositions.clear();
+    m_levelSaveData->SaveData();
 }
 
 void Arena::ShowResult() {

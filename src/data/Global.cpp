@@ -225,6 +225,7 @@ void Global::CatchUpShownCoins() {
 void Global::SetCoin(int v) {
     // The balance is the truth at once, so a change made while an earlier one's coins are
     // still flying builds on it, and a kill during the effect loses nothing.
+    const int previous = m_coin;
     m_coin = v;
     SaveData();
     AnnounceCoins();
@@ -240,7 +241,7 @@ void Global::AnnounceCoins() {
         m_coinShown = v;
         onCoinShown.Invoke(v);
     };
-    CoinChange announced(v, land);
+    CoinChange announced(v, land, previous);
     CoinChanged().Invoke(announced);
     if (auto unclaimed = announced.TakeLanding()) unclaimed();
 }
