@@ -213,7 +213,8 @@ void Global::EarnCoin(int delta, const std::string& reward) {
     SaveData();
 }
 
-void Global::ShowCoins() { AnnounceCoins(); }
+// Coins earned earlier are a reward against the balance the labels show.
+void Global::ShowCoins() { AnnounceCoins(m_coinShown); }
 
 void Global::CatchUpShownCoins() {
     m_coinChangesShown = ++m_coinChanges;
@@ -228,10 +229,10 @@ void Global::SetCoin(int v) {
     const int previous = m_coin;
     m_coin = v;
     SaveData();
-    AnnounceCoins();
+    AnnounceCoins(previous);
 }
 
-void Global::AnnounceCoins() {
+void Global::AnnounceCoins(int previous) {
     const int v = m_coin;
     const int change = ++m_coinChanges;
     std::weak_ptr<int> life = m_life;

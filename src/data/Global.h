@@ -202,8 +202,9 @@ private:
     int m_coinShown = 0;
     int m_coinChanges = 0;
     int m_coinChangesShown = 0;
-    // Announces the balance as it stands now: the sound, the effect, the landing.
-    void AnnounceCoins();
+    // Announces the balance as it stands now, a change from `previous`: the sound, the
+    // effect, the landing.
+    void AnnounceCoins(int previous);
     // Lets a coin effect that outlives the store (a reset) finish without touching it.
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
