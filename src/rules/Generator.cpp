@@ -335,6 +335,7 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
     Check(o.blocks >= 0 && o.blocks < o.width * o.height, "blocks must leave playable cells");
     Check(o.attempts >= 1, "attempts must be at least 1");
     Check(o.pool >= 1 && o.pool <= 100, "pool must be 1 to 100");
+    Check(o.solveNodes >= 1, "the solver's steps per cut must be at least 1");
     Check(o.width * o.height >= o.minPieces * std::max(1, o.minSize), "the board is too small for the pieces");
 
     const GenGeometry shape = o.geometry;
@@ -345,7 +346,7 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
           "difficulty must be A-B with 0 <= A <= B");
     SolveOptions solve;
     solve.limit = o.unique ? 2 : 1000;
-    solve.maxNodes = 2'000'000;  // a cut that takes longer to check is not worth shipping
+    solve.maxNodes = o.solveNodes;  // a cut that takes longer to check is not worth shipping
     solve.distinct = true;
 
     std::vector<Candidate> found;
@@ -429,7 +430,8 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
             };
             part(noCut, "could not be cut into pieces of those sizes");
             part(repeated, "repeated a level");
-            part(budget, "needed more than 2000000 search steps to check");
+            const std::string steps = "needed more than " + std::to_string(o.solveNodes) + " search steps to check";
+            part(budget, steps.c_str());
             part(several, "had more than one solution");
             part(band, "were outside the difficulty range");
             part(rejected, "did not fit the screen");
@@ -482,6 +484,7 @@ GeneratedLevel GenerateLevel(const LevelRequest& r) {
     o.blocks = r.blocks;
     o.attempts = r.attempts;
     o.seconds = r.seconds;
+    o.solveNodes = r.solveNodes;
     o.reject = r.reject;
     return GenerateLevels(o).front();
 }

@@ -51,6 +51,9 @@ struct GeneratorOptions {
     // bound). Only whether it gives up depends on the machine: a pack made in time is the
     // same pack everywhere.
     double seconds = 0;
+    // Solver search steps one cut may take; a cut that needs more is dropped. A game that
+    // generates while the player waits bounds its time with this as well as attempts.
+    int64_t solveNodes = 2'000'000;
     // A level for which this gives a reason is not made (the tools and the game pass their
     // check that the board and the tray show it whole on the screen). Called with the level
     // as it would be written, in a fixed order, so a seed still makes one pack.
@@ -92,6 +95,7 @@ struct LevelRequest {
     int32_t blocks = 0;
     int32_t attempts = 4000;
     double seconds = 0;                    // as GeneratorOptions::seconds
+    int64_t solveNodes = 2'000'000;        // as GeneratorOptions::solveNodes
     std::function<std::string(const LevelData&)> reject;  // as GeneratorOptions::reject
 };
 GeneratedLevel GenerateLevel(const LevelRequest& request);
