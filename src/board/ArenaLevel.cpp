@@ -145,7 +145,9 @@ void Arena::SetupLevel(const LevelData& levelData) {
     nodes.SetupShapesContainer(static_cast<int32_t>(shapes.size()));
     nodes.CreateShapes(levelData);
 
-    auto save = dailyDate.empty() ? std::make_unique<LevelSaveData>() : std::make_unique<LevelSaveData>(dailyDate);
+    auto save = endlessPuzzle    ? std::make_unique<LevelSaveData>(*endlessPuzzle)
+                : dailyDate.empty() ? std::make_unique<LevelSaveData>()
+                                    : std::make_unique<LevelSaveData>(dailyDate);
     if (!SaveProgress()) {
         // A level outside the packs has no progress of its own; the player's is left alone.
         save->placedCellPositions.clear();

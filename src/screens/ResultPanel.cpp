@@ -54,8 +54,15 @@ void ResultPanel::UpdateView() {
     auto daily = m_params.find("daily");
     m_daily = daily != m_params.end() ? daily->second.ToString() : "";
     m_dailyCoins = 0;
-    // A daily puzzle is no level of the selected pack: it opens nothing there.
-    m_isLevelUnlocked = !m_daily.empty() || !g.UnlockNextLevel();
+    auto endlessBundle = m_params.find("endless");
+    auto endlessIndex = m_params.find("endlessIndex");
+    m_endlessBundle = endlessBundle != m_params.end() ? endlessBundle->second.ToInt(-1) : -1;
+    m_endlessIndex = endlessIndex != m_params.end() ? endlessIndex->second.ToInt(-1) : -1;
+    // A daily or endless puzzle is no level of the selected pack: it opens nothing there.
+    m_isLevelUnlocked = !m_daily.empty() || IsEndless() || !g.UnlockNextLevel();
+    // An endless puzzle moves its bundle's sequence on; its experience and gift follow below
+    // as a pack level's do.
+    if (IsEndless()) g.CompleteEndless(m_endlessBundle, m_endlessIndex);
     // A level passed, whichever: the first level's lesson is never shown again.
     if (!g.TutorialDone()) g.SetTutorialDone(true);
     if (!m_daily.empty()) {
@@ -74,7 +81,10 @@ void ResultPanel::UpdateView() {
         status->interactable = false;
     }
     if (auto* medal = textMedal.get()) {
-        if (!m_daily.empty()) {
+        if (IsEndless()) {
+            medal->SetLangKey("EndlessProgress");
+            medal->SetLangParams({"<color=#F8E512>" + platform::FormatInteger(g.EndlessSolved(m_endlessBundle)) + "</color>"});
+        } else if (!m_daily.empty()) {
             // What the day's puzzle paid, or that its reward was taken already.
             medal->SetLangKey(m_dailyCoins > 0 ? "DailyPaid" : "DailyNoReward");
             medal->SetLangParams({"<color=#F8E512>" + platform::FormatInteger(m_dailyCoins) + "</color>"});
@@ -90,7 +100,9 @@ void ResultPanel::UpdateView() {
     GameTool::Delay(this, 1.0f, [self] {
         if (ResultPanel* p = self.get()) p->AddExperience();
     });
-    GameTool::FinishLevel(m_daily.empty() ? g.GetCurLevelStr() : "daily_" + m_daily);
+    GameTool::FinishLevel(IsEndless()        ? "endless_" + std::to_string(m_endlessBundle) + "_" + std::to_string(m_endlessIndex)
+                          : m_daily.empty() ? g.GetCurLevelStr()
+                                            : "daily_" + m_daily);
 }
 
 void ResultPanel::AddExperience() {
@@ -203,6 +215,11 @@ void ResultPanel::OnBtnNextLv() {
     m_nextLvActive = false;
     if (!m_daily.empty()) {
         OnBtnHome();
+        return;
+    }
+    // After an endless puzzle there is always a next one.
+    if (IsEndless()) {
+        if (!screens::OpenEndless(m_endlessBundle)) OnBtnHome();
         return;
     }
     Global& g = Global::Instance();
