@@ -235,17 +235,21 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     Node* outsideResult = AddOutsidePacksResult(root.get());
     engine::WeakRef<Node> outsideResultRef(outsideResult);
     // A daily puzzle has a result of its own kind: the panel pays the day's reward.
-    // So has an endless puzzle: the panel records the step of the bundle's sequence.
+    // So has an endless puzzle: its result counts it in the bundle's sequence.
     const bool outsidePacks = arena->levelOverride != nullptr && arena->dailyDate.empty() && !arena->endlessPuzzle;
-    arena->showResult = [outsideResultRef, outsidePacks, date = arena->dailyDate, endlessMark = arena->endlessPuzzle] {
+    engine::WeakRef<Arena> arenaRef(arena);
+    arena->showResult = [outsideResultRef, outsidePacks, arenaRef, date = arena->dailyDate, endlessMark = arena->endlessPuzzle] {
         if (!outsidePacks) {
             if (!Tovrel::GuiManager::Exists()) return;
-            if (endlessMark)
-                Tovrel::GuiManager::Instance()->ShowUi(
-                    "ResultPanel", Tovrel::PanelParams{{"endless", endlessMark->bundle},
-                                                       {"endlessIndex", static_cast<int>(endlessMark->index)}});
-            else if (date.empty()) Tovrel::GuiManager::Instance()->ShowUi("ResultPanel");
-            else Tovrel::GuiManager::Instance()->ShowUi("ResultPanel", Tovrel::PanelParams{{"daily", date}});
+            // The panel shows what the board's completion saved; it records nothing itself.
+            Tovrel::PanelParams params;
+            if (Arena* a = arenaRef.get(); a && a->Result()) params["result"] = *a->Result();
+            if (!date.empty()) params["daily"] = date;
+            if (endlessMark) {
+                params["endless"] = endlessMark->bundle;
+                params["endlessIndex"] = static_cast<int>(endlessMark->index);
+            }
+            Tovrel::GuiManager::Instance()->ShowUi("ResultPanel", std::move(params));
         } else if (Node* p = outsideResultRef.get()) {
             p->SetActive(true);
         }

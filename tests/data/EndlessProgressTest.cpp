@@ -44,6 +44,30 @@ TEST_F(EndlessProgressTest, TheNextSolveMovesTheSequenceOnAndARestartKeepsIt) {
     EXPECT_EQ(again.EndlessSeed(1), third);
 }
 
+TEST_F(EndlessProgressTest, ItsCompletionCountsItAndPaysAsAPackLevelInOneWrite) {
+    WriteSave(R"({"buddle": 0, "pack": 2, "level": 4, "experience": 9, "lvDatas": [[10, 3, 5]],
+                  "lastLevelSave": {"hints": [], "positions": {}, "bundle": -1, "pack": -1, "level": -1,
+                                    "endless": {"bundle": 0, "index": 0, "text": "endless-0-0,0,False,1,2,2,2"}}})");
+    Global& g = Restart();
+    WatchSaves();
+    const endless::Mark mark{0, 0, "endless-0-0,0,False,1,2,2,2"};
+    const LevelResult r = g.CompleteLevel("", &mark);
+    ASSERT_EQ(seen.size(), 1u) << "a kill at any moment leaves either nothing of it or all of it";
+    const Json& d = seen[0];
+    EXPECT_EQ(d["endless"][0]["solved"], 1);
+    EXPECT_EQ(d["endless"][0]["seed"], static_cast<int64_t>(endless::NextSeed(endless::StartSeed(0))));
+    EXPECT_EQ(d["experience"], 10);
+    EXPECT_EQ(d["coin"], 25) << "the fifth point's gift";
+    EXPECT_TRUE(d["lastLevelSave"].is_null());
+    EXPECT_EQ(d["lvDatas"], Json::parse("[[10, 3, 5], [0]]")) << "no pack counter moves";
+    EXPECT_FALSE(r.firstPass);
+    EXPECT_EQ(r.endlessBundle, 0);
+    EXPECT_EQ(r.endlessSolved, 1);
+    EXPECT_EQ(r.giftCoins, 25);
+    // The same puzzle's completion again (a second result) pays its point but counts nothing.
+    EXPECT_EQ(g.CompleteLevel("", &mark).endlessSolved, 1);
+}
+
 TEST_F(EndlessProgressTest, UnlockedByTheBundlesLastPackOrAnEarlierSolve) {
     Global& g = Restart();
     EXPECT_FALSE(g.EndlessUnlocked(0));
