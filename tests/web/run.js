@@ -154,9 +154,15 @@ async function reload(origin, browser) {
   await page.close();
 }
 
-// Taps a shown node by touch (press, a short hold, release at the same place).
+// Taps a shown node by touch (press, a short hold, release at the same place), once it shows.
 async function tapNode(page, pointer, path) {
-  const n = await d.query(page, 'node ' + path);
+  const n = await d.waitFor(page, (p) => {
+    const q = 'node ' + p, ptr = Module._malloc(q.length * 4 + 1);
+    Module.stringToUTF8(q, ptr, q.length * 4 + 1);
+    const r = JSON.parse(Module.UTF8ToString(Module._tessera_query(ptr)));
+    Module._free(ptr);
+    return r;
+  }, 8000, 'the node ' + path, path).catch(() => null);
   if (!n) throw new Error('no shown node ' + path);
   const [x, y] = await d.toPage(page, n.x, n.y);
   await pointer.down(x, y);
