@@ -3,6 +3,7 @@
 # Idempotent: asks dpkg first and stays quiet when everything is present.
 #   install-deps.sh             what `make run`, `make test` and `make release` need
 #   install-deps.sh packaging   and what building and checking the Debian package needs
+#   install-deps.sh bench       and what bench/peers.sh needs (the peer, the damage counter)
 set -euo pipefail
 
 PKGS=(
@@ -20,6 +21,9 @@ PKGS=(
 )
 if [ "${1:-}" = "packaging" ]; then
   PKGS+=(debhelper dpkg-dev fakeroot lintian)
+fi
+if [ "${1:-}" = "bench" ]; then
+  PKGS+=(sgt-puzzles libx11-dev libxdamage-dev zlib1g-dev)
 fi
 
 missing=()
