@@ -218,6 +218,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
     }
     r->InitCommon();
     SDL_ShowWindow(window);
+    if (r->software_) r->x11_ = X11Present::For(window);
     return r;
 }
 
@@ -475,6 +476,11 @@ void SdlRenderer::EndUpdate(const Rect* changed, size_t n) {
 // the rectangles that changed go to the window system.
 void SdlRenderer::Present(const PixelRect* rects, size_t n) {
     SDL_RenderFlush(renderer_);
+    if (x11_) {
+        std::vector<X11Present::Box> boxes(n);
+        for (size_t k = 0; k < n; ++k) boxes[k] = {rects[k].x, rects[k].y, rects[k].w, rects[k].h};
+        if (x11_->Show(SDL_GetWindowSurface(window_), boxes.data(), n, false)) return;
+    }
     std::vector<SDL_Rect> sr;
     sr.reserve(n);
     for (size_t k = 0; k < n; ++k) sr.push_back({rects[k].x, rects[k].y, rects[k].w, rects[k].h});
@@ -891,6 +897,11 @@ void SdlRenderer::Finish() {
         }
         if (!shotOk_) platform::Log::Error("[Render] screenshot not written: " + file + ": " + SDL_GetError());
     }
+    if (x11_ && !surface_ && window_) {
+        SDL_RenderFlush(renderer_);
+        const X11Present::Box all{0, 0, outW_, outH_};
+        if (x11_->Show(SDL_GetWindowSurface(window_), &all, 1, true)) return;
+    }
     SDL_RenderPresent(renderer_);
 }
 
@@ -1132,6 +1143,27 @@ void SdlRenderer::DrawText(const TextRequest& req, const Affine& world, const Re
             // Land texels on pixels: a half-pixel offset blurs small text.
             Vec2 p = lb_.ToPixels(world.Apply({x0, y1}));
             shift = {std::round(p.x) - p.x, std::round(p.y) - p.y};
+        }
+        if (software_ && axisAligned && world.a > 0 && world.d > 0) {
+            // Upright text in software: each piece is a blit with the colour as a modulation,
+            // instead of SDL's textured triangles, which sample and blend pixel by pixel.
+            for (auto& pc : line.pieces) {
+                Color col8 = pc.tagged ? Color{pc.color.r, pc.color.g, pc.color.b, pc.color.a * req.color.a} : req.color;
+                col8.a *= alpha;
+                Vec2 p0 = lb_.ToPixels(world.Apply({x0 + pc.x0 * unit, y1})) + shift;
+                Vec2 p1 = lb_.ToPixels(world.Apply({x0 + pc.x1 * unit, y0})) + shift;
+                SDL_Rect src{static_cast<int>(pc.x0), 0, static_cast<int>(pc.x1 - pc.x0), line.h};
+                // Whole pixels (SDL's software copy would truncate a hair below one).
+                const float dx0 = std::round(p0.x), dy0 = std::round(p0.y);
+                SDL_FRect dst{dx0, dy0, std::round(p1.x) - dx0, std::round(p1.y) - dy0};
+                if (src.w <= 0 || !(dst.w > 0) || !(dst.h > 0)) continue;
+                SDL_SetTextureColorMod(line.tex, ToByte(col8.r), ToByte(col8.g), ToByte(col8.b));
+                SDL_SetTextureAlphaMod(line.tex, ToByte(col8.a));
+                SDL_RenderCopyF(renderer_, line.tex, &src, &dst);
+            }
+            SDL_SetTextureColorMod(line.tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(line.tex, 255);
+            continue;
         }
         auto& sv = VertexScratch();
         sv.clear();

@@ -14,6 +14,7 @@
 #include "engine/backends/Fonts.h"
 #include "engine/backends/Letterbox.h"
 #include "engine/backends/SpanRaster.h"
+#include "engine/backends/X11Present.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -178,6 +179,7 @@ private:
     SDL_Surface* surface_ = nullptr;  // headless target
     bool software_ = false;           // SDL's software rasteriser draws (off screen or in a window)
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<X11Present> x11_;  // a software window's pixels to an X server, unwaited
     int outW_ = 0, outH_ = 0;
     Letterbox lb_;
     Vec2 canvas_{750, 1334};  // the design area the output shows
