@@ -33,7 +33,7 @@ IDLE_S=${IDLE_S:-10}
 # (the input method's compose table) a user's start pays.
 if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then export LANG=C.UTF-8; fi
 
-bash scripts/install-deps.sh bench
+bash scripts/install-deps.sh peers
 make -s build BUILD="$BUILD" >/dev/null
 
 TESSERA="$PWD/$BUILD/bin/tessera"

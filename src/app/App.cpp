@@ -130,18 +130,14 @@ void WindowLoop(engine::Engine& eng, SdlWindow& win) {
     constexpr double kFrameSeconds = 1.0 / 60;
     // A slow heartbeat for logic that polls in Update (the coin counter's catch-up, the tip's
     // width). Whatever changes the screen wakes the loop by itself (input, a due task, an
-    // animation), so the heartbeat can be rare: an idle menu then costs no measurable CPU.
+    // animation, a scene still starting), so the heartbeat can be rare: an idle menu then
+    // costs no measurable CPU.
     constexpr double kMaxIdleSeconds = 5.0;
     engine::IRenderer* renderer = eng.renderer();
     while (true) {
         // A hidden window draws nothing: the renderer is taken away until it shows again.
         if (win.visible() != (eng.renderer() != nullptr)) eng.SetRenderer(win.visible() ? renderer : nullptr);
-        bool busy = win.visible() && (eng.NeedsRedraw() || eng.IsAnimating());
-        int timeoutMs = 0;
-        if (!busy) {
-            double wake = eng.tasks().SecondsUntilNextWake(eng.time(), eng.unscaledTime(), eng.effectiveTimeScale());
-            timeoutMs = static_cast<int>(std::ceil(std::clamp(wake, 0.0, kMaxIdleSeconds) * 1000));
-        }
+        int timeoutMs = static_cast<int>(std::ceil(eng.SecondsUntilNextFrame(win.visible(), kMaxIdleSeconds) * 1000));
         if (!win.Pump(eng, timeoutMs)) break;
         auto frameStart = clock::now();
         double dt = std::chrono::duration<double>(frameStart - last).count();
