@@ -25,7 +25,10 @@ struct Matrix {
     std::vector<int32_t> rowStart{0};  // row r's columns are cols[rowStart[r] .. rowStart[r + 1])
     std::vector<int32_t> cols;         // the kind column first, then cell columns rising
     std::vector<int32_t> rowKind;
-    std::vector<CellPos> rowAnchor;
+    std::vector<int32_t> kindFirstRow;  // per kind: its first row
+    // Per piece, its own anchor on each of its kind's rows (twins of one shape may have their
+    // anchors on different cells of it, so a row's anchor depends on the piece put there).
+    std::vector<std::vector<CellPos>> anchorOn;
     int32_t Rows() const { return static_cast<int32_t>(rowKind.size()); }
 };
 
@@ -95,6 +98,7 @@ Matrix BuildMatrix(const LevelData& level) {
         return true;
     };
     m.kindOf.assign(shapes.size(), -1);
+    m.anchorOn.resize(shapes.size());
     for (size_t s = 0; s < shapes.size(); ++s) {
         for (size_t k = 0; k < m.piecesOf.size() && m.kindOf[s] < 0; ++k)
             if (same(all[static_cast<size_t>(m.piecesOf[k][0])], all[s])) m.kindOf[s] = static_cast<int32_t>(k);
@@ -104,14 +108,25 @@ Matrix BuildMatrix(const LevelData& level) {
             m.need.push_back(0);
             // The kind's rows: the first piece's places, in row order of their anchors.
             const PieceRows& p = all[s];
+            m.kindFirstRow.push_back(m.Rows());
             for (size_t i = 0; i < p.anchors.size(); ++i) {
                 m.cols.push_back(m.cells + m.kindOf[s]);
                 m.cols.insert(m.cols.end(), p.sets.begin() + static_cast<std::ptrdiff_t>(i * p.size),
                               p.sets.begin() + static_cast<std::ptrdiff_t>((i + 1) * p.size));
                 m.rowStart.push_back(static_cast<int32_t>(m.cols.size()));
                 m.rowKind.push_back(m.kindOf[s]);
-                m.rowAnchor.emplace_back(p.anchors[i] % cols, p.anchors[i] / cols);
             }
+        }
+        // This piece's anchor on each row of its kind: row i is the first piece's place i,
+        // whose set has the same rank among the first piece's sets as among this piece's.
+        const std::vector<int32_t>& members = m.piecesOf[static_cast<size_t>(m.kindOf[s])];
+        const PieceRows& first = all[members.empty() ? s : static_cast<size_t>(members[0])];
+        const PieceRows& own = all[s];
+        std::vector<int32_t> rank(first.order.size());
+        for (size_t r = 0; r < first.order.size(); ++r) rank[static_cast<size_t>(first.order[r])] = static_cast<int32_t>(r);
+        for (size_t i = 0; i < first.anchors.size(); ++i) {
+            const int32_t a = own.anchors[static_cast<size_t>(own.order[static_cast<size_t>(rank[i])])];
+            m.anchorOn[s].emplace_back(a % cols, a / cols);
         }
         m.piecesOf[static_cast<size_t>(m.kindOf[s])].push_back(static_cast<int32_t>(s));
         ++m.need[static_cast<size_t>(m.kindOf[s])];
@@ -288,7 +303,8 @@ private:
         for (int32_t row : rows) {
             const auto kind = static_cast<size_t>(m_matrix.rowKind[static_cast<size_t>(row)]);
             const int32_t piece = m_matrix.piecesOf[kind][next[kind]++];
-            s[static_cast<size_t>(piece)] = {piece, m_matrix.rowAnchor[static_cast<size_t>(row)]};
+            const auto at = static_cast<size_t>(row - m_matrix.kindFirstRow[kind]);
+            s[static_cast<size_t>(piece)] = {piece, m_matrix.anchorOn[static_cast<size_t>(piece)][at]};
         }
         m_result.solution = std::move(s);
     }

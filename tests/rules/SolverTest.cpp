@@ -131,6 +131,26 @@ TEST(SolverTest, DistinctCountIsExactWithIdenticalPiecesAgainstBruteForce) {
     EXPECT_GT(withTwins, 30);
 }
 
+TEST(SolverTest, TwinsOfOneShapeWithAnchorsOnOtherCellsLandOnTheirOwnAnchors) {
+    // Horizontal hexagons: pieces 0 and 1 are one shape (a cell and its upper-right
+    // neighbour), anchored on its left cell and on its right one: one kind, two anchors.
+    LevelData level("t,2,True,3,3,0,2,2,0,3,0,3,0,0", "t", 0);
+    ASSERT_EQ(IdenticalPieces(level), (std::vector<int32_t>{0, 0}));
+    ASSERT_EQ(level.Shapes()[0].Anchor().x - level.Shapes()[0].bounds.x, 0);
+    ASSERT_EQ(level.Shapes()[1].Anchor().x - level.Shapes()[1].bounds.x, 1);
+    SolveResult r = SolveLevel(level);
+    ASSERT_TRUE(r.solution);
+    const Geometry& g = *GeometryFor(level);
+    std::vector<int> covered(9, 0);
+    for (const SolvedPiece& p : *r.solution) {
+        const auto& shape = level.Shapes()[size_t(p.index)];
+        ASSERT_TRUE(placement::CanPlaceShapeAt(level, g, shape, p.anchor)) << p.index << " at " << p.anchor.ToString();
+        const auto cells = placement::ShapeGridCells(level, g, shape, shape.Anchor(), p.anchor);
+        for (const CellPos& c : *cells) ++covered[size_t(c.y * 3 + c.x)];
+    }
+    EXPECT_EQ(covered, (std::vector<int>{0, 1, 1, 0, 1, 0, 1, 0, 0}));
+}
+
 TEST(SolverTest, DifficultyIsThePiecesPutDownByTheSearch) {
     // Every move forced: one placement a piece, twins or not.
     EXPECT_EQ(LevelDifficulty(LevelData("t,0,False,3,2,2,2,3,3,4,4", "t", 0)), 3);
