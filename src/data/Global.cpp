@@ -133,10 +133,16 @@ void Global::SyncJsonData() {
     }
     m_dailyStreak = GetJsonIntInRange("dailyStreak", 0, 0, kMax);
     // A streak counts days up to the last solved one, so it is never longer than the days so far.
-    if (m_dailyDay < 0) m_dailyStreak = 0;
-    else if (m_dailyStreak > m_dailyDay + 1) m_dailyStreak = static_cast<int>(std::min<int64_t>(m_dailyDay + 1, kMax));
+    // A value beyond that is brought into range and, like any unusable value, keeps the file aside.
+    if (m_dailyDay < 0) {
+        if (m_dailyStreak != 0) NoteBadValue("dailyStreak");
+        m_dailyStreak = 0;
+    } else if (m_dailyStreak > m_dailyDay + 1) {
+        m_dailyStreak = static_cast<int>(std::min<int64_t>(m_dailyDay + 1, kMax));
+        NoteBadValue("dailyStreak");
+    }
 
-    const Json& lv = json::Get(m_jsonNode, "lvDatas");
+    const Json& lv = Member("lvDatas");
     m_storedLvDatas = lv.is_array() ? lv : Json::array();
     if (Usable(lv) && !lv.is_array()) NoteBadValue("lvDatas");
     m_listLevelComplete.clear();
@@ -181,10 +187,10 @@ void Global::EnsureShaped() const {
 void Global::SyncValData() {
     DataBase::SyncValData();
     EnsureShaped();
-    m_jsonNode["buddle"] = m_selBundle;
-    m_jsonNode["pack"] = m_selPack;
-    m_jsonNode["level"] = m_selLevel;
-    m_jsonNode["experience"] = m_experience;
+    SetMember("buddle") = m_selBundle;
+    SetMember("pack") = m_selPack;
+    SetMember("level") = m_selLevel;
+    SetMember("experience") = m_experience;
     Json all = Json::array();
     const size_t bundles = std::max(m_listLevelComplete.size(), m_storedLvDatas.size());
     for (size_t b = 0; b < bundles; ++b) {
@@ -199,10 +205,10 @@ void Global::SyncValData() {
             for (size_t p = m_listLevelComplete[b].size(); p < stored.size(); ++p) packs.push_back(stored[p]);
         all.push_back(std::move(packs));
     }
-    m_jsonNode["lvDatas"] = std::move(all);
-    m_jsonNode["dailyDate"] = m_dailyDay < 0 ? std::string() : daily::DateText(daily::DateOfDay(m_dailyDay));
-    m_jsonNode["dailyStreak"] = m_dailyStreak;
-    m_jsonNode["tutorialDone"] = m_tutorialDone;
+    SetMember("lvDatas") = std::move(all);
+    SetMember("dailyDate") = m_dailyDay < 0 ? std::string() : daily::DateText(daily::DateOfDay(m_dailyDay));
+    SetMember("dailyStreak") = m_dailyStreak;
+    SetMember("tutorialDone") = m_tutorialDone;
 }
 
 void Global::AddCoin(int delta) { SetCoin(std::max(0, platform::SaturatingAdd(m_coin, delta))); }
@@ -352,7 +358,7 @@ int Global::CompleteDaily(int64_t today, int coins) {
 }
 
 bool Global::HasLastLevelSaveData() const {
-    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    const Json& v = Member("lastLevelSave");
     if (!Usable(v)) return false;
     if (IsLevelSave(v)) return true;
     Log::Warning("[Global] the saved level in progress does not name its level; it is not offered");
@@ -360,7 +366,7 @@ bool Global::HasLastLevelSaveData() const {
 }
 
 bool Global::DropLastLevelNotInCatalogue() {
-    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    const Json& v = Member("lastLevelSave");
     if (!Usable(v) || !IsLevelSave(v) || !DailyDateOf(v).empty()) return false;
     IProgressCatalogue* cat = Catalogue();
     // Without a catalogue there is nothing to judge by; the save stays for a later run.
@@ -376,11 +382,11 @@ bool Global::DropLastLevelNotInCatalogue() {
 
 std::optional<Json> Global::GetLastLevelSaveData() const {
     if (!HasLastLevelSaveData()) return std::nullopt;
-    return json::Get(m_jsonNode, "lastLevelSave");
+    return Member("lastLevelSave");
 }
 
 std::optional<Json> Global::GetLastLevelSaveData(int bundle, int pack, int level) const {
-    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    const Json& v = Member("lastLevelSave");
     if (!Usable(v) || !IsLevelSave(v) || !DailyDateOf(v).empty()) return std::nullopt;
     if (json::ToInt(json::Get(v, "bundle")) != bundle || json::ToInt(json::Get(v, "pack")) != pack ||
         json::ToInt(json::Get(v, "level")) != level)
@@ -389,13 +395,13 @@ std::optional<Json> Global::GetLastLevelSaveData(int bundle, int pack, int level
 }
 
 std::optional<Json> Global::GetDailyLevelSaveData(const std::string& date) const {
-    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    const Json& v = Member("lastLevelSave");
     if (date.empty() || !Usable(v) || !IsLevelSave(v) || DailyDateOf(v) != date) return std::nullopt;
     return v;
 }
 
 std::string Global::LastLevelDailyDate() const {
-    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    const Json& v = Member("lastLevelSave");
     return Usable(v) && IsLevelSave(v) ? DailyDateOf(v) : "";
 }
 
@@ -410,7 +416,7 @@ bool Global::DropLastDailyOfAnotherDay(int64_t today) {
 }
 
 void Global::SaveLastLevelData(const Json& data) {
-    m_jsonNode["lastLevelSave"] = data;
+    SetMember("lastLevelSave") = data;
     SaveData();
 }
 
