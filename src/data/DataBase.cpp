@@ -31,6 +31,15 @@ bool Usable(const Json& v) { return json::IsValid(v) && !v.is_null(); }
 int g_writeBlocks = 0;
 }  // namespace
 
+DataBase::Batch::Batch(DataBase& store) : m_store(store) { ++m_store.m_batchDepth; }
+DataBase::Batch::~Batch() {
+    if (--m_store.m_batchDepth > 0 || !m_store.m_batchDirty) return;
+    m_store.m_batchDirty = false;
+    m_store.SaveData();
+}
+
+void DataBase::NoteShown(const std::string& claim) { Files::JournalNote(claim); }
+
 DataBase::WriteBlock::WriteBlock() { ++g_writeBlocks; }
 DataBase::WriteBlock::~WriteBlock() { --g_writeBlocks; }
 
@@ -208,6 +217,10 @@ void DataBase::LoadData() {
 
 bool DataBase::SaveData() {
     SyncValData();
+    if (m_batchDepth > 0) {
+        m_batchDirty = true;
+        return true;
+    }
     if (g_writeBlocks > 0) return false;
     // Another game holds the folder: the player was told at the start that nothing is saved.
     if (Files::WritesRefused()) return false;
@@ -369,6 +382,7 @@ bool DataBase::UseCoin(int coin) {
         ShowTip(tips::Text(tips::kNoCoins));
         return false;
     }
+    NoteShown("spent " + std::to_string(coin));
     SetCoin(Coin() - coin);
     return true;
 }

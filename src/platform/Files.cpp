@@ -363,6 +363,14 @@ void Files::SetTemporaryNamerForTests(std::function<std::string(const std::strin
     TemporaryNamer() = std::move(namer);
 }
 
+void Files::JournalNote(const std::string& line) {
+    if (JournalFd() < 0) return;
+    std::string one = line;
+    for (char& c : one)
+        if (c == '\n') c = ' ';
+    Journal("note", one);
+}
+
 void Files::SetOnChanged(std::function<void()> fn) { OnChanged() = std::move(fn); }
 
 }  // namespace platform

@@ -66,6 +66,10 @@ public:
     static void SetWritesRefused(bool refused);
     static bool WritesRefused();
 
+    // A line of the caller's own in the write journal (TESSERA_WRITE_JOURNAL), in order with
+    // the writes; nothing when no journal is kept.
+    static void JournalNote(const std::string& line);
+
     // Test hook: makes the next N atomic writes fail as a full disk would.
     static void FailNextWrites(int n);
     // Test hook: the temporary name for a path (empty: the usual unique names), so a test can

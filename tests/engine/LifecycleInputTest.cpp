@@ -347,6 +347,7 @@ TEST(Scenes, FindersNeverHandOutAComponentThatIsDestroyedOrAboutToBe) {
     EXPECT_EQ(menus, std::vector<Menu*>{nullptr});
 }
 
+namespace {
 // A label that, like the game's screens, gets its text only in Start.
 struct FillsInStart : ComponentT<FillsInStart> {
     void Start() override { node()->GetComponent<Text>()->SetText("1-1"); }
