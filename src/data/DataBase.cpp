@@ -135,7 +135,7 @@ bool DataBase::TryLoad(const std::string& path, Json& out) {
     }
     std::string error;
     std::vector<json::Duplicate> duplicates;
-    auto doc = json::Parse(*text, &error, &duplicates);
+    auto doc = json::Parse(*text, &error, &duplicates, kMaxSaveValues);
     if (!doc || !doc->is_object()) {
         Log::Error("[DataBase] the save file " + path + " is not a JSON object" + (error.empty() ? "" : ": " + error));
         KeepAside(path, true);

@@ -113,6 +113,9 @@ public:
     // No save file is read beyond this size: a real one is a few kilobytes, and a huge one
     // would cost its size many times over in memory at every start.
     static constexpr uintmax_t kMaxSaveBytes = 4u << 20;
+    // Nor one of more values than this (a real one holds a few hundred): within the size bound
+    // a file of two million numbers would still take a hundred megabytes and more.
+    static constexpr size_t kMaxSaveValues = 100'000;
 
     static std::string SavePath();
     static std::string BackupPath();

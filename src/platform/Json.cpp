@@ -71,7 +71,7 @@ std::string Short(const Json& v) {
 // the members before it.
 class Builder : public nlohmann::json_sax<Json> {
 public:
-    explicit Builder(std::vector<Duplicate>* dups) : m_dups(dups) {}
+    Builder(std::vector<Duplicate>* dups, size_t maxValues) : m_dups(dups), m_left(maxValues) {}
 
     bool null() override { return Add(Json(nullptr)); }
     bool boolean(bool v) override { return Add(Json(v)); }
@@ -144,12 +144,22 @@ private:
         members.Container::emplace_back(f.key, std::move(v));
         return &members.back().second;
     }
+    bool Counted() {
+        if (m_left == 0) {
+            m_error = "holds too many values";
+            return false;
+        }
+        --m_left;
+        return true;
+    }
     bool Add(Json&& v) {
+        if (!Counted()) return false;
         Json* at = Place(std::move(v));
         Finished(*at);
         return true;
     }
     bool Open(Json&& v) {
+        if (!Counted()) return false;
         Json* at = Place(std::move(v));
         const int dup = m_stack.empty() ? -1 : std::exchange(m_stack.back().duplicate, -1);
         m_stack.push_back({at, {}, {}, -1});
@@ -183,17 +193,18 @@ private:
     std::vector<Frame> m_stack;
     std::vector<int> m_openDup;
     std::vector<Duplicate>* m_dups;
+    size_t m_left;
 };
 
 }  // namespace
 
-std::optional<Json> Parse(std::string_view text, std::string* error, std::vector<Duplicate>* duplicates) {
+std::optional<Json> Parse(std::string_view text, std::string* error, std::vector<Duplicate>* duplicates, size_t maxValues) {
     if (NestsTooDeep(text)) {
         if (error) *error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
     }
     std::vector<Duplicate> found;
-    Builder b(duplicates ? &found : nullptr);
+    Builder b(duplicates ? &found : nullptr, maxValues);
     bool ok = false;
     try {
         ok = Json::sax_parse(text.begin(), text.end(), &b);

@@ -1,6 +1,7 @@
 // JSON on nlohmann::ordered_json: members keep their file order. Look-ups of absent keys
 // or indices give an invalid value instead of throwing, as the game's data code expects.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -32,7 +33,11 @@ struct Duplicate {
 };
 // Time and memory grow with the text's length only: keys are checked for repeats through a
 // hash of the object's keys, never by walking its members.
-std::optional<Json> Parse(std::string_view text, std::string* error = nullptr, std::vector<Duplicate>* duplicates = nullptr);
+// maxValues bounds the values (numbers, strings, arrays, objects...) a document may hold: each
+// costs far more in memory than its text, so a bound on the text's length alone is not one on
+// the memory it takes.
+std::optional<Json> Parse(std::string_view text, std::string* error = nullptr, std::vector<Duplicate>* duplicates = nullptr,
+                          size_t maxValues = SIZE_MAX);
 std::string Dump(const Json& j, int indent = 2);
 
 // Finds the members of one object by key in constant time, where the object itself looks

@@ -45,21 +45,34 @@ protected:
 };
 
 TEST_F(SaveFileTest, AFileLargerThanAnySaveIsNotReadButKeptAsideAndThePlayerIsTold) {
-    // Valid JSON, so only its size gives it away: one string of 5 MB.
-    const std::string huge = "{\"coin\": 30, \"x\": \"" + std::string(5u << 20, 'a') + "\"}";
-    WriteSave(huge);
-    platform::LogCapture log;
-    Global& g = Restart();
-    EXPECT_EQ(g.Coin(), 0);
-    EXPECT_TRUE(log.Contains("more than any save"));
-    auto aside = FilesStartingWith("dummy.json.corrupt-");
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(Files::Size(aside[0]), huge.size());
-    EXPECT_EQ(g.TakeNotices(), std::vector<StoreNotice>{StoreNotice::SaveUnreadable});
-    // Found again at the next start, the same file is not kept twice.
-    WriteSave(huge);
-    Restart();
-    EXPECT_EQ(FilesStartingWith("dummy.json.corrupt-").size(), 1u);
+    // Valid JSON, so only their size gives them away: one string of 5 MB; under 4 MB, but
+    // two million numbers (a hundred megabytes and more as a document).
+    struct Case {
+        std::string text;
+        const char* logs;
+    };
+    std::string numbers = "{\"coin\": 30, \"lvDatas\": [[";
+    for (int i = 0; i < 2'000'000; ++i) numbers += "0,";
+    numbers += "0]]}";
+    const Case cases[] = {{"{\"coin\": 30, \"x\": \"" + std::string(5u << 20, 'a') + "\"}", "more than any save"},
+                          {numbers, "holds too many values"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logs);
+        fs::remove_all(dir);
+        WriteSave(c.text);
+        platform::LogCapture log;
+        Global& g = Restart();
+        EXPECT_EQ(g.Coin(), 0);
+        EXPECT_TRUE(log.Contains(c.logs));
+        auto aside = FilesStartingWith("dummy.json.corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(Files::Size(aside[0]), c.text.size());
+        EXPECT_EQ(g.TakeNotices(), std::vector<StoreNotice>{StoreNotice::SaveUnreadable});
+        // Found again at the next start, the same file is not kept twice.
+        WriteSave(c.text);
+        Restart();
+        EXPECT_EQ(FilesStartingWith("dummy.json.corrupt-").size(), 1u);
+    }
 }
 
 TEST_F(SaveFileTest, ThePlayerIsToldOfAnUnreadableSaveOnlyWhenNothingCouldStandIn) {
