@@ -18,6 +18,11 @@ add_test(NAME web_build COMMAND bash -c
   "command -v emcmake >/dev/null || { echo 'SKIPPED: emscripten is missing (scripts/install-deps.sh installs it)'; exit 77; }; TESSERA_ICON='${WEB_ICON_TOOL}' exec bash '${CMAKE_SOURCE_DIR}/scripts/build-web.sh' '${WEB_SITE}'")
 set_tests_properties(web_build PROPERTIES FIXTURES_SETUP web_site SKIP_RETURN_CODE 77 TIMEOUT 1800)
 
+# The site ships its fonts' licence texts beside them.
+add_test(NAME web_font_licences COMMAND bash -c
+  "test -f '${WEB_SITE}/index.html' || { echo 'SKIPPED: no site was built'; exit 77; }; for f in LICENSE-Noto.txt LICENSE-WenQuanYi.txt; do grep -qi 'licen' '${WEB_SITE}/fonts/'$f || { echo \"no \$f in the site's fonts/\"; exit 1; }; done")
+set_tests_properties(web_font_licences PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77)
+
 function(tessera_web_test name)
   if(NODE_EXE)
     add_test(NAME web_${name} COMMAND ${NODE_EXE} ${WEB_RUN} ${WEB_SITE} ${ARGN})
