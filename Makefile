@@ -13,11 +13,21 @@ endif
 
 .PHONY: deps build run test test-unit test-asan clean bench web serve
 
+# Each command installs only what it needs (scripts/install-deps.sh lists the sets): building
+# and playing; the tests add GoogleTest, the test fonts and the browser tests' tools; the
+# browser version adds emscripten; the benchmarks add Google Benchmark and Xvfb.
+DEPS ?= run
+REQUIRE_TESTS ?= OFF
+test test-unit test-asan: DEPS = test
+test test-unit test-asan: REQUIRE_TESTS = ON
+web: DEPS = web
+bench: DEPS = bench
+
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh $(DEPS)
 
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSERA_REQUIRE_TESTS=$(REQUIRE_TESTS) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -27,7 +37,7 @@ test-unit: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTESSERA_SANITIZE=ON -DTESSERA_BENCH=OFF -DTESSERA_WEB_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTESSERA_SANITIZE=ON -DTESSERA_BENCH=OFF -DTESSERA_WEB_TESTS=OFF -DTESSERA_REQUIRE_TESTS=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
@@ -53,11 +63,13 @@ bench: build
 	./$(BUILD)/bin/tessera_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(RELEASE_BUILD) out
 
 # Installing like a desktop game. GNU conventions: PREFIX (/usr/local) and DESTDIR honoured;
-# `make install` installs the release build (made or brought up to date first), and
-# `make uninstall` removes what the last install from it wrote.
+# `make install` installs what `make release` built and never builds (so `sudo make install`
+# leaves no file of root's in the build tree), and `make uninstall` removes what an install
+# with the same DESTDIR and PREFIX wrote, file by file, when it is unchanged and no package
+# owns it.
 PREFIX ?= /usr/local
 RELEASE_BUILD ?= build-release
 # Link-time optimisation (-DTESSERA_LTO=ON) measured no faster here, only smaller
@@ -69,13 +81,13 @@ RELEASE_FLAGS ?= -DTESSERA_LTO=OFF
 release: deps
 	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTESSERA_SPLIT_DEBUG=ON $(RELEASE_FLAGS) \
 	  -DTESSERA_BENCH=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(RELEASE_BUILD) -j $(JOBS) --target tessera tessera-levels tessera_icons
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS) --target tessera tessera-levels tessera_icons appstream_screenshots
 
-install: release
-	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD) --prefix "$(PREFIX)"
+install:
+	@DESTDIR="$(DESTDIR)" bash scripts/install-tree.sh install $(RELEASE_BUILD) "$(PREFIX)"
 
 uninstall:
-	DESTDIR="$(DESTDIR)" cmake --build $(RELEASE_BUILD) --target uninstall
+	@DESTDIR="$(DESTDIR)" bash scripts/install-tree.sh uninstall $(RELEASE_BUILD) "$(PREFIX)"
 
 # Builds the Debian package from the committed tree, runs lintian, installs it, plays a
 # script from the installed paths and purges it (needs root).

@@ -64,6 +64,19 @@ if(TESSERA_HAVE_BACKENDS)
   add_custom_target(tessera_icons ALL DEPENDS ${TESSERA_ICON_FILES})
 endif()
 
+# The AppStream screenshots, drawn from the game itself into BUILD/appstream/ (`make release`
+# makes them; a release publishes them at the addresses the metadata names). The same script
+# runs as a test, so a change of the screens cannot break it unseen.
+set(TESSERA_SHOTS_ARGS --headless --seed 1 --data-dir ${CMAKE_BINARY_DIR}/appstream-data --fresh-data
+    --script ${CMAKE_SOURCE_DIR}/desktop/screenshots.txt --screenshot-dir ${CMAKE_BINARY_DIR}/appstream)
+add_custom_target(appstream_screenshots
+  COMMAND tessera ${TESSERA_SHOTS_ARGS}
+  DEPENDS tessera
+  COMMENT "Drawing the AppStream screenshots")
+add_test(NAME appstream_screenshots COMMAND tessera ${TESSERA_SHOTS_ARGS})
+add_test(NAME desktop_translations COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/check-metadata.sh
+         ${CMAKE_SOURCE_DIR} ${TESSERA_APP_ID})
+
 tessera_split_debug(tessera)
 if(TARGET tessera-levels)
   tessera_split_debug(tessera-levels)
@@ -87,11 +100,11 @@ install(FILES ${CMAKE_SOURCE_DIR}/desktop/${TESSERA_APP_ID}.metainfo.xml DESTINA
 install(FILES ${CMAKE_SOURCE_DIR}/man/tessera.6 ${CMAKE_SOURCE_DIR}/man/tessera-levels.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# Uninstall (DESTDIR honoured as by the install): every file the last install wrote, then the
-# game's own data folder once it is empty. Shared folders (bin, the icon theme's) stay.
+# Uninstall (DESTDIR honoured as by the install): what an install with the same DESTDIR and
+# prefix wrote, file by file, when unchanged and owned by no package; then the folders it made.
+# `make install` and `make uninstall` call the same script with the prefix they are given.
 add_custom_target(uninstall
-  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
-          -DDATADIR=${TESSERA_INSTALL_DATADIR} -P ${CMAKE_SOURCE_DIR}/cmake/Uninstall.cmake
+  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/install-tree.sh uninstall ${CMAKE_BINARY_DIR} ${CMAKE_INSTALL_PREFIX}
   COMMENT "Removing the installed files")
 
 # Checks of the install: a DESTDIR install holds exactly the expected files, the installed
@@ -101,6 +114,13 @@ add_test(NAME install_destdir
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/check-install.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}
                  ${TESSERA_INSTALL_BINDIR} ${TESSERA_INSTALL_DATADIR})
 set_tests_properties(install_destdir PROPERTIES RUN_SERIAL TRUE)
+# The hardening flags reached the executables (the build the tests run is hardened like the
+# release and the package; the sanitizer build is not).
+if(TESSERA_HARDEN AND NOT TESSERA_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_test(NAME hardening COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/check-hardening.sh
+           $<TARGET_FILE:tessera> $<TARGET_FILE:tessera-levels>)
+  set_tests_properties(hardening PROPERTIES SKIP_RETURN_CODE 77)
+endif()
 add_test(NAME command_lines COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/check-command-lines.sh ${CMAKE_BINARY_DIR}/bin)
 add_test(NAME release_versions
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/check-versions.sh ${CMAKE_SOURCE_DIR} ${PROJECT_VERSION} ${TESSERA_APP_ID})

@@ -35,8 +35,9 @@ cp "$deb" "$out/"
 ls -l "$deb" | awk '{print $5, $9}'
 
 echo "== lintian"
-lintian --display-level ">=pedantic" "$deb" | tee "$out/lintian.txt" || true
-if grep -q '^E:' "$out/lintian.txt"; then echo "check-deb: lintian reports errors"; exit 1; fi
+# Informational, experimental and pedantic tags shown; anything above informational fails.
+lintian -I -E --pedantic "$deb" | tee "$out/lintian.txt" || true
+if grep -Eq '^(E|W|P|X):' "$out/lintian.txt"; then echo "check-deb: lintian reports more than informational tags"; exit 1; fi
 
 echo "== installing"
 apt-get install -y -qq "$deb" >"$out/install.log" 2>&1 || { cat "$out/install.log"; exit 1; }
@@ -65,4 +66,4 @@ left=$(ls -d /usr/games/tessera* /usr/share/games/tessera /usr/share/application
   /usr/share/metainfo/com.tovrel.tessera.* /usr/share/icons/hicolor/*/apps/com.tovrel.tessera.png \
   /usr/share/man/man6/tessera* /usr/share/doc/tessera 2>/dev/null || true)
 [ -z "$left" ] || { echo "check-deb: left after purge: $left"; exit 1; }
-echo "check-deb: built, lintian clean of errors, installed, played, purged; nothing left"
+echo "check-deb: built, lintian clean but for informational tags, installed, played, purged; nothing left"

@@ -1,26 +1,51 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the tools need.
-# Idempotent: asks dpkg first and stays quiet when everything is present.
-#   install-deps.sh             what `make run`, `make test` and `make release` need
-#   install-deps.sh packaging   and what building and checking the Debian package needs
+# Installs the Debian packages a command needs, and no more. Idempotent: asks dpkg first and
+# stays quiet when everything is present.
+#   install-deps.sh [SET...]    SET is one or more of:
+#     run        building and playing (`make run`, `make build`, `make release`; the default)
+#     web        and the browser version (`make web`, `make serve`): emscripten, node
+#     test       and every test (`make test`): GoogleTest, the test fonts, the browser tests'
+#                Chromium and npm driver (the suite tests the browser version too, so web is implied)
+#     bench      and the benchmarks (`make bench`, bench/*.sh): Google Benchmark, Xvfb, xdotool
+#     packaging  and building and checking the Debian package (`make deb`)
 set -euo pipefail
 
-PKGS=(
+RUN=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libharfbuzz-dev libicu-dev libfontconfig-dev
   nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  fonts-noto-core fonts-wqy-microhei fonts-noto-cjk
-  xvfb xdotool x11-utils
+  fonts-noto-core fonts-wqy-microhei
   python3
-  desktop-file-utils appstream
-  emscripten chromium nodejs
+  # Opened at run time for pictures: the build's icon maker writes PNGs with it.
+  libsdl2-image-2.0-0
 )
-if [ "${1:-}" = "packaging" ]; then
-  PKGS+=(debhelper dpkg-dev fakeroot lintian)
-fi
+WEB=(emscripten nodejs)
+TEST=(
+  libgtest-dev libgmock-dev
+  clang libclang-rt-14-dev
+  # Japanese forms in the text tests; the game falls back to the Chinese font without it.
+  fonts-noto-cjk
+  desktop-file-utils appstream
+  chromium
+)
+BENCH=(libbenchmark-dev xvfb xdotool x11-utils)
+PACKAGING=(debhelper dpkg-dev fakeroot lintian)
+
+sets=("$@")
+[ ${#sets[@]} -gt 0 ] || sets=(run)
+PKGS=("${RUN[@]}")
+want_npm=0
+for set in "${sets[@]}"; do
+  case "$set" in
+    run) ;;
+    web) PKGS+=("${WEB[@]}") ;;
+    test) PKGS+=("${WEB[@]}" "${TEST[@]}"); want_npm=1 ;;
+    bench) PKGS+=("${BENCH[@]}") ;;
+    packaging) PKGS+=("${PACKAGING[@]}") ;;
+    *) echo "install-deps: unknown set '$set' (run, web, test, bench, packaging)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${PKGS[@]}"; do
@@ -34,6 +59,7 @@ done
 npm_deps() {
   local dir
   dir="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+  [ "$want_npm" = 1 ] || return 0
   [ -f "$dir/node_modules/puppeteer-core/package.json" ] && return 0
   command -v npm >/dev/null 2>&1 || return 0
   echo "install-deps: installing the browser tests' npm packages into tests/web"
@@ -41,7 +67,7 @@ npm_deps() {
 }
 
 # Some nodejs builds bring npm with them; Debian's own needs the npm package.
-if ! command -v npm >/dev/null 2>&1 && ! dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "install ok installed"; then
+if [ "$want_npm" = 1 ] && ! command -v npm >/dev/null 2>&1 && ! dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "install ok installed"; then
   missing+=(npm)
 fi
 

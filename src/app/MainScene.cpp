@@ -333,6 +333,12 @@ void BuildMainScene(std::vector<std::unique_ptr<Node>>& roots) {
                                                      {{{0.0f, 0.62f}, {1.0f, 0.62f}, {1.0f, 0.85f}, {0.0f, 0.85f}}, palette::TextOn(c.warm), 0}});
     daily->Find("Label")->SetAnchoredPosition({24, 0});
     daily->Find("Label")->SetSizeDelta({220, 80});
+    // The mark of a waiting reward: a light ring round a red dot on the button's corner.
+    Node* dot = AddCard(daily, "Dot", {136, 28}, {30, 30}, c.onDark, 15, 0);
+    AddCard(dot, "Core", {0, 0}, {22, 22}, palette::Colour(palette::Ink::Vermillion), 11, 0);
+    for (Node* n : {dot, dot->Find("Core")})
+        if (auto* img = n->GetComponent<engine::Image>()) img->raycastTarget = false;
+    main->signDot = dot;
     Node* settings = AddPill(row, "BtnSetting", K("Settings"), {140, 0}, {260, 80}, c.accent, c.small);
     Node* info = AddPill(row, "BtnTest", "", {318, 0}, {80, 80}, c.neutral.Darken(0.2f), c.medium);
     info->Find("Label")->GetComponent<engine::Text>()->SetText("i");

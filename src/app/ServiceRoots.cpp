@@ -44,6 +44,7 @@ std::unique_ptr<Node> SoundRoot() {
     auto* sm = root->AddComponent<Tovrel::SoundManager>();
     sm->audioBg = music;
     sm->audioEffect = fx;
+    for (int i = 0; i < 3; ++i) sm->effectVoices.emplace_back(root->AddComponent<engine::AudioSource>());
     return root;
 }
 

@@ -13,11 +13,36 @@ engine::AudioClipPtr SoundManager::GetAudioClip(const std::string& name) { retur
 void SoundManager::PlayEffect(const std::string& name) {
     m_pendingClick.clear();
     if (Muted()) return;
-    auto* src = audioEffect.get();
+    auto clip = GetAudioClip(name);
+    if (!clip) return;
+    auto* src = EffectVoice();
     if (!src) return;
     src->Stop();
-    src->clip = GetAudioClip(name);
+    src->clip = std::move(clip);
     src->Play();
+}
+
+engine::AudioSource* SoundManager::EffectVoice() {
+    std::vector<engine::AudioSource*> voices;
+    if (auto* v = audioEffect.get()) voices.push_back(v);
+    for (auto& w : effectVoices)
+        if (auto* v = w.get()) voices.push_back(v);
+    if (voices.empty()) return nullptr;
+    m_voiceStarted.resize(voices.size(), 0);
+    size_t pick = 0;
+    bool freeFound = false;
+    for (size_t i = 0; i < voices.size(); ++i) {
+        if (!voices[i]->isPlaying()) {
+            pick = i;
+            freeFound = true;
+            break;
+        }
+    }
+    if (!freeFound)
+        for (size_t i = 1; i < voices.size(); ++i)
+            if (m_voiceStarted[i] < m_voiceStarted[pick]) pick = i;
+    m_voiceStarted[pick] = ++m_plays;
+    return voices[pick];
 }
 
 void SoundManager::PlayBgMusic(const std::string& name) {
@@ -41,7 +66,10 @@ void SoundManager::UpdateBgMusic() {
 }
 
 void SoundManager::OnAwake() {
-    m_coinListener = Global::CoinChanged().AddListener([this](CoinChange&) { PlayEffect("claimcoin"); });
+    m_coinListener = Global::CoinChanged().AddListener([this](CoinChange& change) {
+        // A reward rings; coins paid away (a hint) sound like the button that spent them.
+        PlayEffect(change.IsSpend() ? "button" : "claimcoin");
+    });
     engine::WeakRef<SoundManager> self(this);
     m_clickListener = engine::Selectable::Clicked().AddListener([self](engine::Selectable& c) {
         if (auto* s = self.get()) s->OnControlClicked(c);

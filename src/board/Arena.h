@@ -83,6 +83,7 @@ public:
     void DisplayHint(int32_t shapeIndex);
     void CheckLevelCompleted();
     void BreakShapes();
+    // Replay: drops the placed pieces of the level in progress and keeps its paid hints.
     void ClearLevelSaveData();
     // From the last drop of a level on: the board takes no more input and sells no hints.
     bool IsLevelCompleted() const { return m_levelCompleted; }

@@ -187,6 +187,7 @@ void Arena::SetupLevel(const LevelData& levelData) {
 
     // Opening a level makes it the level in progress, even before a piece is moved.
     if (SaveProgress()) m_levelSaveData->SaveData();
+    platform::Log::Info("[Arena] level " + levelData.Id() + " is on the board with " + std::to_string(shapes.size()) + " pieces");
     // A save of a full board (the game ended between the last drop and the completion's clear)
     // completes now, the way the last drop would have.
     CheckLevelCompleted();
@@ -258,7 +259,14 @@ void Arena::BreakShapes() {
 }
 
 void Arena::ClearLevelSaveData() {
-    if (m_levelSaveData && SaveProgress()) m_levelSaveData->ClearSave();
+    if (!m_levelSaveData || !SaveProgress()) return;
+    // A replay starts the pieces again; the hints the player paid for stay with the level.
+    if (m_levelSaveData->hintsPlaced.empty()) {
+        m_levelSaveData->ClearSave();
+        return;
+    }
+    m_levelSaveData->placedCellPositions.clear();
+    m_levelSaveData->SaveData();
 }
 
 void Arena::ShowResult() {

@@ -210,6 +210,7 @@ void Global::AddCoin(int delta) { SetCoin(std::max(0, platform::SaturatingAdd(m_
 void Global::SetCoin(int v) {
     // The balance is the truth at once, so a change made while an earlier one's coins are
     // still flying builds on it, and a kill during the effect loses nothing.
+    const int previous = m_coin;
     m_coin = v;
     SaveData();
     const int change = ++m_coinChanges;
@@ -220,7 +221,7 @@ void Global::SetCoin(int v) {
         m_coinShown = v;
         onCoinShown.Invoke(v);
     };
-    CoinChange announced(v, land);
+    CoinChange announced(v, land, previous);
     CoinChanged().Invoke(announced);
     if (auto unclaimed = announced.TakeLanding()) unclaimed();
 }

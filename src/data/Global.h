@@ -29,13 +29,17 @@ public:
 // no listener takes it, the shown balance follows as soon as every listener has run.
 class CoinChange {
 public:
-    explicit CoinChange(int balance, std::function<void()> land) : m_balance(balance), m_land(std::move(land)) {}
+    explicit CoinChange(int balance, std::function<void()> land, int previous = 0)
+        : m_balance(balance), m_previous(previous), m_land(std::move(land)) {}
     int Balance() const { return m_balance; }
+    // A spend (a hint) is heard differently from a reward.
+    bool IsSpend() const { return m_balance < m_previous; }
     // The landing, handed to one listener only; empty for every later caller.
     std::function<void()> TakeLanding() { return std::exchange(m_land, nullptr); }
 
 private:
     int m_balance;
+    int m_previous;
     std::function<void()> m_land;
 };
 

@@ -52,11 +52,9 @@ void Main::Start() {
         if (g.HasLastLevelSaveData()) {
             screens::OpenPanel("ContinuePanel");
         } else if (!g.HasSignIn()) {
-            screens::OpenPanel("SignInPanel");
+            OpenSignIn();
         }
         g.IsLogin = true;
-    } else if (!g.HasSignIn()) {
-        screens::OpenPanel("SignInPanel");
     }
     UpdateView();
     // From here on a new language rewrites the numbers on show (the first one is set above,
@@ -107,6 +105,20 @@ void Main::UpdateView() {
         if (ViewList* v = viewList.get()) v->SelView(2);
     }
     ShowPlayer();
+    ShowSignDot();
+}
+
+void Main::ShowSignDot() {
+    if (engine::Node* dot = signDot.get()) dot->SetActive(!Global::Instance().HasSignIn());
+}
+
+void Main::OpenSignIn() {
+    engine::WeakRef<Main> self(this);
+    Tovrel::PanelParams params;
+    params["hideCb"] = Tovrel::Action([self] {
+        if (Main* m = self.get()) m->ShowSignDot();
+    });
+    screens::OpenPanel("SignInPanel", std::move(params));
 }
 
 void Main::OnSelBundle(BundleItem* item) {
@@ -115,7 +127,6 @@ void Main::OnSelBundle(BundleItem* item) {
     Global& g = Global::Instance();
     g.SetSelBundle(item->BuddleIdx);
     if (ViewList* v = viewList.get()) v->SelViewByEffect(1);
-    if (!g.HasSignIn()) screens::OpenPanel("SignInPanel");
 }
 
 void Main::OnSelPack(PackItem* item) {
@@ -134,7 +145,7 @@ void Main::OnSelLevel(LevelItem* item) {
 
 void Main::OnStartGame() { screens::SwitchScene("Game"); }
 void Main::OnBtnSetting() { screens::OpenPanel("SettingPanel"); }
-void Main::OnBtnSign() { screens::OpenPanel("SignInPanel"); }
+void Main::OnBtnSign() { OpenSignIn(); }
 void Main::OnBtnTest() { screens::OpenPanel("MsgBox"); }
 
 void Main::OnBtnBack() {

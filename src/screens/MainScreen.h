@@ -20,6 +20,8 @@ public:
     engine::WeakRef<engine::Text> textLevel;
     // Optional: "LevelsDone" with the solved and the total level count.
     engine::WeakRef<Tovrel::I18NText> textSolved;
+    // Optional: the mark on the sign-in button, shown while today's reward waits.
+    engine::WeakRef<engine::Node> signDot;
 
     void Awake() override;
     void Start() override;
@@ -43,10 +45,15 @@ public:
         m.Remap(sliderExperience);
         m.Remap(textLevel);
         m.Remap(textSolved);
+        m.Remap(signDot);
     }
 
 private:
     // The player level, its bar and the solved count.
     void ShowPlayer();
+    // The sign-in panel opens by itself once a run; afterwards its button's mark says a
+    // reward waits.
+    void OpenSignIn();
+    void ShowSignDot();
     int m_langListener = 0;
 };

@@ -7,9 +7,35 @@ namespace {
 
 class SoundManagerTest : public audiotest::AudioFxFixture {};
 
+// Effects overlap on several voices; with every voice busy the one started longest ago gives
+// way, and a spend of coins sounds like a button, not like a reward.
+TEST_F(SoundManagerTest, EffectsOverlapOnVoicesAndTheOldestGivesWay) {
+    auto* v1 = sm->node()->AddComponent<engine::AudioSource>();
+    auto* v2 = sm->node()->AddComponent<engine::AudioSource>();
+    sm->effectVoices = {v1, v2};
+    sm->PlayEffect("shape-placed");
+    sm->PlayEffect("success");
+    EXPECT_EQ(Played(effects), std::vector<std::string>{"Sounds/shape-placed"});  // still playing
+    EXPECT_EQ(Played(v1), std::vector<std::string>{"Sounds/success"});
+    audio.Stop(effects->channel());  // the short knock has ended: its voice is free again
+    sm->PlayEffect("button");
+    EXPECT_EQ(Played(effects), (std::vector<std::string>{"Sounds/shape-placed", "Sounds/button"}));
+    sm->PlayEffect("claimcoin");  // v2 free
+    sm->PlayEffect("success");    // all busy: v1 started longest ago
+    EXPECT_EQ(Played(v1), (std::vector<std::string>{"Sounds/success", "Sounds/success"}));
+    EXPECT_EQ(Played(v2), std::vector<std::string>{"Sounds/claimcoin"});
+
+    const size_t before = audio.played.size();
+    Global::Instance().AddCoin(100);
+    Global::Instance().AddCoin(-50);
+    ASSERT_EQ(audio.played.size(), before + 2);
+    EXPECT_EQ(audio.played[before].clip, "Sounds/claimcoin");
+    EXPECT_EQ(audio.played[before + 1].clip, "Sounds/button");
+}
+
 TEST_F(SoundManagerTest, EffectsCutEachOffAndAreSilentWhileMuted) {
     sm->PlayEffect("button");
-    sm->PlayEffect("success");  // the second cuts off the first on the one effects source
+    sm->PlayEffect("success");  // the second cuts off the first on a single voice
     EXPECT_EQ(Played(effects), (std::vector<std::string>{"Sounds/button", "Sounds/success"}));
     Global::Instance().SetMutex(true);
     sm->PlayEffect("button");

@@ -18,10 +18,16 @@ dest=$work/root
 root=$dest$prefix
 fail() { echo "FAIL: $*"; exit 1; }
 
-DESTDIR=$dest cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+# The folder the install goes into exists already (as /usr/local does), so the install must
+# make and later remove only the folders under it that it needs.
+mkdir -p "$root/share/applications"
+touch "$root/share/applications/other.desktop"
+DESTDIR=$dest bash "$src/scripts/install-tree.sh" install "$build" "$prefix" >"$work/install.log" ||
+  { cat "$work/install.log"; fail "install"; }
+[ ! -e "$build/install_manifest.txt" ] || fail "the install left cmake's manifest in the build tree"
 
 # 1. The file list, against the manifest.
-(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort) >"$work/got"
+(cd "$root" && find . \( -type f -o -type l \) ! -name other.desktop | sed 's|^\./||' | LC_ALL=C sort) >"$work/got"
 grep -v '^#' "$src/tests/install/expected-files.txt" | grep . |
   sed -e "s|^bin/|$bindir/|" -e "s|^share/tessera/|$datadir/|" | LC_ALL=C sort >"$work/want"
 if ! diff -u "$work/want" "$work/got" >"$work/diff"; then
@@ -70,9 +76,24 @@ if grep -E "missing|no font|not found" "$work/play.err"; then fail "the installe
 (cd "$work/cwd" && "$root/$bindir/tessera-levels" validate "$root/$datadir"/levels/*.json >/dev/null) ||
   fail "tessera-levels validate on the installed packs"
 
-# 4. Uninstall removes every file it installed, and the game's own folder.
-DESTDIR=$dest cmake --build "$build" --target uninstall >"$work/uninstall.log" || { cat "$work/uninstall.log"; fail "uninstall"; }
-left=$(cd "$dest" && find . \( -type f -o -type l \))
-[ -z "$left" ] || fail "left behind after uninstall: $left"
-[ ! -e "$root/$datadir" ] || fail "$datadir is still there"
-echo "installed $(wc -l <"$work/got") files, played, uninstalled: all gone"
+# 4. Uninstall with another DESTDIR or prefix removes nothing (a staging install never
+# speaks for the real one); a file changed since the install, or one a package owns, stays.
+(cd "$work" && DESTDIR=$work/elsewhere bash "$src/scripts/install-tree.sh" uninstall "$build" "$prefix") | grep -q "nothing was installed" ||
+  fail "uninstall with another DESTDIR did not say it had nothing to remove"
+DESTDIR=$dest bash "$src/scripts/install-tree.sh" uninstall "$build" /usr | grep -q "nothing was installed" ||
+  fail "uninstall with another prefix did not say it had nothing to remove"
+echo "changed by the user" >>"$root/share/man/man6/tessera.6"
+owned=$root/$datadir/levels/square.json
+mkdir -p "$work/fakebin"
+printf '#!/bin/sh\n[ "$1" = -S ] && [ "$2" = "%s" ] && { echo "tessera: $2"; exit 0; }\nexit 1\n' "$owned" >"$work/fakebin/dpkg-query"
+chmod +x "$work/fakebin/dpkg-query"
+PATH=$work/fakebin:$PATH DESTDIR=$dest bash "$src/scripts/install-tree.sh" uninstall "$build" "$prefix" >"$work/uninstall.log" ||
+  { cat "$work/uninstall.log"; fail "uninstall"; }
+left=$(cd "$dest" && find . \( -type f -o -type l \) | LC_ALL=C sort | tr '\n' ' ')
+want=$(printf '%s\n' ".$prefix/$datadir/levels/square.json" ".$prefix/share/applications/other.desktop" ".$prefix/share/man/man6/tessera.6" | LC_ALL=C sort | tr '\n' ' ')
+[ "$left" = "$want" ] || fail "after uninstall: left '$left', expected '$want'"
+# The folders it made go when empty; the ones that were there before stay.
+[ -d "$root/share/applications" ] || fail "uninstall removed a folder it did not make"
+[ ! -e "$root/share/icons" ] || fail "uninstall left the icon folders it made"
+[ ! -e "$root/$bindir" ] || fail "uninstall left $bindir, which it made"
+echo "installed $(wc -l <"$work/got") files, played, uninstalled: all gone but what changed or a package owns"
