@@ -265,7 +265,10 @@ void Arena::ClearLevelSaveData() {
         m_levelSaveData->ClearSave();
         return;
     }
-    m_levelSaveData->placedCellPositions.clear();
+    // Every placed piece goes back as a return move, and the save is written once.
+    std::vector<int32_t> placed;
+    for (const auto& [k, cell] : m_levelSaveData->placedCellPositions) placed.push_back(k);
+    for (int32_t k : placed) m_levelSaveData->board.Apply(Move::Return(k));
     m_levelSaveData->SaveData();
 }
 
