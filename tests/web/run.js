@@ -7,6 +7,7 @@
 //                                    links that change data leave the player's progress alone
 //   run.js SITE wake                 by touch in real time: a new screen at once, no idle steps
 //   run.js SITE links                ?play= opens only unlocked levels, asks before dropping one
+//   run.js SITE serve                make serve's encodings and caching; the music after the first frame
 //   run.js SITE back                 the browser's Back closes panels and screens, then leaves
 //   run.js SITE compare DESKTOP_BIN  page screenshots match the desktop's headless ones
 //   run.js SITE offline              after one visit the page starts with the server gone
@@ -56,7 +57,7 @@ async function scenario(origin, browser) {
 
 // One level of each geometry: square, triangle, hexagons in vertical and in horizontal rows
 // (two packs of one bundle), isosceles, diamond.
-const GEOMETRY_LEVELS = ['0/0/0', '1/0/0', '2/0/0', '2/1/0', '3/0/0', '4/0/0'];
+const GEOMETRY_LEVELS = ['0/0/0', '1/0/0', '2/0/0', '2/0/1', '3/0/0', '4/0/0'];
 
 async function playLevel(page, origin, level, pointer) {
   await page.goto(origin + '/index.html?sw=0&fresh=1&clock=2026-12-23T10:00:00&play=' + level, { waitUntil: 'load' });
@@ -279,6 +280,62 @@ async function back(origin, browser) {
   await page.close();
 }
 
+// `make serve` as a web server for the game should be: precompressed copies by Accept-Encoding,
+// Cache-Control for an app shell, 304 for what the browser has; and through it the page's first
+// frame does not wait for the music, which comes after it.
+async function serveTest(origin, browser) {
+  const http = require('http');
+  const zlib = require('zlib');
+  const { spawn } = require('child_process');
+  const port = 20000 + Math.floor(Math.random() * 20000);
+  const py = fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
+  const server = spawn(py, [path.join(d.REPO, 'scripts', 'serve-web.py'), site, '--port', String(port)], { stdio: ['ignore', 'pipe', 'ignore'] });
+  try {
+    await new Promise((resolve, reject) => {
+      server.stdout.on('data', (b) => { if (/is at/.test(String(b))) resolve(); });
+      server.on('exit', (c) => reject(new Error('serve-web.py ended: ' + c)));
+    });
+    const get = (p, headers) => new Promise((resolve, reject) => {
+      http.get({ host: '127.0.0.1', port, path: p, headers }, (res) => {
+        const chunks = [];
+        res.on('data', (c) => chunks.push(c));
+        res.on('end', () => resolve({ status: res.statusCode, h: res.headers, body: Buffer.concat(chunks) }));
+      }).on('error', reject);
+    });
+    const wasm = fs.readFileSync(path.join(site, 'tessera.wasm'));
+    const br = await get('/tessera.wasm', { 'Accept-Encoding': 'gzip, deflate, br' });
+    check(br.status === 200 && br.h['content-encoding'] === 'br' && br.h['content-type'] === 'application/wasm' &&
+      zlib.brotliDecompressSync(br.body).equals(wasm), 'the wasm goes as its brotli copy: ' + br.h['content-encoding'] +
+      ' ' + br.body.length + ' of ' + wasm.length + ' bytes');
+    check(/no-cache/.test(br.h['cache-control'] || '') && /Accept-Encoding/.test(br.h.vary || ''),
+      'Cache-Control and Vary are set: ' + br.h['cache-control'] + ' / ' + br.h.vary);
+    const gz = await get('/tessera.wasm', { 'Accept-Encoding': 'gzip' });
+    check(gz.h['content-encoding'] === 'gzip' && zlib.gunzipSync(gz.body).equals(wasm), 'gzip when brotli is not accepted');
+    const plain = await get('/tessera.wasm', {});
+    check(!plain.h['content-encoding'] && plain.body.equals(wasm), 'the file itself without Accept-Encoding');
+    const again = await get('/tessera.wasm', { 'Accept-Encoding': 'br', 'If-Modified-Since': br.h['last-modified'] });
+    check(again.status === 304 && again.body.length === 0, 'an unchanged file is a 304: ' + again.status);
+    const page0 = await get('/', { 'Accept-Encoding': 'br' });
+    check(page0.status === 200 && /text\/html/.test(page0.h['content-type']), 'the page at /');
+    check((await get('/tessera.wasm.br', {})).status === 404, 'the copies are not served under their own names');
+
+    // The first frame does not wait for the music; the music is fetched after it.
+    const page = await d.open(browser, 'http://127.0.0.1:' + port);
+    await page.goto('http://127.0.0.1:' + port + '/index.html?sw=0', { waitUntil: 'load' });
+    await d.waitForGame(page);
+    await d.sleep(3000);
+    const t = await page.evaluate(() => {
+      const m = performance.getEntriesByType('resource').find((e) => /music\/bg1\.ogg$/.test(e.name));
+      return { firstFrame: window.tesseraTimes.firstFrame, music: m ? m.startTime : null };
+    });
+    check(t.music !== null && t.music >= t.firstFrame, 'the music is fetched after the first frame (' +
+      (t.music !== null ? (t.music - t.firstFrame).toFixed(0) + ' ms after' : 'not fetched') + ')');
+    await page.close();
+  } finally {
+    server.kill();
+  }
+}
+
 // Steps the page runs while nothing should move.
 async function idleSteps(page, ms) {
   await d.settle(page);
@@ -463,6 +520,7 @@ async function main() {
     else if (cmd === 'reload') await reload(served.origin, browser);
     else if (cmd === 'wake') await wake(served.origin, browser);
     else if (cmd === 'links') await links(served.origin, browser);
+    else if (cmd === 'serve') await serveTest(served.origin, browser);
     else if (cmd === 'back') await back(served.origin, browser);
     else if (cmd === 'compare') await compare(served.origin, browser);
     else if (cmd === 'offline') await offline(served.origin, browser, served);
