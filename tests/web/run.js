@@ -58,7 +58,7 @@ async function scenario(origin, browser) {
 
 // One level of each geometry: square, triangle, hexagons in vertical and in horizontal rows
 // (two packs of one bundle), isosceles, diamond.
-const GEOMETRY_LEVELS = ['0/0/0', '1/0/0', '2/0/0', '2/1/0', '3/0/0', '4/0/0'];
+const GEOMETRY_LEVELS = ['0/0/0', '1/0/0', '2/0/0', '2/0/1', '3/0/0', '4/0/0'];
 
 async function playLevel(page, origin, level, pointer) {
   await page.goto(origin + '/index.html?sw=0&fresh=1&clock=2026-12-23T10:00:00&play=' + level, { waitUntil: 'load' });
