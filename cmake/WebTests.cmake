@@ -48,6 +48,7 @@ tessera_web_test(reload reload)
 tessera_web_test(wake wake)
 tessera_web_test(links links)
 tessera_web_test(serve serve)
+tessera_web_test(update update)
 # Every text of the 18 languages has its glyphs in the page's cut-down fonts.
 find_program(WEB_TEST_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 if(NOT WEB_TEST_PYTHON)
