@@ -97,6 +97,23 @@ void RegisterPlayCommands() {
                                 " and went back to the tray");
         return true;
     });
+    // The moves applied since the level was set up, one log line each, in order.
+    Harness::Register("moves", [](Harness& h, const Harness::Call& c, std::string& err) {
+        if (!c.args.empty()) {
+            err = "usage: moves";
+            return false;
+        }
+        Arena* arena = FindArena(h.engine());
+        if (!arena) {
+            err = "there is no board";
+            return false;
+        }
+        const auto& moves = arena->Moves();
+        platform::Log::Info("[Harness] " + std::to_string(moves.size()) + " moves since the level was set up");
+        for (size_t i = 0; i < moves.size(); ++i)
+            platform::Log::Info("[Harness] move " + std::to_string(i + 1) + ": " + moves[i].ToString());
+        return true;
+    });
     Harness::Register("solve", [](Harness& h, const Harness::Call& c, std::string& err) {
         int pieces = -1;
         if (c.args.size() > 1 ||

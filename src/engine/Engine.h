@@ -172,6 +172,10 @@ public:
     // the press away from what lies below (the console's reveal corner).
     Event<int, Vec2> onPointerPressed;
     float dragThreshold = 8;
+    // A press that lands beside a small button, within this square (design units) around its
+    // centre, and on nothing that takes presses itself, reaches that button: fingers need about
+    // 44 CSS pixels whatever the drawing. 0 (the desktop's mouse) leaves hits as drawn.
+    float minTouchSize = 0;
     bool HasPointerDown() const { return !pointers_.empty(); }
 
     TaskScheduler& tasks() { return tasks_; }

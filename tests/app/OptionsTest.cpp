@@ -29,6 +29,7 @@ TEST(BackendsOptions, ParsesEveryOptionOfTheCommandLine) {
     EXPECT_EQ(o->script, "s.txt");
     EXPECT_EQ(o->screenshotDir, "out");
     EXPECT_EQ(o->scene, "Demo");
+    EXPECT_TRUE(ParseOptions({"--clock", "2028-02-29T23:59:59"}, err)) << "a leap day exists";
     auto t = ParseOptions({"--play-text", "1,2,3"}, err);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->playText, "1,2,3");
@@ -50,6 +51,9 @@ TEST(BackendsOptions, RefusesBadCommandLinesWithAReason) {
         {{"--seed", "12x"}, "--seed wants a whole number"},
         {{"--seed", "-1"}, "--seed wants a whole number"},
         {{"--clock", "tomorrow"}, "--clock wants a local time"},
+        {{"--clock", "2027-02-30"}, "--clock wants a local time"},
+        {{"--clock", "2026-02-29T10:00:00"}, "--clock wants a local time"},
+        {{"--clock", "2027-04-31"}, "--clock wants a local time"},
         {{"--play", "0/0/0", "--play-text", "x"}, "exclude each other"},
         // Emptying a folder nobody named would be the player's own data.
         {{"--fresh-data"}, "--fresh-data needs --data-dir"},

@@ -383,3 +383,37 @@ TEST(FrameLoop, ASceneThatStillHasToStartKeepsTheLoopAwakeUntilItIsDrawn) {
     EXPECT_LE(frames, 2);
     EXPECT_EQ(eng.SecondsUntilNextFrame(true, 5.0), 5.0);
 }
+
+// A finger beside a small button, on a card that takes no press, reaches the button; a button
+// covered by something drawn above it is not reached; without a minimum the hit is as drawn.
+TEST(Input, APressBesideASmallButtonReachesItUnlessItIsCovered) {
+    Engine eng;
+    auto root = std::make_unique<Node>("Canvas");
+    root->StretchToParent();
+    root->AddComponent<Image>();  // the card behind: a raycast target without a handler
+    Node* b = root->CreateChild("Btn");
+    b->SetSizeDelta({60, 60});
+    b->AddComponent<Image>();
+    auto* btn = b->AddComponent<Button>();
+    int clicks = 0;
+    btn->onClick.AddListener([&] { ++clicks; });
+    Node* canvas = eng.AddRoot(std::move(root));
+    const Vec2 beside{375 + 38, 667};  // 8 units right of the drawing
+    auto tap = [&](Vec2 p) {
+        eng.PointerDown(1, p);
+        eng.PointerUp(1, p);
+        eng.Step(0.016f);
+    };
+    tap(beside);
+    EXPECT_EQ(clicks, 0);  // the mouse's hits are as drawn
+    eng.minTouchSize = 88;
+    tap(beside);
+    EXPECT_EQ(clicks, 1);
+    tap({375 + 50, 667});  // outside the 88-unit square
+    EXPECT_EQ(clicks, 1);
+    Node* cover = canvas->CreateChild("Mask");
+    cover->StretchToParent();
+    cover->AddComponent<Image>();
+    tap(beside);
+    EXPECT_EQ(clicks, 1);
+}
