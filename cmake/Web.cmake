@@ -120,6 +120,25 @@ add_custom_command(OUTPUT ${WEB_FONT_OUT}
   COMMAND ${WEB_PYTHON} ${WEB_SRC_DIR}/subset-fonts.py ${WEB_TABLE} ${WEB_OUT}/fonts ${WEB_FONT_PATHS}
   DEPENDS ${WEB_SRC_DIR}/subset-fonts.py ${WEB_TABLE} COMMENT "Cutting the web fonts to the game's characters")
 add_custom_target(tessera_web_fonts ALL DEPENDS ${WEB_FONT_OUT})
+# The fonts' licence texts go beside them: the copyright files of the Debian packages the fonts
+# come from (Noto: SIL Open Font Licence 1.1; WenQuanYi Micro Hei: Apache 2.0 or GPL 3 with the
+# font exception). Not part of what the page caches: nobody's first visit waits for them.
+set(WEB_FONT_LICENCES)
+foreach(entry "fonts-noto-core|LICENSE-Noto.txt" "fonts-wqy-microhei|LICENSE-WenQuanYi.txt")
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 package)
+  list(GET parts 1 name)
+  if(EXISTS /usr/share/doc/${package}/copyright)
+    list(APPEND WEB_FONT_LICENCES COMMAND ${CMAKE_COMMAND} -E copy_if_different
+         /usr/share/doc/${package}/copyright ${WEB_OUT}/fonts/${name})
+  else()
+    message(WARNING "no licence text for the ${package} font (/usr/share/doc/${package}/copyright)")
+  endif()
+endforeach()
+if(WEB_FONT_LICENCES)
+  add_custom_target(tessera_web_font_licences ALL ${WEB_FONT_LICENCES})
+  add_dependencies(tessera_web_font_licences tessera_web_fonts)
+endif()
 
 # The page shell, manifest and icons; then the service worker, which lists every file of
 # the site with a hash of their contents, so a changed build replaces the cached one.

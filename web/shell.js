@@ -108,7 +108,12 @@
       getPreloadedPackage: function (name) { return name.indexOf('tessera.data') >= 0 ? r[1] : null; },
       locateFile: function (p) { return p; },
       print: function (t) { console.log(t); },
-      printErr: function (t) { console.warn(t); },
+      // The engine's log lines at their own level ("[info] ...", "[warn] ...", "[error] ...").
+      printErr: function (t) {
+        if (/^\[info\] /.test(t)) console.info(t);
+        else if (/^\[error\] /.test(t)) console.error(t);
+        else console.warn(t);
+      },
       preRun: [function () {
         if (scriptText !== null) {
           try { FS.mkdir('/harness'); } catch (e) {}

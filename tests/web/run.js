@@ -8,6 +8,7 @@
 //   run.js SITE wake                 by touch in real time: a new screen at once, no idle steps
 //   run.js SITE links                ?play= opens only unlocked levels, asks before dropping one
 //   run.js SITE serve                make serve's encodings and caching; the music after the first frame
+//   run.js SITE update               a new build reaches a returning player, progress kept
 //   run.js SITE back                 the browser's Back closes panels and screens, then leaves
 //   run.js SITE compare DESKTOP_BIN  page screenshots match the desktop's headless ones
 //   run.js SITE offline              after one visit the page starts with the server gone
@@ -97,6 +98,30 @@ async function phone(origin, browser) {
     document.scrollingElement.scrollTop]);
   check(size[0] === 1170 && size[1] === 2532, 'the canvas has the device pixels (1170 x 2532): ' + size);
   check(size[2] === 0, 'the page did not scroll');
+  // The bars beside the canvas are the game's navy, not black.
+  const bar = readPng(Buffer.from(await page.screenshot({ clip: { x: 0, y: 0, width: 390, height: 4 } })));
+  const px = [bar.px[0], bar.px[1], bar.px[2]];
+  check(px[2] > 30 && px[2] > px[0], 'the letterbox bar is navy: rgb(' + px + ')');
+  // A finger just above the coin button (drawn 37 CSS px tall) still reaches it.
+  await page.goto(origin + '/index.html?sw=0&fresh=1&clock=2026-12-23T10:00:00', { waitUntil: 'load' });
+  await d.waitForGame(page);
+  await d.settle(page);
+  const touch = d.touchPointer(page);
+  await tapNode(page, touch, 'GuiManager/SignInPanel/BtnCollect');
+  await d.settle(page);
+  await tapNode(page, touch, 'GuiManager/CoinCollectPanel/BtnCollect');
+  await d.sleep(2500);
+  const coin = await d.query(page, 'node Main/TopBar/BtnCoin') || await d.query(page, 'node BtnCoin');
+  const cssPerUnit = (await d.query(page, 'stats')).letterbox.scale / 3;
+  if (coin) {
+    check(coin.h * cssPerUnit < 44, 'the coin button is drawn under 44 CSS px tall (' + (coin.h * cssPerUnit).toFixed(1) + ')');
+    const [x, y] = await d.toPage(page, coin.x, coin.y + coin.h / 2 + 2 / cssPerUnit);  // 2 CSS px above it
+    await touch.down(x, y);
+    await d.sleep(40);
+    await touch.up(x, y);
+    await d.sleep(1200);
+    check(!!(await d.query(page, 'node GuiManager/GetCoinPanel')), 'a touch 2 CSS px above the coin button opens the coin panel');
+  } else check(false, 'no coin button on the menu');
   fs.mkdirSync(path.join(os.tmpdir(), 'tessera-web'), { recursive: true });
   await page.screenshot({ path: path.join(os.tmpdir(), 'tessera-web', 'phone.png') });
   console.log('phone: ' + (after && after.completed ? 'completed' : 'NOT completed'));
@@ -470,6 +495,71 @@ async function compare(origin, browser) {
   await page.close();
 }
 
+// A new build reaches a returning player: build A is served as a plain server sends it
+// (Last-Modified, no Cache-Control), played, then build B replaces it; after the update the
+// page is B's, and the progress made on A is still there.
+async function update(origin, browser) {
+  const { spawn } = require('child_process');
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tessera-update-'));
+  const copy = (from, to) => fs.cpSync(from, to, { recursive: true, filter: (f) => !/\.(br|gz)$/.test(f) });
+  copy(site, path.join(work, 'A'));
+  copy(site, path.join(work, 'B'));
+  const b = path.join(work, 'B');
+  fs.writeFileSync(path.join(b, 'index.html'), fs.readFileSync(path.join(b, 'index.html'), 'utf8')
+    .replace('<title>', '<meta name="tessera-build" content="B">\n<title>'));
+  fs.writeFileSync(path.join(b, 'sw.js'), fs.readFileSync(path.join(b, 'sw.js'), 'utf8').replace(/tessera-([0-9a-f]+)/, 'tessera-$1b'));
+  // A was built ten days ago and B yesterday: a browser takes a file unchanged for days as fresh
+  // for a while (a tenth of its age) when the server sends no Cache-Control.
+  const stamp = (dir, daysAgo) => {
+    const t = new Date(Date.now() - daysAgo * 86400000);
+    for (const f of fs.readdirSync(dir, { recursive: true })) fs.utimesSync(path.join(dir, f), t, t);
+  };
+  stamp(path.join(work, 'A'), 10);
+  stamp(b, 1);
+  const live = path.join(work, 'live');
+  fs.symlinkSync(path.join(work, 'A'), live);
+  const port = 20000 + Math.floor(Math.random() * 20000);
+  const py = fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
+  const server = spawn(py, ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', live],
+    { stdio: ['ignore', 'ignore', 'pipe'] });
+  const at = 'http://127.0.0.1:' + port;
+  try {
+    await new Promise((resolve) => server.stderr.on('data', () => resolve()) && setTimeout(resolve, 1500));
+    const page = await d.open(browser, at);
+    const ready = async (version) => d.waitFor(page, async (v) => {
+      // Activated: the new worker has put the old build's cache away.
+      const keys = (await caches.keys()).filter((k) => /^tessera-/.test(k));
+      if (keys.length !== 1 || (v && keys[0] !== v)) return false;
+      const reg = await navigator.serviceWorker.getRegistration();
+      return !!(reg && reg.active && navigator.serviceWorker.controller);
+    }, 60000, 'the service worker of ' + (version || 'A'), version);
+    await page.goto(at + '/index.html?play=0/0/0', { waitUntil: 'load' });
+    await d.waitForGame(page);
+    await ready(null);
+    await d.settle(page);
+    const solved = await d.solveByPointer(page, d.mousePointer(page));
+    check(solved && solved.completed, 'level 1-1 solved on build A');
+    await d.sleep(3500);
+    const marker = () => page.evaluate(() => !!document.querySelector('meta[name="tessera-build"]'));
+    check(!(await marker()), 'build A at first');
+    fs.unlinkSync(live);
+    fs.symlinkSync(b, live);
+    const newVersion = /tessera-([0-9a-f]+b)/.exec(fs.readFileSync(path.join(b, 'sw.js'), 'utf8'))[0];
+    await page.goto(at + '/index.html', { waitUntil: 'load' });  // the browser looks for a new worker
+    await ready(newVersion);
+    await page.goto(at + '/index.html', { waitUntil: 'load' });
+    await d.waitForGame(page);
+    check(await marker(), 'after the update the page is build B');
+    const save = await d.query(page, 'save');
+    check(save && save.lvDatas && save.lvDatas[0][0] === 1, 'the progress made on A is kept: ' + JSON.stringify(save && save.lvDatas));
+    noForeign(page, 'update');
+    await page.close();
+  } finally {
+    server.kill();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
 async function offline(origin, browser, served) {
   const page = await d.open(browser, origin);
   await page.goto(origin + '/index.html', { waitUntil: 'load' });
@@ -521,6 +611,7 @@ async function main() {
     else if (cmd === 'wake') await wake(served.origin, browser);
     else if (cmd === 'links') await links(served.origin, browser);
     else if (cmd === 'serve') await serveTest(served.origin, browser);
+    else if (cmd === 'update') await update(served.origin, browser);
     else if (cmd === 'back') await back(served.origin, browser);
     else if (cmd === 'compare') await compare(served.origin, browser);
     else if (cmd === 'offline') await offline(served.origin, browser, served);
