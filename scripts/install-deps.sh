@@ -30,6 +30,8 @@ WEB=(
 TEST=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev
+  # The static checks of .clang-tidy (tests/scripts/clang-tidy.sh).
+  clang-tidy
   # Japanese forms in the text tests; the game falls back to the Chinese font without it.
   fonts-noto-cjk
   desktop-file-utils appstream

@@ -329,7 +329,7 @@ engine::Task AdsHost::PumpLoop() {
 }
 
 void WireAdTestScreen() {
-    Test::InitFirstAdNetworkHook() = [](std::function<void()> done) {
+    Test::InitFirstAdNetworkHook() = [](const std::function<void()>& done) {
         AdsHost::Ensure();
         platform::ads::Networks::First().Initialize([done](const platform::ads::InitializationStatus&) {
             if (done) done();

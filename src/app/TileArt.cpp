@@ -76,6 +76,7 @@ std::vector<Vec2> Grow(const std::vector<Vec2>& p, float d) {
 // Template units around the centre → the 0..1 rect units the polygon graphic stretches.
 std::vector<Vec2> ToRect(const std::vector<Vec2>& p, Vec2 size) {
     std::vector<Vec2> out;
+    out.reserve(p.size());
     for (const Vec2& v : p) out.emplace_back(v.x / size.x + 0.5f, v.y / size.y + 0.5f);
     return out;
 }

@@ -323,7 +323,8 @@ Vec2 GridLayoutGroup::CellPosition(int index, int count, int cols, Vec2 size) co
     float availW = size.x - padding.left - padding.right;
     float availH = size.y - padding.top - padding.bottom;
     int a = static_cast<int>(childAlignment);
-    float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
+    const int alignCol = a % 3, alignRow = a / 3;  // the alignments form a 3 x 3 grid
+    float fx = static_cast<float>(alignCol) * 0.5f, fy = static_cast<float>(alignRow) * 0.5f;
     float x = padding.left + (availW - needW) * fx + col * (cellSize.x + spacing.x);
     float y = padding.top + (availH - needH) * fy + row * (cellSize.y + spacing.y);
     if (rightToLeft) x = size.x - x - cellSize.x;  // the whole grid seen in a mirror

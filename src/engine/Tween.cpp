@@ -147,15 +147,15 @@ TweenPtr Value(Object* target, float duration, std::function<void(float)> apply)
 }
 
 TweenPtr Float(Object* target, float from, float to, float duration, std::function<void(float)> set) {
-    return Value(target, duration, [=](float t) { set(from + (to - from) * t); });
+    return Value(target, duration, [from, to, set = std::move(set)](float t) { set(from + (to - from) * t); });
 }
 
 TweenPtr Vector2(Object* target, Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> set) {
-    return Value(target, duration, [=](float t) { set(from + (to - from) * t); });
+    return Value(target, duration, [from, to, set = std::move(set)](float t) { set(from + (to - from) * t); });
 }
 
 TweenPtr Vector3(Object* target, Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> set) {
-    return Value(target, duration, [=](float t) { set(from + (to - from) * t); });
+    return Value(target, duration, [from, to, set = std::move(set)](float t) { set(from + (to - from) * t); });
 }
 
 // Start values are read when the tween starts, so a delayed tween begins where the node is then.
@@ -231,7 +231,7 @@ TweenPtr LocalPath(Node* n, std::vector<Vec3> points, float d) {
         float u = (static_cast<float>(k - 1) + f) / kSamples;
         n->SetLocalPosition(CatmullRom(*pts, u));
     });
-    t->OnStart([=] {
+    t->OnStart([n, pts, lengths, points = std::move(points)] {
         pts->clear();
         pts->push_back(n->localPosition());
         for (auto& p : points) pts->push_back(p);

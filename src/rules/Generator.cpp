@@ -288,6 +288,7 @@ std::vector<Candidate> AlongCurve(std::vector<Candidate> sorted, int32_t count) 
         if (k > 0) at = from[static_cast<size_t>(k) * n + at];
     }
     std::vector<Candidate> out;
+    out.reserve(picks.size());
     for (int32_t i : picks) out.push_back(std::move(sorted[static_cast<size_t>(i)]));
     return out;
 }

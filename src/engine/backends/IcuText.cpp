@@ -166,7 +166,7 @@ struct IcuNumberFormatter::Impl {
     std::map<std::string, icu::number::LocalizedNumberFormatter> cache;
 
     icu::number::LocalizedNumberFormatter& Get(const std::string& key, const std::string& tag,
-                                                icu::number::UnlocalizedNumberFormatter f) {
+                                                const icu::number::UnlocalizedNumberFormatter& f) {
         auto it = cache.find(key);
         if (it == cache.end()) it = cache.emplace(key, f.locale(LocaleOf(tag))).first;
         return it->second;

@@ -72,7 +72,7 @@ float SdlText::MeasureWidth(std::string_view plainText, float fontSize, bool bol
     return w;
 }
 
-std::vector<StyledLine> SdlText::Wrap(std::vector<StyledLine> lines, int px, bool bold, float widthPx) {
+std::vector<StyledLine> SdlText::Wrap(const std::vector<StyledLine>& lines, int px, bool bold, float widthPx) {
     std::vector<StyledLine> out;
     auto measure = [&](const StyledLine& l) { return MeasureLinePx(l, px, bold); };
     for (auto& line : lines)
@@ -163,7 +163,7 @@ const SdlText::CacheEntry& SdlText::Layout(const TextRequest& req, int px, float
     }
     auto lines = ParseStyled(req.text, req.richText, kUntagged);
     CutLongLines(lines);
-    if (req.wrap) lines = Wrap(std::move(lines), px, req.bold, wrapWidthPx);
+    if (req.wrap) lines = Wrap(lines, px, req.bold, wrapWidthPx);
     CacheEntry e;
     for (auto& l : lines) e.lines.push_back(RenderLine(l, px, req.bold));
     lru_.push_front(key);

@@ -54,7 +54,7 @@ private:
     const CacheEntry& Layout(const TextRequest& req, int px, float wrapWidthPx);
     Line RenderLine(const StyledLine& line, int px, bool bold);
     float MeasureLinePx(const StyledLine& line, int px, bool bold);
-    std::vector<StyledLine> Wrap(std::vector<StyledLine> lines, int px, bool bold, float widthPx);
+    std::vector<StyledLine> Wrap(const std::vector<StyledLine>& lines, int px, bool bold, float widthPx);
 
     SDL_Renderer* renderer_;
     Letterbox lb_;
