@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,68 @@ void Journal(const char* what, const std::string& path, const std::string* text 
     rec += "\n";
     WriteFully(fd, rec.data(), rec.size());  // one write: a record is whole or absent
 }
+
+// Crash injection for the crash checks: TESSERA_CRASH_AT="N before|after|torn" ends the
+// process with SIGKILL at the Nth operation that changes a file (counted from 1 over the
+// run): just before it, just after it, or, for a write of data, once half its bytes are
+// written. Each operation is journalled ("op N NAME"), so a run without a hit counts them.
+struct CrashPlan {
+    long at = 0;
+    enum How { Before, After, Torn } how = Before;
+    long count = 0;
+    bool on = false;
+};
+CrashPlan& Plan() {
+    static CrashPlan p = [] {
+        CrashPlan c;
+        const char* v = std::getenv("TESSERA_CRASH_AT");
+        if (!v || !*v) return c;
+        c.on = true;
+        char how[16] = "";
+        if (std::sscanf(v, "%ld %15s", &c.at, how) < 1) c.at = 0;
+        c.how = std::strcmp(how, "after") == 0 ? CrashPlan::After : std::strcmp(how, "torn") == 0 ? CrashPlan::Torn : CrashPlan::Before;
+        return c;
+    }();
+    return p;
+}
+[[noreturn]] void Die(const char* how, const char* op) {
+    Journal("crash", std::to_string(Plan().count) + " " + how + " " + op);
+    ::raise(SIGKILL);
+    std::_Exit(137);
+}
+// Before an operation: true when it is the one to crash after (or to tear).
+bool CrashBefore(const char* op) {
+    CrashPlan& p = Plan();
+    if (!p.on) return false;
+    ++p.count;
+    Journal("op", std::to_string(p.count) + " " + op);
+    if (p.count != p.at) return false;
+    if (p.how == CrashPlan::Before) Die("before", op);
+    return true;
+}
+// After it: a tear of an operation that writes no data ends the same way.
+void CrashAfter(bool hit, const char* op) {
+    if (hit && Plan().how != CrashPlan::Before) Die("after", op);
+}
+// A write of data: the whole text, or half of it and the end when this write is to be torn.
+bool WriteCrashing(int fd, const char* data, size_t size) {
+    const bool hit = CrashBefore("write");
+    if (hit && Plan().how == CrashPlan::Torn) {
+        WriteFully(fd, data, size / 2);
+        Die("torn", "write");
+    }
+    const bool ok = WriteFully(fd, data, size);
+    CrashAfter(hit, "write");
+    return ok;
+}
+// Runs one file operation between the two crash points; returns its result.
+template <class F>
+auto Op(const char* name, F&& f) {
+    const bool hit = CrashBefore(name);
+    auto r = f();
+    CrashAfter(hit, name);
+    return r;
+}
 }  // namespace
 
 const std::string& Files::PersistentDataPath() {
@@ -108,13 +171,13 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text)
     fs::path target(path);
     fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = Op("open", [&] { return ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
     if (fd < 0) {
         Log::Error("[Files] cannot create " + tmp + ": " + std::strerror(errno));
         Journal("failed", path);
         return false;
     }
-    bool ok = WriteFully(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+    bool ok = WriteCrashing(fd, text.data(), text.size()) && Op("fsync", [&] { return ::fsync(fd); }) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -126,7 +189,7 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text)
         Journal("failed", path);
         return false;
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (Op("rename", [&] { return ::rename(tmp.c_str(), path.c_str()); }) != 0) {
         Log::Error("[Files] cannot replace " + path + ": " + std::strerror(errno));
         ::unlink(tmp.c_str());
         Journal("failed", path);
@@ -135,7 +198,7 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text)
     // The rename is durable only once the directory entry is on disk.
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
-        ::fsync(dfd);
+        Op("fsync-dir", [&] { return ::fsync(dfd); });
         ::close(dfd);
     }
     Journal("done", path);
@@ -145,7 +208,10 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text)
 
 bool Files::Rename(const std::string& from, const std::string& to) {
     std::error_code ec;
-    fs::rename(from, to, ec);
+    Op("rename", [&] {
+        fs::rename(from, to, ec);
+        return 0;
+    });
     if (ec) Log::Error("[Files] cannot rename " + from + ": " + ec.message());
     else Changed();
     return !ec;
@@ -153,9 +219,9 @@ bool Files::Rename(const std::string& from, const std::string& to) {
 
 bool Files::KeepCopy(const std::string& from, const std::string& to) {
     std::string tmp = to + ".tmp";
-    ::unlink(tmp.c_str());
-    if (::link(from.c_str(), tmp.c_str()) == 0) {
-        if (::rename(tmp.c_str(), to.c_str()) == 0) {
+    Op("unlink", [&] { return ::unlink(tmp.c_str()); });
+    if (Op("link", [&] { return ::link(from.c_str(), tmp.c_str()); }) == 0) {
+        if (Op("rename", [&] { return ::rename(tmp.c_str(), to.c_str()); }) == 0) {
             Changed();
             return true;
         }
@@ -188,7 +254,7 @@ std::vector<std::string> Files::ListStartingWith(const std::string& prefix) {
 
 bool Files::Remove(const std::string& path) {
     std::error_code ec;
-    bool removed = fs::remove(path, ec);
+    bool removed = Op("remove", [&] { return fs::remove(path, ec); });
     if (removed) Changed();
     return removed;
 }
