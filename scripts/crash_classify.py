@@ -111,6 +111,8 @@ def claim_holds(claim, doc):
         exp = int(w[-1])
         if num(doc.get("experience")) < exp:
             return "experience %s" % doc.get("experience")
+        if w[2] == "endless":
+            return None
         if w[2] == "daily":
             return None if str(doc.get("dailyDate") or "") >= w[3] else "dailyDate %r" % doc.get("dailyDate")
         # "shown solved B_P_L pass C exp E": the pack's counter stood at C after the solve.

@@ -8,6 +8,7 @@
 #include "app/PointerDriver.h"
 #include "framework/GuiManager.h"
 #include "platform/Log.h"
+#include "screens/Back.h"
 
 namespace app::play {
 
@@ -30,6 +31,16 @@ void RegisterPlayCommands() {
         }
         CloseAllPanels(h);
         if (!StartPlay(h.engine(), c.args[0], err)) return false;
+        h.Step(Harness::kFrame);
+        return true;
+    });
+    // The player's Back, as the browser's history and a phone's back button give it.
+    Harness::Register("back", [](Harness& h, const Harness::Call& c, std::string& err) {
+        if (!c.args.empty()) {
+            err = "usage: back";
+            return false;
+        }
+        if (!screens::GoBack()) platform::Log::Info("[Back] nothing to go back from: Back leaves the game");
         h.Step(Harness::kFrame);
         return true;
     });
@@ -77,8 +88,12 @@ void RegisterPlayCommands() {
         return true;
     });
     Harness::Register("solve", [](Harness& h, const Harness::Call& c, std::string& err) {
-        if (!c.args.empty()) {
-            err = "usage: solve";
+        int pieces = -1;
+        if (c.args.size() > 1 ||
+            (c.args.size() == 1 &&
+             (std::from_chars(c.args[0].data(), c.args[0].data() + c.args[0].size(), pieces).ptr != c.args[0].data() + c.args[0].size() ||
+              pieces < 0))) {
+            err = "usage: solve [PIECES]";
             return false;
         }
         Arena* arena = FindArena(h.engine());
@@ -87,7 +102,7 @@ void RegisterPlayCommands() {
             return false;
         }
         if (!arena->activeLevelData) h.Step(Harness::kFrame);
-        return Solve(h.engine(), *arena, [&h] { h.Step(Harness::kFrame); }, err);
+        return Solve(h.engine(), *arena, [&h] { h.Step(Harness::kFrame); }, err, pieces);
     });
 }
 

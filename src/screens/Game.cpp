@@ -22,8 +22,10 @@ void SwitchScene(const std::string& name) {
 }  // namespace
 
 void Game::Awake() {
-    Tovrel::GameTool::StartLevel(arena && !arena->dailyDate.empty() ? "daily_" + arena->dailyDate
-                                                                     : Global::Instance().GetCurLevelStr());
+    const endless::Mark* e = arena && arena->endlessPuzzle ? &*arena->endlessPuzzle : nullptr;
+    Tovrel::GameTool::StartLevel(e ? "endless_" + std::to_string(e->bundle) + "_" + std::to_string(e->index)
+                                 : arena && !arena->dailyDate.empty() ? "daily_" + arena->dailyDate
+                                                                      : Global::Instance().GetCurLevelStr());
     Tovrel::GameTool::AutoFixArea(ajustNode.get());
     screens::WireButton(this, "BtnBack", [this] { OnBtnBack(); });
     screens::WireButton(this, "BtnHome", [this] { OnBtnHome(); });
@@ -47,7 +49,9 @@ void Game::UpdateView() {
     if (engine::Text* t = textLevel.get()) {
         const bool outsidePacks = arena && arena->levelOverride;
         const bool isDaily = arena && !arena->dailyDate.empty();
-        if (isDaily && !t->node()->GetComponent<screens::FitText>()) t->node()->AddComponent<screens::FitText>();
+        const endless::Mark* endlessPuzzle = arena && arena->endlessPuzzle ? &*arena->endlessPuzzle : nullptr;
+        if ((isDaily || endlessPuzzle) && !t->node()->GetComponent<screens::FitText>())
+            t->node()->AddComponent<screens::FitText>();
         // Without a board picture the name takes the picture's place as well (left-to-right
         // units: the box from -186 or -100 to 132, flipped where the bar is mirrored).
         engine::Node* n = t->node();
@@ -55,13 +59,16 @@ void Game::UpdateView() {
         const float x = (left + right) / 2;
         n->SetAnchoredPosition({Tovrel::LaidOutRightToLeft(n) ? -x : x, n->anchoredPosition().y});
         n->SetSizeDelta({right - left, n->sizeDelta().y});
-        t->SetText(isDaily       ? Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle")
+        // An endless puzzle is named by its number in the bundle's sequence, from 1.
+        t->SetText(endlessPuzzle ? platform::Format(Tovrel::DataBase::TipText("EndlessLevel", "Endless {0}"),
+                                                    platform::FormatInteger(endlessPuzzle->index + 1))
+                   : isDaily       ? Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle")
                    : outsidePacks ? "-" : platform::Format("{0}-{1}", platform::FormatInteger(g.SelPack() + 1), platform::FormatInteger(g.SelLevel() + 1)));
     }
     // Which board: the bundle's picture, for a level of the packs.
     if (engine::Image* img = imageBundle.get()) {
-        const bool outsidePacks = arena && arena->levelOverride;
-        const int b = g.SelBundle();
+        const bool outsidePacks = arena && arena->levelOverride && !arena->endlessPuzzle;
+        const int b = arena && arena->endlessPuzzle ? arena->endlessPuzzle->bundle : g.SelBundle();
         const bool known = !outsidePacks && b >= 0 && static_cast<size_t>(b) < bundleTypes.size();
         img->node()->SetActive(known);
         if (known) screens::ShowSprite(img, bundleTypes[static_cast<size_t>(b)]);
@@ -71,14 +78,18 @@ void Game::UpdateView() {
     // A locked next level shows its button disabled.
     if (engine::Node* n = node()->Find("BottomBar/BtnNextLv")) {
         if (auto* b = n->GetComponent<engine::Button>()) b->interactable = NextLevelOpen();
-        // A daily puzzle has no next level.
-        n->SetActive(!(arena && !arena->dailyDate.empty()));
+        // A daily puzzle has no next level, and an endless puzzle's next one opens when it is solved.
+        n->SetActive(!(arena && (!arena->dailyDate.empty() || arena->endlessPuzzle)));
     }
 }
 
 void Game::OnBtnBack() {
     // Back from a level goes to its pack's list; a daily puzzle came from the bundle view.
-    Global::Instance().IsGameBack = !(arena && !arena->dailyDate.empty());
+    Global& g = Global::Instance();
+    g.IsGameBack = !(arena && !arena->dailyDate.empty());
+    // An endless puzzle came from its bundle's pack list.
+    g.IsGameBackToPacks = arena && arena->endlessPuzzle;
+    if (g.IsGameBackToPacks) g.SetSelBundle(arena->endlessPuzzle->bundle);
     if (onLeaveToMenu) onLeaveToMenu();
     SwitchScene("Main");
 }
