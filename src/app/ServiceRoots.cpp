@@ -6,6 +6,7 @@
 #include "app/SpriteLooks.h"
 #include "app/templates/PanelTemplates.h"
 #include "audio_fx/SoundManager.h"
+#include "screens/BackAction.h"
 #include "effects/EffectManager.h"
 #include "engine/Resources.h"
 #include "framework/LayoutDirection.h"
@@ -97,7 +98,7 @@ std::vector<Tovrel::GuiManager::UiItemShow> PanelRegistrations() {
             {SignInPanelTemplate(), true, ""},     {CoinCollectPanelTemplate(), true, ""}, {GetCoinPanelTemplate(), true, ""},
             {MsgBoxTemplate(), true, ""},     {SettingPanelTemplate(), true, ""},     {LanguagePanelTemplate(table), true, ""},
             {CommentPanelTemplate(), true, ""},    {ResultPanelTemplate(), true, ""},      {LevelClearPanelTemplate(), true, ""},
-            {ContinuePanelTemplate(), true, ""},
+            {ContinuePanelTemplate(), true, ""},  {QuitPanelTemplate(), true, ""},
         };
     }();
     return regs;
@@ -115,6 +116,7 @@ void EnsurePanelRegistrations() {
 
 void AddServiceRoots(std::vector<std::unique_ptr<Node>>& roots) {
     InstallSpriteLooks();
+    screens::ConnectBackKey();
     roots.push_back(framework_ui::MakeI18NRoot(Table(), "EN"));
     roots.push_back(CatalogueRoot());
     roots.push_back(SoundRoot());

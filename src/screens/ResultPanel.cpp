@@ -6,6 +6,7 @@
 #include "content/LevelDataManager.h"
 #include "data/Global.h"
 #include "engine/Tween.h"
+#include "framework/GuiManager.h"
 #include "framework/GameTool.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
@@ -192,6 +193,9 @@ void ResultPanel::ShowStatusNode() {
 }
 
 void ResultPanel::ShowComment() {
+    // Left early (Back, Home): the question would greet the player on another screen.
+    if (Tovrel::GuiManager* gm = Tovrel::GuiManager::Exists() ? Tovrel::GuiManager::Instance() : nullptr)
+        if (!gm->IsPanelOpen(PanelName())) return;
     Global& g = Global::Instance();
     if (!g.Review() && g.GetCompleteLevelsCnt() <= 3)
         screens::OpenPanel("CommentPanel");

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/backends/SdlRenderer.h"
 #include "platform/Log.h"
@@ -47,12 +48,33 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int w, in
     }
     SDL_SetWindowMinimumSize(win->window_, 150, 200);
     SDL_SetEventFilter(&SdlWindow::EventFilter, win.get());
+    SdlWindow* self = win.get();
+    win->quitListener_ = AppEvents::QuitRequested().AddListener([self] { self->quit_ = true; });
     return win;
 }
 
 SdlWindow::~SdlWindow() {
+    if (quitListener_) AppEvents::QuitRequested().RemoveListener(quitListener_);
     SDL_SetEventFilter(nullptr, nullptr);
     if (window_) SDL_DestroyWindow(window_);
+}
+
+KeyAction ActionForKey(int32_t sym, uint16_t mod) {
+    const bool alt = (mod & KMOD_ALT) != 0, ctrl = (mod & KMOD_CTRL) != 0;
+    if ((sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) && !alt && !ctrl) return KeyAction::Back;
+    if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) return KeyAction::ToggleFullscreen;
+    if (ctrl && sym == SDLK_q) return KeyAction::Quit;
+    return KeyAction::None;
+}
+
+bool SdlWindow::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        platform::Log::Warning(std::string("[Window] cannot switch full screen: ") + SDL_GetError());
 }
 
 int SdlWindow::EventFilter(void* self, SDL_Event* e) {
@@ -96,6 +118,15 @@ PointerRouter& SdlWindow::Router(Engine& eng) {
 void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;  // a held key acts once
+            switch (ActionForKey(e.key.keysym.sym, e.key.keysym.mod)) {
+                case KeyAction::Back: AppEvents::BackRequested().Invoke(); break;
+                case KeyAction::ToggleFullscreen: ToggleFullscreen(); break;
+                case KeyAction::Quit: quit_ = true; break;
+                case KeyAction::None: break;
+            }
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:

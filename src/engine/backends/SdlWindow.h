@@ -42,6 +42,11 @@ public:
     virtual void OnSaveRequested() {}
 };
 
+// What a key press means to the window: Escape and the phone's back key are the game's Back,
+// F11 and Alt+Enter switch full screen, Ctrl+Q quits.
+enum class KeyAction { None, Back, ToggleFullscreen, Quit };
+KeyAction ActionForKey(int32_t sym, uint16_t mod);
+
 class SdlWindow {
 public:
     static constexpr int kDefaultWidth = 450, kDefaultHeight = 800;
@@ -62,6 +67,9 @@ public:
     // One event, as Pump handles it (tests feed events through here).
     void Handle(Engine& eng, const SDL_Event& e);
     bool quitRequested() const { return quit_; }
+    // Full screen on the desktop's own resolution, or back to the window as it was.
+    void ToggleFullscreen();
+    bool fullscreen() const;
     bool visible() const { return visible_; }
     bool focused() const { return focused_; }
 
@@ -78,6 +86,7 @@ private:
     AppListener* listener_ = nullptr;
     bool quit_ = false;
     bool focused_ = true, visible_ = true;
+    int quitListener_ = 0;
     std::unique_ptr<PointerRouter> router_;
     Engine* routerEngine_ = nullptr;
 };

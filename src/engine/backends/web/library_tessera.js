@@ -410,7 +410,14 @@ mergeInto(LibraryManager.library, {
     c.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
     c.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     c.addEventListener('selectstart', function (e) { e.preventDefault(); });
-    document.addEventListener('keydown', function () { TesseraAudio.unlock(); });
+    document.addEventListener('keydown', function (e) {
+      TesseraAudio.unlock();
+      // Escape is the game's Back: it closes the top panel or goes back one screen.
+      if (e.key === 'Escape' && !e.repeat) {
+        Module._tessera_back();
+        e.preventDefault();
+      }
+    });
 
     var resize = function () {
       var dpr = window.devicePixelRatio || 1;
