@@ -81,7 +81,7 @@ RELEASE_FLAGS ?= -DTESSERA_LTO=OFF
 release: deps
 	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTESSERA_SPLIT_DEBUG=ON $(RELEASE_FLAGS) \
 	  -DTESSERA_BENCH=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(RELEASE_BUILD) -j $(JOBS) --target tessera tessera-levels tessera_icons
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS) --target tessera tessera-levels tessera_icons appstream_screenshots
 
 install:
 	@DESTDIR="$(DESTDIR)" bash scripts/install-tree.sh install $(RELEASE_BUILD) "$(PREFIX)"

@@ -64,6 +64,19 @@ if(TESSERA_HAVE_BACKENDS)
   add_custom_target(tessera_icons ALL DEPENDS ${TESSERA_ICON_FILES})
 endif()
 
+# The AppStream screenshots, drawn from the game itself into BUILD/appstream/ (`make release`
+# makes them; a release publishes them at the addresses the metadata names). The same script
+# runs as a test, so a change of the screens cannot break it unseen.
+set(TESSERA_SHOTS_ARGS --headless --seed 1 --data-dir ${CMAKE_BINARY_DIR}/appstream-data --fresh-data
+    --script ${CMAKE_SOURCE_DIR}/desktop/screenshots.txt --screenshot-dir ${CMAKE_BINARY_DIR}/appstream)
+add_custom_target(appstream_screenshots
+  COMMAND tessera ${TESSERA_SHOTS_ARGS}
+  DEPENDS tessera
+  COMMENT "Drawing the AppStream screenshots")
+add_test(NAME appstream_screenshots COMMAND tessera ${TESSERA_SHOTS_ARGS})
+add_test(NAME desktop_translations COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/check-metadata.sh
+         ${CMAKE_SOURCE_DIR} ${TESSERA_APP_ID})
+
 tessera_split_debug(tessera)
 if(TARGET tessera-levels)
   tessera_split_debug(tessera-levels)

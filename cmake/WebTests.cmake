@@ -40,6 +40,7 @@ tessera_web_test(scenarios scenario ${WEB_SCRIPT_NAMES} screens_pack.txt screens
 tessera_web_test(pointer pointer)
 tessera_web_test(phone phone)
 tessera_web_test(reload reload)
+tessera_web_test(wake wake)
 tessera_web_test(offline offline)
 tessera_web_test(compare compare $<TARGET_FILE:tessera>)
 set_tests_properties(web_compare PROPERTIES DEPENDS web_build)

@@ -8,6 +8,9 @@ OUT="$(mkdir -p "${1:-build-web}" && cd "${1:-build-web}" && pwd)"
 JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # Debian's emscripten runs its JavaScript tools with the system's node modules.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+# The host compiler's flags (a package build exports its hardening flags) are not the wasm
+# build's: the stack protector, for one, has no runtime there.
+unset CFLAGS CXXFLAGS CPPFLAGS LDFLAGS
 if ! command -v emcmake >/dev/null 2>&1; then
   echo "build-web: emscripten is missing (run scripts/install-deps.sh)" >&2
   exit 1

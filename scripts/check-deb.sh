@@ -32,11 +32,15 @@ git archive --format=tar --prefix="tessera-$version/" HEAD | tar -x -C "$work"
   { tail -40 "$out/build.log"; echo "check-deb: dpkg-buildpackage failed (log: $out/build.log)"; exit 1; }
 deb=$work/tessera_${version}_${arch}.deb
 cp "$deb" "$out/"
+# The debug symbols' package is kept beside it.
+cp "$work"/tessera-dbgsym_"${version}"_"${arch}".*deb "$out/" 2>/dev/null ||
+  { echo "check-deb: no debug-symbols package was built"; exit 1; }
 ls -l "$deb" | awk '{print $5, $9}'
 
 echo "== lintian"
-lintian --display-level ">=pedantic" "$deb" | tee "$out/lintian.txt" || true
-if grep -q '^E:' "$out/lintian.txt"; then echo "check-deb: lintian reports errors"; exit 1; fi
+# Informational, experimental and pedantic tags shown; anything above informational fails.
+lintian -I -E --pedantic "$deb" | tee "$out/lintian.txt" || true
+if grep -Eq '^(E|W|P|X):' "$out/lintian.txt"; then echo "check-deb: lintian reports more than informational tags"; exit 1; fi
 
 echo "== installing"
 apt-get install -y -qq "$deb" >"$out/install.log" 2>&1 || { cat "$out/install.log"; exit 1; }
@@ -57,6 +61,11 @@ if grep -E "missing|no font" "$out/play.log"; then echo "check-deb: the installe
 [ -f "$work/home/.local/share/tessera/dummy.json" ] || { echo "check-deb: no save in ~/.local/share/tessera"; exit 1; }
 cp "$work/shots/"*.png "$out/"
 /usr/games/tessera-levels validate /usr/share/games/tessera/levels/*.json | tail -1
+echo "== the package's autopkgtest against the installed package"
+mkdir -p "$work/autopkgtest"
+(cd "$src" && AUTOPKGTEST_TMP="$work/autopkgtest" sh debian/tests/installed-play >"$out/autopkgtest.log" 2>&1) ||
+  { tail -20 "$out/autopkgtest.log"; echo "check-deb: debian/tests/installed-play failed"; exit 1; }
+tail -1 "$out/autopkgtest.log"
 /usr/games/tessera --version | head -1
 
 echo "== purging"
@@ -65,4 +74,4 @@ left=$(ls -d /usr/games/tessera* /usr/share/games/tessera /usr/share/application
   /usr/share/metainfo/com.tovrel.tessera.* /usr/share/icons/hicolor/*/apps/com.tovrel.tessera.png \
   /usr/share/man/man6/tessera* /usr/share/doc/tessera 2>/dev/null || true)
 [ -z "$left" ] || { echo "check-deb: left after purge: $left"; exit 1; }
-echo "check-deb: built, lintian clean of errors, installed, played, purged; nothing left"
+echo "check-deb: built, lintian clean but for informational tags, installed, played, purged; nothing left"

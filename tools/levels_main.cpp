@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -114,13 +115,26 @@ const Verb* FindVerb(const std::string& name) {
     return nullptr;
 }
 
+// One line a command for the overview (each command's own help says the rest).
+std::string Summary(const Verb& v) {
+    static const std::map<std::string, std::string> lines{
+        {"inspect", "print the parsed level as JSON"},
+        {"layout", "print where the board puts each cell, and the tray's grid"},
+        {"render", "draw the level into a PNG with the game's renderer"},
+        {"solve", "count the level's solutions and give one"},
+        {"validate", "check every level of pack files"},
+        {"generate", "make a pack of new levels"},
+    };
+    auto it = lines.find(v.name);
+    if (it != lines.end()) return it->second;
+    return std::string(v.help, std::find(v.help, v.help + std::char_traits<char>::length(v.help), '\n'));
+}
+
 void PrintUsage(std::ostream& out) {
     out << "Usage: tessera-levels COMMAND [ARGUMENT]...\n"
            "Tools for making the levels of Tessera.\n\nCommands:\n";
-    for (const Verb& v : Verbs()) {
-        std::string first(v.help, std::find(v.help, v.help + std::char_traits<char>::length(v.help), '\n'));
-        out << "  " << v.name << std::string(10 - std::char_traits<char>::length(v.name), ' ') << first << "\n";
-    }
+    for (const Verb& v : Verbs())
+        out << "  " << v.name << std::string(10 - std::char_traits<char>::length(v.name), ' ') << Summary(v) << "\n";
     out << "\n"
            "  -h, --help       show this help and exit\n"
            "      --version    show the version and exit\n"
@@ -165,7 +179,7 @@ void CheckOptions(const Verb& v, const Args& args) {
 int main(int argc, char** argv) {
     const std::string command = argc >= 2 ? argv[1] : "";
     std::vector<std::string> rest(argv + std::min(argc, 2), argv + argc);
-    std::string tryHelp = "Try 'tessera-levels --help' for more information.\n";
+    std::string tryHelp = " (try 'tessera-levels --help')\n";
     try {
         if (command == "-h" || command == "--help") {
             PrintUsage(std::cout);
@@ -184,7 +198,7 @@ int main(int argc, char** argv) {
         }
         const Verb* verb = FindVerb(command);
         if (!verb) throw UsageError(command.empty() ? "no command" : "unknown command " + command);
-        tryHelp = "Try 'tessera-levels " + command + " --help' for more information.\n";
+        tryHelp = " (try 'tessera-levels " + command + " --help')\n";
         if (WantsHelp(rest)) {
             PrintVerbHelp(*verb, std::cout);
             return 0;
@@ -193,7 +207,7 @@ int main(int argc, char** argv) {
         CheckOptions(*verb, args);
         return verb->run(args, std::cout);
     } catch (const UsageError& e) {
-        std::cerr << "tessera-levels: " << e.what() << "\n" << tryHelp;
+        std::cerr << "tessera-levels: " << e.what() << tryHelp;
         return 2;
     } catch (const std::exception& e) {
         // An option's value out of range, a malformed level text or a level the board refuses.

@@ -19,6 +19,7 @@ here are the levels heard. Before writing anything the script checks, and refuse
   other step of the music.
 --report prints the figures behind those checks.
 """
+import argparse
 import array
 import cmath
 import functools
@@ -391,11 +392,7 @@ def write(path, pcm):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if a != "--report"]
-    report = "--report" in sys.argv[1:]
-    if len(args) != 1:
-        raise SystemExit(__doc__)
-    out = args[0]
+    out, report = parse_args(sys.argv[1:])
 
     # Effects: each brought to the common loudness, unless its peak would pass the cap first.
     sounds = {}
@@ -450,6 +447,21 @@ def main():
     os.makedirs(out, exist_ok=True)
     for name, pcm in pcms.items():
         write(os.path.join(out, name + ".wav"), pcm)
+
+
+def parse_args(argv):
+    """OUT_DIR and --report; --help prints the usage. A mistake is one line and status 2."""
+    class Parser(argparse.ArgumentParser):
+        def error(self, message):
+            self.exit(2, "make-sounds.py: %s (try 'make-sounds.py --help')\n" % message)
+
+    parser = Parser(prog="make-sounds.py", description=__doc__.split("\n\n", 2)[0],
+                    epilog="\n\n".join(__doc__.split("\n\n")[2:]),
+                    formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("out_dir", metavar="OUT_DIR", help="the folder to write the sounds into")
+    parser.add_argument("--report", action="store_true", help="print the figures behind the checks")
+    a = parser.parse_args(argv)
+    return a.out_dir, a.report
 
 
 if __name__ == "__main__":

@@ -45,7 +45,7 @@ def main():
     with open(os.path.join(src, "sw.js")) as f:
         sw = f.read()
     sw = sw.replace("@VERSION@", digest.hexdigest()[:16])
-    sw = sw.replace("@FILES@", json.dumps(["./"] + files, indent=2))
+    sw = sw.replace("@FILES@", json.dumps(files, indent=2))
     with open(os.path.join(out, "sw.js"), "w") as f:
         f.write(sw)
 

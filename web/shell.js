@@ -74,7 +74,9 @@
   var args = [];
   var script = query.get('script');
   var scriptText = null;
-  if (query.get('fresh') === '1') args.push('--data-dir', '/tessera-data', '--fresh-data');
+  // fresh, script, clock and seed run on a throwaway folder in memory (the game picks it), so
+  // a link never touches the player's own saved progress.
+  if (query.get('fresh') === '1') args.push('--data-dir', '/tessera-scratch', '--fresh-data');
   if (query.get('clock')) args.push('--clock', query.get('clock'));
   if (query.get('seed')) args.push('--seed', query.get('seed'));
   if (query.get('play')) args.push('--play', query.get('play'));

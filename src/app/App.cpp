@@ -130,18 +130,14 @@ void WindowLoop(engine::Engine& eng, SdlWindow& win) {
     constexpr double kFrameSeconds = 1.0 / 60;
     // A slow heartbeat for logic that polls in Update (the coin counter's catch-up, the tip's
     // width). Whatever changes the screen wakes the loop by itself (input, a due task, an
-    // animation), so the heartbeat can be rare: an idle menu then costs no measurable CPU.
+    // animation, a scene still starting), so the heartbeat can be rare: an idle menu then
+    // costs no measurable CPU.
     constexpr double kMaxIdleSeconds = 5.0;
     engine::IRenderer* renderer = eng.renderer();
     while (true) {
         // A hidden window draws nothing: the renderer is taken away until it shows again.
         if (win.visible() != (eng.renderer() != nullptr)) eng.SetRenderer(win.visible() ? renderer : nullptr);
-        bool busy = win.visible() && (eng.NeedsRedraw() || eng.IsAnimating());
-        int timeoutMs = 0;
-        if (!busy) {
-            double wake = eng.tasks().SecondsUntilNextWake(eng.time(), eng.unscaledTime(), eng.effectiveTimeScale());
-            timeoutMs = static_cast<int>(std::ceil(std::clamp(wake, 0.0, kMaxIdleSeconds) * 1000));
-        }
+        int timeoutMs = static_cast<int>(std::ceil(eng.SecondsUntilNextFrame(win.visible(), kMaxIdleSeconds) * 1000));
         if (!win.Pump(eng, timeoutMs)) break;
         auto frameStart = clock::now();
         double dt = std::chrono::duration<double>(frameStart - last).count();
@@ -164,25 +160,27 @@ void WindowLoop(engine::Engine& eng, SdlWindow& win) {
 const Options& CurrentOptions() { return g_options; }
 void SetCurrentOptions(const Options& o) { g_options = o; }
 
-void LoadFirstScene(engine::Engine& eng) {
+std::string LoadFirstScene(engine::Engine& eng) {
     RegisterDemoScene(eng);
     RegisterMainScene(eng);
     if (!eng.HasScene(kGameScene)) RegisterGameScene(eng);
-    // A level named on the command line opens directly; one that cannot be opened is reported
-    // and the game starts as usual.
+    // A level named on the command line opens directly; one that cannot be opened is a
+    // mistake on the command line, reported to the caller, while the game starts as usual (a
+    // page cannot exit, so the browser plays on).
     std::string error;
     if (!g_options.play.empty() || !g_options.playText.empty()) {
         bool ok = !g_options.play.empty() ? StartPlay(eng, g_options.play, error) : StartPlayText(eng, g_options.playText, error);
-        if (ok) return;
-        std::fprintf(stderr, "tessera: %s\n", error.c_str());
+        if (ok) return {};
         platform::Log::Error(error);
     }
     std::string first = !g_options.scene.empty() ? g_options.scene : eng.HasScene("Main") ? "Main" : kDemoScene;
     if (!eng.HasScene(first)) {
-        platform::Log::Error("no scene " + first + "; starting the demo");
+        error = "no scene " + first + " (there are Main, Game and Demo)";
+        platform::Log::Error(error + "; starting the demo");
         first = kDemoScene;
     }
     eng.LoadScene(first);
+    return error;
 }
 
 void RegisterHarnessCommands() {
@@ -219,7 +217,7 @@ int RunApp(int argc, char** argv) {
     // GNU conventions: help and version on standard output with status 0; a usage error is
     // one line and a pointer to --help on standard error, status 2.
     if (!parsed) {
-        std::fprintf(stderr, "tessera: %s\nTry 'tessera --help' for more information.\n", error.c_str());
+        std::fprintf(stderr, "tessera: %s (try 'tessera --help')\n", error.c_str());
         return 2;
     }
     if (parsed->help) {
@@ -290,8 +288,12 @@ int RunApp(int argc, char** argv) {
     int earlyListener = o.script.empty() ? 0 : platform::Log::AddListener([&early](platform::LogLevel, const std::string& m) {
         early.push_back(m);
     });
-    LoadFirstScene(eng);
+    std::string startError = LoadFirstScene(eng);
     if (earlyListener) platform::Log::RemoveListener(earlyListener);
+    if (!startError.empty()) {
+        std::fprintf(stderr, "tessera: %s\n", startError.c_str());
+        return 2;
+    }
 
     int status = 0;
     if (!o.script.empty()) {

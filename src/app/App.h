@@ -16,8 +16,10 @@ int RunApp(int argc, char** argv);
 // The command line of this run.
 const Options& CurrentOptions();
 void SetCurrentOptions(const Options& o);
-// Registers the scenes and loads the first one: the level or scene the options name, else "Main".
-void LoadFirstScene(engine::Engine& eng);
+// Registers the scenes and loads the first one: the level or scene the options name, else
+// "Main". Returns the command line's mistake (a level
+// that cannot be opened, an unknown scene), empty when there is none.
+std::string LoadFirstScene(engine::Engine& eng);
 // The harness commands of the game's parts (the board, the save file, ads, restart).
 void RegisterHarnessCommands();
 // Removes everything inside dir (not dir itself); creates it when missing.

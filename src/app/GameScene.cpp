@@ -222,11 +222,15 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     engine::WeakRef<Node> outsideResultRef(outsideResult);
     // A daily puzzle has a result of its own kind: the panel pays the day's reward.
     const bool outsidePacks = arena->levelOverride != nullptr && arena->dailyDate.empty();
-    arena->showResult = [outsideResultRef, outsidePacks, date = arena->dailyDate] {
+    engine::WeakRef<Arena> arenaRef(arena);
+    arena->showResult = [outsideResultRef, outsidePacks, arenaRef, date = arena->dailyDate] {
         if (!outsidePacks) {
             if (!Tovrel::GuiManager::Exists()) return;
-            if (date.empty()) Tovrel::GuiManager::Instance()->ShowUi("ResultPanel");
-            else Tovrel::GuiManager::Instance()->ShowUi("ResultPanel", Tovrel::PanelParams{{"daily", date}});
+            // The panel shows what the board's completion saved; it records nothing itself.
+            Tovrel::PanelParams params;
+            if (Arena* a = arenaRef.get(); a && a->Result()) params["result"] = *a->Result();
+            if (!date.empty()) params["daily"] = date;
+            Tovrel::GuiManager::Instance()->ShowUi("ResultPanel", std::move(params));
         } else if (Node* p = outsideResultRef.get()) {
             p->SetActive(true);
         }

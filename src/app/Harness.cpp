@@ -295,6 +295,21 @@ std::map<std::string, Harness::Entry> Harness::Builtins() {
                            return false;
                        },
                        true};
+    // The frame loop could sleep now: nothing queued, nothing animating, no task due at once.
+    // (Headless runs draw only for screenshots, so what is left to draw is not asked.)
+    m["expect-idle"] = {[](Harness& h, const Call& c, std::string& err) {
+                            if (!Arity(c, 0, 0, "expect-idle", err)) return false;
+                            engine::Engine& e = h.engine();
+                            const double wake = e.tasks().SecondsUntilNextWake(e.time(), e.unscaledTime(), e.effectiveTimeScale());
+                            std::string busy;
+                            if (e.HasPendingWork()) busy += " work queued for the next frame;";
+                            if (e.IsAnimating()) busy += " something animates;";
+                            if (wake <= 0) busy += " a timed task runs every frame;";
+                            if (busy.empty()) return true;
+                            err = "not idle:" + busy;
+                            return false;
+                        },
+                        true};
     m["expect-scene"] = {[](Harness& h, const Call& c, std::string& err) {
                              if (!Arity(c, 1, 1, "expect-scene NAME", err)) return false;
                              if (h.engine().activeScene() == c.args[0]) return true;

@@ -61,7 +61,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
         else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
         else if (a == "--screenshot-dir") { if (!value(o.screenshotDir)) return std::nullopt; }
-        else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
+        else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            if (o.scene != "Main" && o.scene != "Game" && o.scene != "Demo") {
+                error = "no scene " + o.scene + " (there are Main, Game and Demo)";
+                return std::nullopt;
+            }
+        }
         else if (a == "--play") { if (!value(o.play)) return std::nullopt; }
         else if (a == "--play-text") { if (!value(o.playText)) return std::nullopt; }
         else if (a == "--clock") {

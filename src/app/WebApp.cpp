@@ -1,11 +1,14 @@
 // The game in the browser: the page's query becomes the command line (script, fresh, clock,
 // seed, play), the data folder is the browser's IndexedDB, and the page's WebGL, canvas text,
-// Web Audio and pointer events are the backends. With a script the harness plays it at once,
+// Web Audio and pointer events are the backends. A query that changes data (fresh, script,
+// clock, seed) plays on a throwaway folder in memory that never reaches IndexedDB: a link
+// cannot erase or rewrite the player's progress. With a script the harness plays it at once,
 // game time stepped at 1/60 s as fast as the page allows, and its closing line goes to the
 // console and to the page title; then, as without one, the page plays in real time.
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,6 +19,7 @@
 #include "app/Harness.h"
 #include "app/PlayCommands.h"
 #include "app/PointerDriver.h"
+#include "data/DataBase.h"
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -34,6 +38,7 @@
 extern "C" {
 void tessera_files_mount(const char* path, void (*then)());
 void tessera_files_flush();
+void tessera_files_persist();
 void tessera_harness_done(const char* summary, int status);
 void tessera_page_language(char* out, int max);
 int tessera_open_url(const char* url);
@@ -52,6 +57,13 @@ using engine::backends::WebPage;
 using engine::backends::WebRenderer;
 
 constexpr const char* kDataDir = "/tessera-data";
+constexpr const char* kScratchDir = "/tessera-scratch";
+
+// Options that make a run repeatable or empty its data are for tests and links to a moment
+// of play, never for the player's own save.
+bool ThrowawayData(const Options& o) { return o.freshData || !o.script.empty() || !o.clock.empty() || o.seed.has_value(); }
+bool g_storageFailed = false;  // IndexedDB refused to read or to keep the data this run
+bool g_storageTold = false;
 
 struct WebApp {
     engine::Engine eng;
@@ -106,8 +118,15 @@ void UseBrowserServices() {
     if (*lang) platform::SystemInfo::OverrideLanguage(platform::SystemInfo::FromLocale(lang));
     platform::SetNumberFormatter(std::make_unique<PageNumbers>());
     platform::SystemInfo::SetUrlOpener([](const std::string& url) { return tessera_open_url(url.c_str()) != 0; });
-    // Every change to the data folder goes on to IndexedDB at once.
-    platform::Files::SetOnChanged([] { tessera_files_flush(); });
+    // Every change to the data folder goes on to IndexedDB at once; the first one also asks
+    // the browser to keep the data when space runs short.
+    if (!ThrowawayData(CurrentOptions()))
+        platform::Files::SetOnChanged([] {
+            static bool asked = false;
+            if (!asked) tessera_files_persist();
+            asked = true;
+            tessera_files_flush();
+        });
     // The shipped CJK font is fetched only for a player who reads CJK; Japanese gets its forms.
     Tovrel::I18N::OnLanguageChanged().AddListener([](const std::string& lang) {
         tessera_text_want_cjk(IsCjk(lang), lang == "JA");
@@ -126,11 +145,22 @@ int RunScript(WebApp& a, const std::vector<std::string>& early) {
     return status;
 }
 
+// The desktop's tip for a save that cannot be written, once a run, as soon as a tip can show.
+void TellStorageFailed(int triesLeft = 600) {
+    g_storageFailed = true;
+    if (g_storageTold || !g_app) return;
+    if (Tovrel::DataBase::ShowTip(Tovrel::DataBase::TipText("SaveFailed", "Progress can't be saved. Free up some storage space."))) {
+        g_storageTold = true;
+        WebPage::Get().Wake();
+    } else if (triesLeft > 0) {
+        g_app->eng.Post([triesLeft] { TellStorageFailed(triesLeft - 1); });
+        WebPage::Get().Wake();
+    }
+}
+
 void StartGame() {
     const Options& o = CurrentOptions();
-    std::string error;
-    if (o.freshData && !EmptyDirectory(kDataDir, error)) platform::Log::Error("fresh data: " + error);
-    platform::Files::SetPersistentDataPath(kDataDir);
+    platform::Files::SetPersistentDataPath(ThrowawayData(o) ? kScratchDir : kDataDir);
     engine::Resources::SetRoot("/assets");
     if (o.seed) platform::Random::Seed(*o.seed);
     if (!o.clock.empty()) platform::Clock::SetFixed(o.clock);
@@ -153,7 +183,7 @@ void StartGame() {
         if (first) tessera_page_first_frame();
         first = false;
     };
-    page.onSaveNow = [] { tessera_files_flush(); };
+    if (!ThrowawayData(o)) page.onSaveNow = [] { tessera_files_flush(); };
 
     std::vector<std::string> early;
     int listener = o.script.empty() ? 0 : platform::Log::AddListener([&early](platform::LogLevel, const std::string& m) {
@@ -169,6 +199,7 @@ void StartGame() {
         a.eng.RequestFullRedraw();
     }
     page.Start();
+    if (g_storageFailed) TellStorageFailed();
 }
 
 std::string Point(engine::Vec2 p) { return "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "]"; }
@@ -181,13 +212,34 @@ std::string Query(const std::string& what) {
     if (w == "stats") {
         WebPage& p = WebPage::Get();
         std::string s = "{\"frames\":" + std::to_string(p.framesDrawn()) + ",\"steps\":" + std::to_string(p.steps()) +
-                        ",\"scene\":\"" + eng.activeScene() + "\"";
+                        ",\"scene\":\"" + eng.activeScene() + "\",\"pending\":" + (eng.HasPendingWork() ? "true" : "false");
         if (g_app->renderer) {
             auto& lb = g_app->renderer->letterbox();
             s += ",\"letterbox\":{\"scale\":" + std::to_string(lb.scale) + ",\"offX\":" + std::to_string(lb.offX) +
                  ",\"offY\":" + std::to_string(lb.offY) + "}";
         }
         return s + "}";
+    }
+    // "node PATH": the centre and size of a shown node in design units, for a tap by touch.
+    if (w.rfind("node ", 0) == 0) {
+        engine::Node* n = eng.FindNode(w.substr(5), true);
+        if (!n || !n->activeInHierarchy()) return "null";
+        engine::Vec2 c[4];
+        n->GetWorldCorners(c);
+        float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+        for (auto& q : c) {
+            x0 = std::min(x0, q.x);
+            y0 = std::min(y0, q.y);
+            x1 = std::max(x1, q.x);
+            y1 = std::max(y1, q.y);
+        }
+        return "{\"x\":" + std::to_string((x0 + x1) / 2) + ",\"y\":" + std::to_string((y0 + y1) / 2) +
+               ",\"w\":" + std::to_string(x1 - x0) + ",\"h\":" + std::to_string(y1 - y0) + "}";
+    }
+    // The save file as it is in the data folder (what the next page load reads back).
+    if (w == "save") {
+        auto text = platform::Files::ReadAllText(Tovrel::DataBase::SavePath());
+        return text ? *text : "null";
     }
     Arena* arena = play::FindArena(eng);
     if (!arena || !arena->activeLevelData) return "null";
@@ -230,6 +282,12 @@ EMSCRIPTEN_KEEPALIVE void tessera_fonts_changed() {
     }
 }
 
+// IndexedDB refused the data (storage blocked, or over its quota).
+EMSCRIPTEN_KEEPALIVE void tessera_storage_failed() {
+    platform::Log::Error("[Files] the browser does not keep the saved data");
+    app::TellStorageFailed();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tessera_query(const char* what) {
     static std::string result;
     result = app::Query(what ? what : "");
@@ -247,6 +305,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     app::SetCurrentOptions(*parsed);
+    if (app::ThrowawayData(*parsed)) {
+        platform::Files::CreateDirectories(app::kScratchDir);
+        app::StartGame();
+        return 0;
+    }
     // The saved data comes in from IndexedDB before anything reads it.
     tessera_files_mount(app::kDataDir, [] { app::StartGame(); });
     return 0;

@@ -12,6 +12,7 @@
 #include "board/ArenaNodes.h"
 #include "board/ArenaSettings.h"
 #include "board/LevelSaveData.h"
+#include "data/Global.h"
 #include "engine/Components.h"
 #include "engine/Input.h"
 #include "rules/BoardState.h"
@@ -78,6 +79,9 @@ public:
     void ClearLevelSaveData();
     // From the last drop of a level on: the board takes no more input and sells no hints.
     bool IsLevelCompleted() const { return m_levelCompleted; }
+    // What the completion earned, saved when the last piece landed; none for a level outside
+    // the packs (or before completion). The result panel shows it.
+    const std::optional<LevelResult>& Result() const { return m_result; }
 
     static constexpr const char* kTypeName = "Arena";
 
@@ -88,6 +92,11 @@ private:
     // The save of the level in progress, whose state the nodes then draw.
     void SetLevelSave(std::unique_ptr<LevelSaveData> save);
     bool SaveProgress() const { return levelOverride == nullptr || !dailyDate.empty(); }
+    // Completion in two steps, so a caller's batch can hold the first: what the full board
+    // earned is recorded (true when the board just became complete), then it is shown.
+    bool RecordCompletion();
+    void ShowCompletion();
     void ShowResult();
     bool m_levelCompleted = false;
+    std::optional<LevelResult> m_result;
 };

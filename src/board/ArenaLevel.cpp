@@ -68,8 +68,18 @@ Arena::Arena(const Arena& o) : engine::Component(o), ArenaSettings(o) { WireDrag
 void Arena::WireDrag() {
     // Every release is written to the save; a drop may complete the level.
     drag.released = [this](int32_t piece, std::optional<CellPos> cell) {
-        RecordPlacement(piece, cell);
-        if (cell) CheckLevelCompleted();
+        bool completed = false;
+        {
+            // The last drop and the completion it makes are one write: no full board is ever
+            // saved as a level still in progress.
+            Tovrel::DataBase::Batch batch(Global::Instance());
+            RecordPlacement(piece, cell);
+            completed = cell && RecordCompletion();
+        }
+        if (completed) ShowCompletion();
+        else if (cell && SaveProgress())
+            Tovrel::DataBase::NoteShown("shown place " + std::to_string(piece) + " " + std::to_string(cell->x) + " " +
+                                        std::to_string(cell->y));
     };
 }
 
@@ -138,6 +148,7 @@ void Arena::Start() {
 void Arena::SetupLevel(const LevelData& levelData) {
     activeLevelData = &levelData;
     m_levelCompleted = false;
+    m_result.reset();
     SetLevelSave(nullptr);
     Clear();
     nodes.CreateGrid(levelData);
@@ -175,11 +186,17 @@ void Arena::SetupLevel(const LevelData& levelData) {
         it = saved->hintsPlaced.erase(it);
     }
 
-    // Opening a level makes it the level in progress, even before a piece is moved.
-    if (SaveProgress()) m_levelSaveData->SaveData();
-    // A save of a full board (the game ended between the last drop and the completion's clear)
-    // completes now, the way the last drop would have.
-    CheckLevelCompleted();
+    bool completed = false;
+    {
+        // Opening a level makes it the level in progress, even before a piece is moved. A save
+        // of a full board (left by an older version between the last drop and the
+        // completion) completes now, the way the last drop would have, in that same write.
+        Tovrel::DataBase::Batch batch(Global::Instance());
+        if (SaveProgress()) m_levelSaveData->SaveData();
+        platform::Log::Info("[Arena] level " + levelData.Id() + " is on the board with " + std::to_string(shapes.size()) + " pieces");
+        completed = RecordCompletion();
+    }
+    if (completed) ShowCompletion();
 }
 
 void Arena::Clear() {
@@ -204,9 +221,15 @@ void Arena::UseHint() {
         return;
     }
     Global& store = Global::Instance();
-    if (!store.UseCoin(store.HintCoin)) return;
-    if (SaveProgress()) m_levelSaveData->AddHint(next->index);
-    else m_levelSaveData->hintsPlaced.insert(next->index);
+    {
+        // The coins spent and the hint bought are one write.
+        Tovrel::DataBase::Batch batch(store);
+        if (!store.UseCoin(store.HintCoin)) return;
+        if (SaveProgress()) m_levelSaveData->AddHint(next->index);
+        else m_levelSaveData->hintsPlaced.insert(next->index);
+    }
+    if (SaveProgress())
+        Tovrel::DataBase::NoteShown("shown hint " + std::to_string(next->index) + " coin " + std::to_string(store.Coin()));
     DisplayHint(next->index);
 }
 
@@ -234,10 +257,24 @@ void Arena::DisplayHint(int32_t shapeIndex) {
 // ---- completion ----
 
 void Arena::CheckLevelCompleted() {
-    if (!activeLevelData || !m_levelSaveData || m_levelCompleted) return;
-    if (static_cast<size_t>(m_levelSaveData->PlacedPosCnt()) < activeLevelData->Shapes().size()) return;
+    if (RecordCompletion()) ShowCompletion();
+}
+
+bool Arena::RecordCompletion() {
+    if (!activeLevelData || !m_levelSaveData || m_levelCompleted) return false;
+    if (static_cast<size_t>(m_levelSaveData->PlacedPosCnt()) < activeLevelData->Shapes().size()) return false;
     m_levelCompleted = true;
-    if (SaveProgress()) m_levelSaveData->ClearSave();
+    // Everything the level earned is saved now, in one write, before any sound, animation or
+    // panel shows it: a stop at any later moment loses none of it.
+    if (SaveProgress()) m_result = Global::Instance().CompleteLevel(dailyDate);
+    return true;
+}
+
+void Arena::ShowCompletion() {
+    if (m_result)
+        Tovrel::DataBase::NoteShown("shown solved " +
+                                    (dailyDate.empty() ? Global::Instance().GetCurLevelStr() : "daily " + dailyDate) +
+                                    " exp " + std::to_string(m_result->experienceAfter));
     PlayEffect("success");
     BreakShapes();
     Tovrel::GameTool::Delay(this, kResultDelay, [this] { ShowResult(); });
@@ -265,6 +302,11 @@ void Arena::ShowResult() {
         showResult();
         return;
     }
-    if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->ShowUi("ResultPanel");
+    if (Tovrel::GuiManager::Exists()) {
+        Tovrel::PanelParams params;
+        if (m_result) params["result"] = *m_result;
+        if (!dailyDate.empty()) params["daily"] = dailyDate;
+        Tovrel::GuiManager::Instance()->ShowUi("ResultPanel", std::move(params));
+    }
     else platform::Log::Warning("[Arena] the level is complete but there is no panel manager to show the result");
 }

@@ -31,6 +31,15 @@ bool Usable(const Json& v) { return json::IsValid(v) && !v.is_null(); }
 int g_writeBlocks = 0;
 }  // namespace
 
+DataBase::Batch::Batch(DataBase& store) : m_store(store) { ++m_store.m_batchDepth; }
+DataBase::Batch::~Batch() {
+    if (--m_store.m_batchDepth > 0 || !m_store.m_batchDirty) return;
+    m_store.m_batchDirty = false;
+    m_store.SaveData();
+}
+
+void DataBase::NoteShown(const std::string& claim) { Files::JournalNote(claim); }
+
 DataBase::WriteBlock::WriteBlock() { ++g_writeBlocks; }
 DataBase::WriteBlock::~WriteBlock() { --g_writeBlocks; }
 
@@ -158,6 +167,10 @@ void DataBase::LoadData() {
 
 bool DataBase::SaveData() {
     SyncValData();
+    if (m_batchDepth > 0) {
+        m_batchDirty = true;
+        return true;
+    }
     if (g_writeBlocks > 0) return false;
     const std::string text = json::Dump(m_jsonNode, 2);
     const std::string path = SavePath(), bak = BackupPath();
@@ -283,6 +296,7 @@ bool DataBase::UseCoin(int coin) {
         ShowTip(tips::Text(tips::kNoCoins));
         return false;
     }
+    NoteShown("spent " + std::to_string(coin));
     SetCoin(Coin() - coin);
     return true;
 }

@@ -28,7 +28,8 @@ public:
     // Loads the file once per run.
     void Init();
     void LoadData();
-    // Copies the fields into the document and writes it; false when the write failed.
+    // Copies the fields into the document and writes it; false when the write failed. Inside
+    // a Batch the write waits for the batch's end (and this returns true).
     bool SaveData();
 
     bool Mutex() const { return m_isMutex; }
@@ -65,6 +66,24 @@ public:
     static bool ShowTip(const std::string& tip);
     // The translation of key in the current language; fallback without a table or row.
     static std::string TipText(const std::string& key, const std::string& fallback);
+
+    // Changes made while one lives reach the file in one write, when the outermost ends: what
+    // earned a reward and the reward itself are on disk together or not at all. Nested
+    // batches join the outer one.
+    class Batch {
+    public:
+        explicit Batch(DataBase& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        DataBase& m_store;
+    };
+
+    // A line in the write journal (when one is kept) telling what the player was just shown
+    // or paid, so a crash test can tell whether it was on disk by then.
+    static void NoteShown(const std::string& claim);
 
     // While one lives, saves write nothing (a restart that plays a killed process).
     class WriteBlock {
@@ -116,6 +135,8 @@ private:
     static constexpr size_t kMaxKeptAside = 5;
 
     std::vector<std::string> m_badKeys;
+    int m_batchDepth = 0;
+    bool m_batchDirty = false;  // a save was asked for inside the open batch
 };
 
 }  // namespace Tovrel

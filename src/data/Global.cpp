@@ -207,12 +207,33 @@ void Global::SyncValData() {
 
 void Global::AddCoin(int delta) { SetCoin(std::max(0, platform::SaturatingAdd(m_coin, delta))); }
 
+void Global::EarnCoin(int delta, const std::string& reward) {
+    m_coin = std::max(0, platform::SaturatingAdd(m_coin, delta));
+    NoteShown("paid " + reward + " " + std::to_string(delta));
+    SaveData();
+}
+
+// Coins earned earlier are a reward against the balance the labels show.
+void Global::ShowCoins() { AnnounceCoins(m_coinShown); }
+
+void Global::CatchUpShownCoins() {
+    m_coinChangesShown = ++m_coinChanges;
+    if (m_coinShown == m_coin) return;
+    m_coinShown = m_coin;
+    onCoinShown.Invoke(m_coin);
+}
+
 void Global::SetCoin(int v) {
     // The balance is the truth at once, so a change made while an earlier one's coins are
     // still flying builds on it, and a kill during the effect loses nothing.
     const int previous = m_coin;
     m_coin = v;
     SaveData();
+    AnnounceCoins(previous);
+}
+
+void Global::AnnounceCoins(int previous) {
+    const int v = m_coin;
     const int change = ++m_coinChanges;
     std::weak_ptr<int> life = m_life;
     auto land = [this, life, change, v] {
@@ -298,10 +319,12 @@ int Global::GetCompleteLevelsCnt() const {
     return sum;
 }
 
-UserLevelInfo Global::GetUserLevelInfo() const {
+UserLevelInfo Global::GetUserLevelInfo() const { return LevelInfoOf(m_experience); }
+
+UserLevelInfo Global::LevelInfoOf(int experience) {
     UserLevelInfo info;
-    info.Level = m_experience / 5 + 1;
-    info.Experience = m_experience % 5;
+    info.Level = experience / 5 + 1;
+    info.Experience = experience % 5;
     info.NextLevelExp = 5;
     return info;
 }
@@ -346,10 +369,39 @@ int Global::CompleteDaily(int64_t today, int coins) {
     m_dailyStreak = m_dailyDay >= 0 && today == m_dailyDay + 1 ? platform::SaturatingAdd(m_dailyStreak, 1) : 1;
     m_dailyDay = today;
     const int paid = std::max(0, coins);
-    // One write: the day, the streak and the balance reach the file together.
-    if (paid > 0) AddCoin(paid);
+    // One write: the day, the streak and the balance reach the file together; the result
+    // panel plays the coins in.
+    if (paid > 0) EarnCoin(paid, "daily:" + daily::DateText(daily::DateOfDay(today)));
     else SaveData();
     return paid;
+}
+
+LevelResult Global::CompleteLevel(const std::string& dailyDate) {
+    Batch batch(*this);
+    LevelResult r;
+    r.daily = dailyDate;
+    r.passedBefore = GetCompleteLevelsCnt();
+    ClearLastLevelData();
+    if (dailyDate.empty()) {
+        r.firstPass = UnlockNextLevel();
+    } else if (const auto date = daily::ParseDate(dailyDate)) {
+        const int64_t day = daily::DayNumber(*date);
+        r.dailyCoins = CompleteDaily(day, daily::PlanFor(day).coins);
+    } else {
+        Log::Error("[Global] the daily puzzle's date " + dailyDate + " does not read as a date");
+    }
+    // A level passed, whichever: the first level's lesson is never shown again.
+    if (!m_tutorialDone) SetTutorialDone(true);
+    // Every completion, first pass or replay, earns the point; every fifth opens the box.
+    r.experienceBefore = m_experience;
+    SetExperience(platform::SaturatingAdd(m_experience, 1));
+    r.experienceAfter = m_experience;
+    NoteShown("paid solve:" + (dailyDate.empty() ? GetCurLevelStr() : "daily_" + dailyDate) + " 0");
+    if (r.experienceAfter != r.experienceBefore && GetUserLevelInfo().Experience == 0) {
+        r.giftCoins = CoinAdd;
+        EarnCoin(r.giftCoins, "gift:" + std::to_string(r.experienceAfter));
+    }
+    return r;
 }
 
 bool Global::HasLastLevelSaveData() const {

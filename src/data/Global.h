@@ -43,6 +43,18 @@ private:
     std::function<void()> m_land;
 };
 
+// What one completion earned. The store records all of it in one write when the last piece
+// lands; the result panel then only shows it.
+struct LevelResult {
+    bool firstPass = false;    // the pack counter rose (never for a replay or a daily puzzle)
+    int passedBefore = 0;      // levels passed over all bundles before this completion
+    int experienceBefore = 0;  // the experience before and after this completion's point
+    int experienceAfter = 0;
+    int giftCoins = 0;         // the gift box's coins when the point completed a player level
+    std::string daily;         // the daily puzzle's date; empty for a level of the packs
+    int dailyCoins = 0;        // what the daily puzzle paid (0 for a replay of the day)
+};
+
 class Global : public Tovrel::DataBase {
 public:
     enum class LevelState { Pass = 0, Process = 1, Lock = 2 };
@@ -82,6 +94,16 @@ public:
     static engine::Event<CoinChange&>& CoinChanged();
     // A reward or a cost: the balance moves by delta, held within 0 .. the largest int.
     void AddCoin(int delta);
+    // Coins earned now and shown later: the balance moves and reaches the file at once (in the
+    // write of what earned them, inside a Batch), but nothing plays and the shown balance
+    // stays; ShowCoins then plays them in. `reward` names the reward for the write journal.
+    void EarnCoin(int delta, const std::string& reward);
+    // Plays "claimcoin" and the coin effect for coins already in the balance; the shown
+    // balance catches up with it when they land.
+    void ShowCoins();
+    // The shown balance catches up at once, without the effect (coins earned whose panel
+    // closed some other way than by collecting).
+    void CatchUpShownCoins();
 
     int Experience() const { return m_experience; }
     void SetExperience(int v);
@@ -90,12 +112,18 @@ public:
     void SetTutorialDone(bool v);
 
     bool UnlockNextLevel();
+    // The completion of the selected level (or of the daily puzzle of `dailyDate`): the level
+    // in progress dropped, the pass, the first level's lesson done, the experience point, the
+    // gift of every fifth point and the daily puzzle's day, streak and reward, in one write.
+    LevelResult CompleteLevel(const std::string& dailyDate = "");
     LevelState GetSelLevelState(int level);
     int GetPackUnlockLevelCnt(int bundle, int pack) const;
     int GetBundleUnlockLevelCnt(int bundle) const;
     int GetBundleFinishPackCnt(int bundle);
     int GetCompleteLevelsCnt() const;
     UserLevelInfo GetUserLevelInfo() const;
+    // The player level summary of that much experience.
+    static UserLevelInfo LevelInfoOf(int experience);
     void CheckToNextPackLevel();
     std::string GetCurLevelStr() const;
 
@@ -174,6 +202,9 @@ private:
     int m_coinShown = 0;
     int m_coinChanges = 0;
     int m_coinChangesShown = 0;
+    // Announces the balance as it stands now, a change from `previous`: the sound, the
+    // effect, the landing.
+    void AnnounceCoins(int previous);
     // Lets a coin effect that outlives the store (a reset) finish without touching it.
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

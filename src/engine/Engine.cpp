@@ -432,6 +432,17 @@ bool Engine::IsAnimating() const {
     return false;
 }
 
+bool Engine::HasPendingWork() const {
+    return !pendingStarts_.empty() || parkedReady_ || !posted_.empty() || !pendingScene_.empty() || !input_.empty() ||
+           !destroyNodes_.empty() || !destroyComponents_.empty();
+}
+
+double Engine::SecondsUntilNextFrame(bool visible, double maxIdle) const {
+    if (HasPendingWork() || (visible && (NeedsRedraw() || IsAnimating()))) return 0;
+    double wake = tasks_.SecondsUntilNextWake(time_, unscaledTime_, effectiveTimeScale());
+    return std::clamp(wake, 0.0, maxIdle);
+}
+
 void Engine::RegisterAnimating(Component* c) {
     animating_.erase(std::remove_if(animating_.begin(), animating_.end(), [](const WeakRef<Component>& w) { return !w.get(); }),
                      animating_.end());

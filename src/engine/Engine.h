@@ -115,6 +115,14 @@ public:
     bool IsAnimating() const;
     // Animators and particle emitters sign in when they wake, so IsAnimating need not walk the tree.
     void RegisterAnimating(Component* c);
+    // Work queued for the next frame that nothing else wakes the loop for: components woken
+    // but not started (a scene just loaded builds its labels and board in Start), posted
+    // actions, a scene change, queued input, deferred destruction.
+    bool HasPendingWork() const;
+    // How long a frame loop may sleep before the next Step (real seconds): 0 while anything
+    // must be drawn, animates or waits in the queue; else until the next timed task, at most
+    // maxIdle. The desktop window and the page both ask this, so they wake alike.
+    double SecondsUntilNextFrame(bool visible, double maxIdle) const;
 
     // The loaded tree.
     const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }

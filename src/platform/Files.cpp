@@ -202,6 +202,14 @@ bool Files::CreateDirectories(const std::string& dir) {
 
 void Files::FailNextWrites(int n) { g_failWrites = n; }
 
+void Files::JournalNote(const std::string& line) {
+    if (JournalFd() < 0) return;
+    std::string one = line;
+    for (char& c : one)
+        if (c == '\n') c = ' ';
+    Journal("note", one);
+}
+
 void Files::SetOnChanged(std::function<void()> fn) { OnChanged() = std::move(fn); }
 
 }  // namespace platform

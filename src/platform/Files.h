@@ -34,6 +34,10 @@ public:
     // whose files live in memory until flushed (the browser's IndexedDB) flushes them then.
     static void SetOnChanged(std::function<void()> fn);
 
+    // A line of the caller's own in the write journal (TESSERA_WRITE_JOURNAL), in order with
+    // the writes; nothing when no journal is kept.
+    static void JournalNote(const std::string& line);
+
     // Test hook: makes the next N atomic writes fail as a full disk would.
     static void FailNextWrites(int n);
 };

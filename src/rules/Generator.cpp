@@ -290,6 +290,7 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
     Check(o.count >= 1 && o.count <= 10000, "count must be 1 to 10000");
     Check(o.blocks >= 0 && o.blocks < o.width * o.height, "blocks must leave playable cells");
     Check(o.attempts >= 1, "attempts must be at least 1");
+    Check(o.solveNodes >= 1, "the solver's steps per cut must be at least 1");
     Check(o.width * o.height >= o.minPieces * std::max(1, o.minSize), "the board is too small for the pieces");
 
     const GenGeometry shape = o.geometry;
@@ -300,7 +301,7 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
           "difficulty must be A-B with 0 <= A <= B");
     SolveOptions solve;
     solve.limit = o.unique ? 2 : 1000;
-    solve.maxNodes = 2'000'000;  // a cut that takes longer to check is not worth shipping
+    solve.maxNodes = o.solveNodes;  // a cut that takes longer to check is not worth shipping
     solve.distinct = true;
 
     std::vector<Candidate> found;

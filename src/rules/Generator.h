@@ -43,6 +43,9 @@ struct GeneratorOptions {
     int32_t blocks = 0;                    // Block cells scattered over the board
     int32_t margin = 0;                    // Blank cells around the board on every side
     int32_t attempts = 4000;               // cuts tried per level before giving up
+    // Solver search steps one cut may take; a cut that needs more is dropped. A game that
+    // generates while the player waits bounds its time with this as well as attempts.
+    int64_t solveNodes = 2'000'000;
     // A level for which this gives a reason is not made (the tools and the game pass their
     // check that the board and the tray show it whole on the screen). Called with the level
     // as it would be written, in a fixed order, so a seed still makes one pack.

@@ -17,14 +17,19 @@ void CoinCollectPanel::UpdateView() {
     if (it == m_params.end() || !it->second.Get<int>())
         Tovrel::VConsole::Error("[CoinCollectPanel] opened without an int \"coin\"");
     if (auto* t = textCoin.get()) t->SetText(platform::FormatSigned(m_coinAdd));
+    Tovrel::DataBase::NoteShown("shown coin " + std::to_string(Global::Instance().Coin()) + " collect " + std::to_string(m_coinAdd));
 }
 
 void CoinCollectPanel::OnBtnCollect() {
     const int add = m_coinAdd;
     m_coinAdd = 0;
-    if (add != 0) {
-        Global& g = Global::Instance();
-        g.AddCoin(add);
-    }
+    if (add != 0) Global::Instance().ShowCoins();
     OnBtnClose();
+}
+
+void CoinCollectPanel::OnHide() {
+    PanelBase::OnHide();
+    if (m_coinAdd == 0) return;
+    m_coinAdd = 0;
+    Global::Instance().CatchUpShownCoins();
 }

@@ -1,4 +1,6 @@
-// The common "collect" step of every reward: shows the amount and pays it once.
+// The common "collect" step of every reward. The coins were paid when they were earned
+// (screens::PayReward), so a stop while this panel waits loses nothing; the panel shows the
+// amount and its collect button plays the coins in.
 #pragma once
 #include "engine/Components.h"
 #include "framework/PanelBase.h"
@@ -10,7 +12,9 @@ public:
 
     void Awake() override;
     void UpdateView() override;
-    // Pays the amount once per opening: a second tap while the panel closes pays nothing.
+    // Plays the coins in once per opening and closes the panel.
     void OnBtnCollect();
+    // Closed some other way: the balance shown catches up without the effect.
+    void OnHide() override;
     void RemapReferences(const engine::CloneMap& m) override { m.Remap(textCoin); }
 };

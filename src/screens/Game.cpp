@@ -138,8 +138,8 @@ void Game::OnBtnNextLv() {
 void Game::OnBtnReward() {
     Tovrel::AdsManager::ShowRewardAd(
         [] {
-            if (Tovrel::GuiManager::Exists())
-                Tovrel::GuiManager::Instance()->ShowUi("CoinCollectPanel", Tovrel::PanelParams{{"coin", Global::Instance().CoinAdd}});
+            // Paid as the advert earns it; the collect panel shows it.
+            if (Tovrel::GuiManager::Exists()) screens::PayReward(Global::Instance().CoinAdd, "advert");
         },
         "GameGetCoin");
 }

@@ -20,7 +20,8 @@ void GetCoinPanel::OnBtnGet() {
     Tovrel::AdsManager::ShowRewardAd(
         [self] {
             if (GetCoinPanel* p = self.get()) p->OnBtnClose();
-            screens::OpenPanel("CoinCollectPanel", Tovrel::PanelParams{{"coin", Global::Instance().CoinAdd}});
+            // Paid as the advert earns it; the collect panel shows it.
+            screens::PayReward(Global::Instance().CoinAdd, "advert");
         },
         "GetCoin");
 }

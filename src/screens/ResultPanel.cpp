@@ -49,23 +49,22 @@ void ResultPanel::Awake() {
 
 void ResultPanel::UpdateView() {
     Global& g = Global::Instance();
-    if (g.GetCompleteLevelsCnt() > 3) Tovrel::AdsManager::ShowInterstitialAd();
-    if (Tovrel::SoundManager::Exists()) Tovrel::SoundManager::Instance()->PlayEffect("result");
-    m_nextLvActive = false;
     auto daily = m_params.find("daily");
     m_daily = daily != m_params.end() ? daily->second.ToString() : "";
-    m_dailyCoins = 0;
+    // The board recorded the completion, in one write, when the last piece landed; the panel
+    // only shows it. Opened without one (on its own), it records the completion itself.
+    auto given = m_params.find("result");
+    const LevelResult* saved = given != m_params.end() ? given->second.Get<LevelResult>() : nullptr;
+    m_result = saved ? *saved : g.CompleteLevel(m_daily);
+    if (m_result.passedBefore > 3) Tovrel::AdsManager::ShowInterstitialAd();
+    if (Tovrel::SoundManager::Exists()) Tovrel::SoundManager::Instance()->PlayEffect("result");
+    m_nextLvActive = false;
     // A daily puzzle is no level of the selected pack: it opens nothing there.
-    m_isLevelUnlocked = !m_daily.empty() || !g.UnlockNextLevel();
-    // A level passed, whichever: the first level's lesson is never shown again.
-    if (!g.TutorialDone()) g.SetTutorialDone(true);
-    if (!m_daily.empty()) {
-        if (const auto date = daily::ParseDate(m_daily)) {
-            const int64_t day = daily::DayNumber(*date);
-            m_dailyCoins = g.CompleteDaily(day, daily::PlanFor(day).coins);
-        } else {
-            Tovrel::VConsole::Error("[ResultPanel] the daily puzzle's date {0} does not read as a date", m_daily);
-        }
+    m_isLevelUnlocked = !m_daily.empty() || !m_result.firstPass;
+    m_dailyCoins = m_result.dailyCoins;
+    if (m_dailyCoins > 0) {
+        g.ShowCoins();
+        Tovrel::DataBase::NoteShown("shown coin " + std::to_string(g.Coin()) + " daily " + m_daily);
     }
     if (auto* box = animatorBox.get()) box->SetBool("OpenBox", false);
     if (auto* status = statusNode.get()) {
@@ -95,12 +94,12 @@ void ResultPanel::UpdateView() {
 }
 
 void ResultPanel::AddExperience() {
-    Global& g = Global::Instance();
-    UserLevelInfo before = g.GetUserLevelInfo();
+    // The bar runs from the experience before this completion to the experience it saved.
+    const UserLevelInfo before = Global::LevelInfoOf(m_result.experienceBefore);
+    const UserLevelInfo after = Global::LevelInfoOf(m_result.experienceAfter);
     engine::Image* bar = imageExperience.get();
     if (bar) bar->SetFillAmount(static_cast<float>(before.Experience) / static_cast<float>(before.NextLevelExp));
-    g.SetExperience(platform::SaturatingAdd(g.Experience(), 1));
-    UserLevelInfo after = g.GetUserLevelInfo();
+    Tovrel::DataBase::NoteShown("shown exp " + std::to_string(m_result.experienceAfter));
     float f = static_cast<float>(after.Experience) / static_cast<float>(after.NextLevelExp);
     if (f <= 0) f = 1;
     engine::WeakRef<ResultPanel> self(this);
@@ -134,9 +133,12 @@ void ResultPanel::AddExperience() {
 
 void ResultPanel::OnBoxOpen() {
     ShowStatusNode();
+    // The gift was paid with the completion: the box only plays it in.
+    if (m_result.giftCoins <= 0) return;
     Global& g = Global::Instance();
-    g.AddCoin(g.CoinAdd);
-    ShowGiftCoins(g.CoinAdd);
+    g.ShowCoins();
+    ShowGiftCoins(m_result.giftCoins);
+    Tovrel::DataBase::NoteShown("shown coin " + std::to_string(g.Coin()) + " gift");
 }
 
 void ResultPanel::ShowGiftCoins(int coins) {
@@ -224,7 +226,8 @@ void ResultPanel::OnBtnNextLv() {
 void ResultPanel::OnBtnReward() {
     Tovrel::AdsManager::ShowRewardAd(
         [] {
-            screens::OpenPanel("CoinCollectPanel", Tovrel::PanelParams{{"coin", Global::Instance().CoinAdd}});
+            // Paid as the advert earns it; the collect panel shows it.
+            screens::PayReward(Global::Instance().CoinAdd, "advert");
         },
         "GameGetCoin");
 }

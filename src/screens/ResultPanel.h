@@ -1,10 +1,12 @@
 // The result after a completion: the experience bar, a gift box every fifth point, the pack
-// percentage, the next or reward group, the rating offer and the interstitial request.
+// percentage, the next or reward group, the rating offer and the interstitial request. What
+// it shows was saved with the completion (LevelResult); the panel only plays it.
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "data/Global.h"
 #include "engine/Components.h"
 #include "framework/PanelBase.h"
 #include "i18n/I18N.h"
@@ -27,6 +29,7 @@ public:
     // for a level of the catalogue. A daily puzzle pays its reward here and leads home.
     std::string m_daily;
     int m_dailyCoins = 0;  // what this result of a daily puzzle paid
+    LevelResult m_result;  // what the completion shown earned (saved before the panel opened)
     std::optional<float> m_homeY;  // where the template puts the home button
 
     void Awake() override;

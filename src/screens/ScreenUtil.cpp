@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/Global.h"
 #include "framework/GuiManager.h"
 #include "platform/Log.h"
 
@@ -17,6 +18,11 @@ std::map<std::string, SpriteLook>& Looks() {
 
 void OpenPanel(const std::string& name, std::optional<Tovrel::PanelParams> params) {
     if (auto* gm = Tovrel::GuiManager::Instance()) gm->ShowUi(name, std::move(params));
+}
+
+void PayReward(int coins, const std::string& reward) {
+    Global::Instance().EarnCoin(coins, reward);
+    OpenPanel("CoinCollectPanel", Tovrel::PanelParams{{"coin", coins}});
 }
 
 void SwitchScene(const std::string& name) {

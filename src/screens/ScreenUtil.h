@@ -17,6 +17,10 @@ namespace screens {
 void OpenPanel(const std::string& name, std::optional<Tovrel::PanelParams> params = std::nullopt);
 void SwitchScene(const std::string& name);
 void ShowTip(const std::string& tip);
+// Pays a reward's coins at once (they reach the file now, in the write of whatever else the
+// caller's batch holds) and opens the coin-collect panel that shows them. `reward` names it
+// for the write journal.
+void PayReward(int coins, const std::string& reward);
 // How the daily puzzle of a day (a day number of the calendar) is opened: the app makes its
 // level and loads the game. OpenDaily is false when no opener is set or it failed.
 void SetDailyOpener(std::function<bool(int64_t day)> opener);

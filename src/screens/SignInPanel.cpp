@@ -101,10 +101,17 @@ void SignInPanel::OnBtnSign() {
 
 void SignInPanel::SignIn(int coin) {
     Global& g = Global::Instance();
-    g.SetLastSignTime(platform::Clock::NowTicks());
-    // The count lies in the cycle (brought there when the file is read): the seventh step
-    // starts it again.
-    g.SetSignCnt(g.SignCnt() + 1 >= Global::kSignSteps ? 0 : g.SignCnt() + 1);
+    const int64_t now = platform::Clock::NowTicks();
+    {
+        // The day taken and its coins are one write, made now: the "+N" panel only shows them.
+        Tovrel::DataBase::Batch batch(g);
+        g.SetLastSignTime(now);
+        // The count lies in the cycle (brought there when the file is read): the seventh step
+        // starts it again.
+        g.SetSignCnt(g.SignCnt() + 1 >= Global::kSignSteps ? 0 : g.SignCnt() + 1);
+        g.EarnCoin(coin, "sign:" + std::to_string(now / platform::kTicksPerDay));
+    }
+    Tovrel::DataBase::NoteShown("shown sign " + std::to_string(now / platform::kTicksPerDay));
     Tovrel::VConsole::VLog("Prepare show CoinCollectPanel");
     screens::OpenPanel("CoinCollectPanel", Tovrel::PanelParams{{"coin", coin}});
     OnBtnClose();

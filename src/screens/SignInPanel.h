@@ -1,5 +1,6 @@
 // The daily sign-in: a seven-step reward cycle paid once per calendar day, twice the amount
-// after a rewarded advert; the reward is collected through the coin-collect panel.
+// after a rewarded advert; the day and its coins are saved together when the day is taken,
+// and the coin-collect panel shows them.
 #pragma once
 #include <string>
 #include <vector>

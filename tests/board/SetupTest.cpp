@@ -193,4 +193,44 @@ TEST_F(SetupTest, TheLastDropCompletesTheLevelAndTheBoardTakesNoMoreInput) {
     EXPECT_EQ(resultsShown, 1);
 }
 
+TEST_F(SetupTest, TheLastDropSavesEverythingTheLevelEarnedInOneWriteBeforeItShows) {
+    Global& g = Global::Instance();
+    g.SetExperience(4);  // this pass is the fifth point: the gift box's coins come with it
+    Arena& a = Open({playtest::kTwoRows});
+    Place(0, 0, 0);
+    WatchSaves();
+    Place(1, 0, 1);
+    ASSERT_TRUE(a.IsLevelCompleted());
+    // One document, never a full board saved as a level in progress; written before the
+    // result panel, the experience bar or the box show any of it.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0]["lastLevelSave"].is_null());
+    EXPECT_EQ(seen[0]["lvDatas"][0][0], 1);
+    EXPECT_EQ(seen[0]["experience"], 5);
+    EXPECT_EQ(seen[0]["coin"], 25);
+    EXPECT_EQ(resultsShown, 0);
+    ASSERT_TRUE(a.Result());
+    EXPECT_EQ(a.Result()->giftCoins, 25);
+    EXPECT_TRUE(a.Result()->firstPass);
+
+    // Killed during the break animation: the next run has all of it and pays none of it again.
+    Global& after = Restart();
+    Arena& again = Open({playtest::kTwoRows});
+    EXPECT_FALSE(again.IsLevelCompleted());
+    EXPECT_EQ(after.Experience(), 5);
+    EXPECT_EQ(after.Coin(), 25);
+    EXPECT_EQ(after.GetPackUnlockLevelCnt(0, 0), 1);
+}
+
+TEST_F(SetupTest, AHintsCoinsAndTheHintAreOneWrite) {
+    Global& g = Global::Instance();
+    g.SetCoin(120);
+    Arena& a = Open({kThreeRows});
+    WatchSaves();
+    a.UseHint();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]["coin"], 70);
+    EXPECT_EQ(seen[0]["lastLevelSave"]["hints"], Json::array({0}));
+}
+
 }  // namespace

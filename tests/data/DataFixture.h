@@ -43,6 +43,7 @@ protected:
         Tovrel::DataBase::SetTipPresenter([this](const std::string& t) { tips.push_back(t); });
     }
     void TearDown() override {
+        platform::Files::SetOnChanged(nullptr);
         Global::Reset();
         Global::SetCatalogue(nullptr);
         Global::SetSceneSwitcher(nullptr);
@@ -65,6 +66,19 @@ protected:
         g.Init();
         return g;
     }
+    // From now on `seen` gets every new save document the disk holds after a change of the
+    // files, in order (each once): what a kill at any moment could leave behind.
+    void WatchSaves() {
+        seen.clear();
+        auto last = std::make_shared<platform::Json>(Save());
+        platform::Files::SetOnChanged([this, last] {
+            platform::Json j = Save();
+            if (j == *last) return;
+            *last = j;
+            seen.push_back(std::move(j));
+        });
+    }
+    std::vector<platform::Json> seen;
     std::vector<std::string> FilesStartingWith(const std::string& prefix) const {
         std::vector<std::string> out;
         for (auto& e : std::filesystem::directory_iterator(dir))

@@ -5,6 +5,7 @@
 #include "../audio_fx/AudioFxFixture.h"
 #include "DataFixture.h"
 #include "platform/Log.h"
+#include "rules/DailyPuzzle.h"
 
 using platform::Json;
 using namespace datatest;
@@ -236,6 +237,70 @@ TEST_F(GlobalTest, ASavedLevelTheCatalogueLacksIsDropped) {
         EXPECT_EQ(g.HasLastLevelSaveData(), c.kept);
         EXPECT_EQ(Save()["lastLevelSave"].is_null(), !c.kept);
         EXPECT_EQ(log.Contains("which the catalogue lacks; it is dropped"), !c.kept);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GlobalTest, ABatchWritesOnceWhenTheOutermostEnds) {
+    Global& g = Global::Instance();
+    g.Init();
+    WatchSaves();
+    {
+        Tovrel::DataBase::Batch outer(g);
+        g.SetCoin(10);
+        {
+            Tovrel::DataBase::Batch inner(g);
+            g.SetExperience(3);
+        }
+        EXPECT_TRUE(seen.empty()) << "an inner batch's end writes nothing";
+        g.SetSignCnt(2);
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]["coin"], 10);
+    EXPECT_EQ(seen[0]["experience"], 3);
+    EXPECT_EQ(seen[0]["signCnt"], 2);
+    { Tovrel::DataBase::Batch idle(g); }
+    EXPECT_EQ(seen.size(), 1u) << "a batch without a change writes nothing";
+}
+
+TEST_F(GlobalTest, ACompletionAndAllItEarnedReachTheDiskInOneWrite) {
+    struct Case {
+        const char* name;
+        const char* daily;  // the daily puzzle's date, or "" for level 0 of pack 1
+        int experience;     // before
+        int coins;          // what the completion pays: the daily reward, the gift
+        int giftCoins;
+    };
+    const Case cases[] = {
+        {"a first pass", "", 1, 0, 0},
+        {"the fifth point's gift", "", 4, 25, 25},
+        {"a daily puzzle on the fifth point", "2026-12-23", 9, -1, 25},  // -1: the day's reward + 25
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Global& g = Loaded(R"({"buddle": 0, "pack": 1, "level": 0, "lastLevelSave": {"hints": [0], "positions": {}, "bundle": 0, "pack": 1, "level": 0}})");
+        g.SetExperience(c.experience);
+        WatchSaves();
+        const LevelResult r = g.CompleteLevel(c.daily);
+        // A kill at any moment leaves either nothing of it or all of it.
+        ASSERT_EQ(seen.size(), 1u);
+        const Json& d = seen[0];
+        EXPECT_EQ(d["experience"], c.experience + 1);
+        const int coins = c.coins >= 0 ? c.coins : daily::PlanFor(daily::DayNumber(*daily::ParseDate(c.daily))).coins + c.giftCoins;
+        EXPECT_EQ(d["coin"], coins);
+        EXPECT_TRUE(d["lastLevelSave"].is_null());
+        EXPECT_EQ(d["tutorialDone"], true);
+        EXPECT_EQ(d["lvDatas"][0][1], std::string(c.daily).empty() ? 1 : 0);
+        EXPECT_EQ(d["dailyDate"], c.daily);
+        EXPECT_EQ(r.firstPass, std::string(c.daily).empty());
+        EXPECT_EQ(r.experienceBefore, c.experience);
+        EXPECT_EQ(r.experienceAfter, c.experience + 1);
+        EXPECT_EQ(r.giftCoins, c.giftCoins);
+        // Earned, not yet shown: the labels wait for the panel that plays the coins in.
+        EXPECT_EQ(g.CoinShown(), 0);
     }
 }
 

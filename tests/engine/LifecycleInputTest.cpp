@@ -290,3 +290,40 @@ TEST(Lifecycle, FrameLookupsFindAlphaGroupsAndCanvasesOnCopiesAndSkipDestroyedOn
     Component::Destroy(copy->GetComponent<AlphaGroup>());
     EXPECT_EQ(copy->GetComponent<AlphaGroup>(), nullptr);
 }
+
+namespace {
+// A label that, like the game's screens, gets its text only in Start.
+struct FillsInStart : ComponentT<FillsInStart> {
+    void Start() override { node()->GetComponent<Text>()->SetText("1-1"); }
+};
+}  // namespace
+
+// A scene loaded by a tap is drawn half-built in the frame of the tap (its components start in
+// the next one): a loop that sleeps on that frame shows the empty screen until its heartbeat.
+TEST(FrameLoop, ASceneThatStillHasToStartKeepsTheLoopAwakeUntilItIsDrawn) {
+    Engine eng;
+    NullRenderer r;
+    eng.SetRenderer(&r);
+    eng.RegisterScene("Game", [](std::vector<std::unique_ptr<Node>>& roots) {
+        auto n = std::make_unique<Node>("TextLevel");
+        n->AddComponent<Text>();
+        n->AddComponent<FillsInStart>();
+        roots.push_back(std::move(n));
+    });
+    eng.AddRoot(std::make_unique<Node>("Menu"));
+    eng.Step(0.016f);
+    EXPECT_EQ(eng.SecondsUntilNextFrame(true, 5.0), 5.0);  // idle: only the heartbeat
+    eng.Post([&] { eng.LoadScene("Game"); });                // what a tap on a level does
+    eng.Step(0.016f);
+    EXPECT_EQ(eng.FindNode("TextLevel")->GetComponent<Text>()->text(), "");
+    EXPECT_EQ(eng.SecondsUntilNextFrame(true, 5.0), 0.0);
+    EXPECT_EQ(eng.SecondsUntilNextFrame(false, 5.0), 0.0);  // starting is not drawing: hidden too
+    int frames = 0;
+    while (eng.SecondsUntilNextFrame(true, 5.0) == 0 && frames < 10) {
+        eng.Step(0.016f);
+        ++frames;
+    }
+    EXPECT_EQ(eng.FindNode("TextLevel")->GetComponent<Text>()->text(), "1-1");
+    EXPECT_LE(frames, 2);
+    EXPECT_EQ(eng.SecondsUntilNextFrame(true, 5.0), 5.0);
+}

@@ -20,6 +20,13 @@ expect() {
   else grep -q -- "$outPat" "$work/out" || why+=" stdout lacks '$outPat'"; fi
   if [ "$errPat" = "-" ]; then [ -s "$work/err" ] && why+=" stderr not empty: $(head -c 200 "$work/err")"
   else grep -q -- "$errPat" "$work/err" || why+=" stderr lacks '$errPat'"; fi
+  # A mistake on the command line is one line on standard error (beside the game's own log
+  # lines, "[level] ...", when it got as far as starting).
+  if [ "$status" = 2 ]; then
+    local n
+    n=$(grep -cv '^\[' "$work/err")
+    [ "$n" = 1 ] || why+=" stderr says it in $n lines, not one"
+  fi
   if [ -n "$why" ]; then
     echo "FAIL: $*:$why"
     failed=$((failed + 1))
@@ -37,7 +44,10 @@ expect 0 "^Usage: tessera" - -- "$T" -h
 expect 0 "dummy.json" - -- "$T" --help
 expect 0 "^tessera [0-9]" - -- "$T" --version
 expect 2 - "unknown option --bogus" -- "$T" --bogus
-expect 2 - "Try 'tessera --help'" -- "$T" --bogus
+expect 2 - "(try 'tessera --help')" -- "$T" --bogus
+expect 2 - "no scene Nope" -- "$T" --headless --data-dir "$work/data" --scene Nope
+expect 2 - "--play 9/9/9" -- "$T" --headless --data-dir "$work/data" --play 9/9/9
+expect 2 - "--play wants BUNDLE/PACK/LEVEL" -- "$T" --headless --data-dir "$work/data" --play 0/x/1
 expect 2 - "--seed needs a value" -- "$T" --seed
 expect 2 - "--seed wants a whole number" -- "$T" --seed x
 expect 2 - "--fresh-data needs --data-dir" -- "$T" --fresh-data
@@ -54,7 +64,12 @@ for verb in inspect layout render solve validate generate; do
   expect 0 "^Usage: tessera-levels $verb" - -- "$L" help "$verb"
 done
 expect 2 - "solve: unrecognised option '--bogus'" -- "$L" solve "$LEVEL" --bogus
-expect 2 - "Try 'tessera-levels solve --help'" -- "$L" solve "$LEVEL" --limt 3
+expect 2 - "(try 'tessera-levels solve --help')" -- "$L" solve "$LEVEL" --limt 3
+# The overview gives each command a whole line of its own, not a sentence cut short.
+"$L" --help | sed -n '/^Commands:/,/^$/p' | grep '^  [a-z]' >"$work/summaries"
+if grep -E '^.{80,}|[,:;]$' "$work/summaries" || [ "$(wc -l <"$work/summaries")" -lt 6 ]; then
+  echo "FAIL: a command's summary in 'tessera-levels --help' is cut or malformed"; failed=$((failed + 1))
+else passed=$((passed + 1)); fi
 expect 2 - "--limit needs a value" -- "$L" solve "$LEVEL" --limit
 expect 2 - "render needs --out" -- "$L" render "$LEVEL"
 expect 2 - "validate needs one or more pack files" -- "$L" validate
@@ -66,6 +81,12 @@ expect 0 '"solutions": [0-9]' - -- "$L" solve "$LEVEL" --limit 10
 expect 1 - "tessera-levels:" -- "$L" inspect "0,0,False,2,3,2,2,0"
 expect 0 '"cells"' - -- "$L" layout "$LEVEL" --area 700x700 --max-cell 120
 expect 0 "level.png" - -- "$L" render "$LEVEL" --out "$work/level.png" --solved
+
+# The sound maker's help writes no sounds.
+src=$(cd "$(dirname "$0")/../.." && pwd)
+expect 0 "^usage: make-sounds.py" - -- python3 "$src/tools/make-sounds.py" --help
+[ ! -e "--help" ] && [ ! -e "$work/--help" ] || { echo "FAIL: make-sounds.py --help made a folder"; failed=$((failed + 1)); }
+expect 2 - "make-sounds.py:" -- python3 "$src/tools/make-sounds.py" a b
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One version everywhere a release states it: the build (--version), the AppStream release,
-# the Debian changelog and the man pages; and the man pages format without warnings.
+# the Debian changelog, the release notes and the man pages; and the man pages format without warnings.
 #   check-versions.sh SOURCE_DIR VERSION APP_ID
 set -uo pipefail
 src=$1 version=$2 id=$3
@@ -10,6 +10,7 @@ check() { if [ "$2" != "$3" ]; then echo "FAIL: $1 says '$2', the build says '$3
 check "the AppStream metadata's newest release" \
   "$(grep -o '<release version="[^"]*"' "$src/desktop/$id.metainfo.xml" | head -1 | cut -d'"' -f2)" "$version"
 check "debian/changelog" "$(head -1 "$src/debian/changelog" | sed -n 's/^[^ ]* (\([^)-]*\).*/\1/p')" "$version"
+check "NEWS.md's newest release" "$(sed -n 's/^## \([0-9][0-9.]*\) .*/\1/p' "$src/NEWS.md" | head -1)" "$version"
 for m in tessera tessera-levels; do
   check "man/$m.6" "$(sed -n 's/^\.TH .*"tessera \([^"]*\)".*/\1/p' "$src/man/$m.6")" "$version"
   if command -v groff >/dev/null; then

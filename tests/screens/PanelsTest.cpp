@@ -24,6 +24,7 @@
 #include "screens/LevelClearPanel.h"
 #include "screens/MsgBox.h"
 #include "screens/ResultPanel.h"
+#include "screens/ScreenUtil.h"
 #include "screens/SettingPanel.h"
 #include "screens/SignInPanel.h"
 
@@ -117,6 +118,7 @@ TEST_F(PanelsTest, SigningInRecordsTheDayWrapsAfterTheSeventhAndRefusesTheSameDa
     Global& g = Global::Instance();
     g.SetSignCnt(6);
     auto* p = Open<SignInPanel>("SignInPanel");
+    WatchSaves();
     p->OnBtnCollect();
     Frames(40);
     EXPECT_EQ(g.SignCnt(), 0);
@@ -124,7 +126,17 @@ TEST_F(PanelsTest, SigningInRecordsTheDayWrapsAfterTheSeventhAndRefusesTheSameDa
     EXPECT_FALSE(Shown("SignInPanel"));
     ASSERT_TRUE(Shown("CoinCollectPanel"));
     EXPECT_EQ(gm->GetPanel<CoinCollectPanel>("CoinCollectPanel")->m_coinAdd, 100);
-    EXPECT_EQ(g.Coin(), 0) << "coins arrive only when collected";
+    // The day and its coins reached the disk together, before the "+100" waits for a tap;
+    // the coin labels catch up only when it is collected.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]["coin"], 100);
+    EXPECT_EQ(seen[0]["signCnt"], 0);
+    EXPECT_NE(seen[0]["lastSignTime"], "0");
+    EXPECT_EQ(g.CoinShown(), 0);
+    gm->GetPanel<CoinCollectPanel>("CoinCollectPanel")->OnBtnCollect();
+    Frames(90);
+    EXPECT_EQ(g.CoinShown(), 100);
+    EXPECT_EQ(g.Coin(), 100) << "collecting pays nothing more";
 
     p = Open<SignInPanel>("SignInPanel");
     p->OnBtnCollect();
@@ -137,14 +149,37 @@ TEST_F(PanelsTest, SigningInRecordsTheDayWrapsAfterTheSeventhAndRefusesTheSameDa
     EXPECT_EQ(p->signCoin, 20);
 }
 
-TEST_F(PanelsTest, CollectingPaysOncePerOpening) {
-    auto* p = Open<CoinCollectPanel>("CoinCollectPanel", Tovrel::PanelParams{{"coin", 30}});
-    EXPECT_EQ(p->textCoin->text(), "+30");
+TEST_F(PanelsTest, AdvertCoinsAreSavedWhenEarnedAndTheCollectPanelOnlyShowsThem) {
+    engine::Resources::RegisterText("Settings/AdsSetting", adstest::kSettings);
+    ResetAds();
+    Tovrel::AdsManager::Init();
+    Frames(90);
+    ASSERT_TRUE(Tovrel::AdsManager::HasVideo());
+    Global& g = Global::Instance();
+    auto* get = Open<GetCoinPanel>("GetCoinPanel");
+    get->OnBtnGet();
+    // The advert plays and earns its reward; the collect panel then waits for a tap.
+    for (int i = 0; i < 60 * 40 && !Shown("CoinCollectPanel"); ++i) Frames(1);
+    ASSERT_TRUE(Shown("CoinCollectPanel"));
+    Frames(40);
+    auto* p = gm->GetPanel<CoinCollectPanel>("CoinCollectPanel");
+    EXPECT_EQ(p->textCoin->text(), "+25");
+    EXPECT_EQ(Save()["coin"], 25) << "saved when the advert earned it, not at the tap";
+    EXPECT_EQ(g.CoinShown(), 0);
     p->OnBtnCollect();
     p->OnBtnCollect();  // a second tap while the panel closes
     Frames(90);
-    EXPECT_EQ(Global::Instance().Coin(), 30);
-    EXPECT_EQ(Save()["coin"], 30);
+    EXPECT_EQ(g.Coin(), 25);
+    EXPECT_EQ(g.CoinShown(), 25);
+    EXPECT_EQ(Save()["coin"], 25);
+    // Closed without collecting (a scene switch closes every panel): the labels still catch up.
+    screens::PayReward(30, "advert");
+    Frames(40);
+    gm->HideUi("CoinCollectPanel");
+    Frames(40);
+    EXPECT_EQ(g.CoinShown(), 55);
+    EXPECT_EQ(Save()["coin"], 55);
+    ResetAds();
 }
 
 TEST_F(PanelsTest, MsgBoxWithoutParametersShowsItsDefaults) {
@@ -159,7 +194,11 @@ TEST_F(PanelsTest, ResultAddsExperienceOpensTheBoxOnTheFifthAndGoesOn) {
     Global& g = Global::Instance();
     g.SetReview(true);
     g.SetExperience(4);
-    auto* p = Open<ResultPanel>("ResultPanel");
+    // As the board hands it over: the completion already saved, the gift with it.
+    const LevelResult result = g.CompleteLevel();
+    EXPECT_EQ(Save()["coin"], 25);
+    EXPECT_EQ(Save()["experience"], 5);
+    auto* p = Open<ResultPanel>("ResultPanel", Tovrel::PanelParams{{"result", result}});
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(g.GetPackUnlockLevelCnt(0, 1), 1);
     EXPECT_EQ(p->textMedal->langParams, std::vector<std::string>{"<color=#F8E512>33.33%</color>"});
@@ -169,7 +208,7 @@ TEST_F(PanelsTest, ResultAddsExperienceOpensTheBoxOnTheFifthAndGoesOn) {
     engine::Node* rise = p->textGiftCoin->node();
     EXPECT_FALSE(rise->activeSelf());
     int frames = 0;
-    for (; frames < 60 * 5 && g.Coin() == 0; ++frames) Frames(1);
+    for (; frames < 60 * 5 && g.CoinShown() == 0; ++frames) Frames(1);
     ASSERT_TRUE(rise->activeSelf());
     EXPECT_EQ(p->textGiftCoin->text(), "+25");
     const float y0 = rise->position().y;
@@ -180,8 +219,9 @@ TEST_F(PanelsTest, ResultAddsExperienceOpensTheBoxOnTheFifthAndGoesOn) {
     EXPECT_GT(alpha, 0.0f);
     Frames(60 * 5 - frames - 30);
     EXPECT_FALSE(rise->activeSelf());
-    EXPECT_EQ(g.Experience(), 5);
-    EXPECT_EQ(g.Coin(), 25) << "the gift box of the fifth point";
+    EXPECT_EQ(g.Experience(), 5) << "the panel adds no second point";
+    EXPECT_EQ(g.Coin(), 25) << "the gift box of the fifth point, paid once";
+    EXPECT_EQ(g.GetPackUnlockLevelCnt(0, 1), 1);
     EXPECT_FLOAT_EQ(p->imageExperience->fillAmount(), 0);
     EXPECT_TRUE(p->m_nextLvActive);
     EXPECT_TRUE(p->nextNode->activeSelf());

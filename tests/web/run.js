@@ -3,7 +3,9 @@
 //   run.js SITE scenario SCRIPT...   harness scripts pass in the page (closing line in the title)
 //   run.js SITE pointer              a level of each geometry solved by real mouse events
 //   run.js SITE phone                a 390 x 844 @3 touch viewport plays a level with touches
-//   run.js SITE reload               a level finished in one page load counts in the next
+//   run.js SITE reload               a level finished in one page load counts in the next, and
+//                                    links that change data leave the player's progress alone
+//   run.js SITE wake                 by touch in real time: a new screen at once, no idle steps
 //   run.js SITE compare DESKTOP_BIN  page screenshots match the desktop's headless ones
 //   run.js SITE offline              after one visit the page starts with the server gone
 //   run.js SITE shots OUT_DIR        Main, a level and a panel in four languages, as PNGs
@@ -99,21 +101,131 @@ async function phone(origin, browser) {
   await page.close();
 }
 
+// The keys of the save that hold what the player earned.
+function earned(save) {
+  if (!save) return null;
+  return JSON.stringify({ lvDatas: save.lvDatas, experience: save.experience, coin: save.coin,
+    lastLevelSave: save.lastLevelSave, lang: save.lang });
+}
+
+async function plainLoad(page, origin) {
+  await page.goto(origin + '/index.html?sw=0', { waitUntil: 'load' });
+  await d.waitForGame(page);
+  await d.settle(page);
+  return d.query(page, 'save');
+}
+
+// A level finished by mouse in one page load counts in the next; then links that change data
+// (fresh, script, clock, seed, alone and together) play on throwaway data and leave the
+// player's progress as it was.
 async function reload(origin, browser) {
   const page = await d.open(browser, origin);
-  // First load: empty data, a level solved through the harness; the save reaches IndexedDB
-  // before the title shows the closing line.
-  const first = await d.runScript(page, origin, 'tests/web/reload-1.txt', {}, 120000).catch((e) => ({ summary: e.message }));
-  check(first.status === 0, 'first load: ' + first.summary + '\n' + page.consoleLines.slice(-10).join('\n'));
-  // Second load, same profile, no fresh: the pass is counted.
-  const q = new URLSearchParams({ script: 'tests/web/reload-2.txt', sw: '0', clock: '2026-12-23T10:00:00' });
-  await page.goto(origin + '/index.html?' + q, { waitUntil: 'load' });
-  const second = await d.waitFor(page, () => window.tesseraHarness && window.tesseraHarness.done && window.tesseraHarness,
-    120000, 'the second script').catch((e) => ({ summary: e.message }));
-  check(second.status === 0, 'second load: ' + second.summary + '\n' +
-    page.consoleLines.filter((l) => /:\d+: /.test(l)).join('\n'));
-  console.log('reload: first ' + first.summary + '; second ' + second.summary);
+  await page.goto(origin + '/index.html?sw=0&play=0/0/0', { waitUntil: 'load' });
+  await d.waitForGame(page);
+  await d.settle(page);
+  const solved = await d.solveByPointer(page, d.mousePointer(page));
+  check(solved && solved.completed, 'level 1-1 solved by mouse on the player\'s own data');
+  await d.sleep(3500);  // the result panel records the pass and the experience
+  const before = await plainLoad(page, origin);
+  check(before && before.lvDatas && before.lvDatas[0] && before.lvDatas[0][0] === 1 && before.experience === 1,
+    'the next page load reads the pass back from IndexedDB: ' + JSON.stringify(before && before.lvDatas));
+  const links = ['fresh=1', 'script=tests/web/wipe.txt', 'fresh=1&script=tests/web/wipe.txt',
+    'clock=2031-05-05T10:00:00', 'seed=7', 'clock=2031-05-05T10:00:00&seed=7&play=0/0/1'];
+  for (const link of links) {
+    await page.goto(origin + '/index.html?sw=0&' + link, { waitUntil: 'load' });
+    await d.waitForGame(page);
+    if (/script=/.test(link)) {
+      const r = await d.waitFor(page, () => window.tesseraHarness && window.tesseraHarness.done && window.tesseraHarness,
+        120000, 'the script').catch((e) => ({ summary: e.message }));
+      check(r.status === 0, link + ': the script ran: ' + r.summary);
+    }
+    await d.settle(page);
+    const seen = await d.query(page, 'save');
+    check(!seen || !seen.lvDatas || JSON.stringify(seen.lvDatas) !== JSON.stringify(before.lvDatas) ||
+      seen.experience !== before.experience, link + ': the page plays on data of its own');
+    const after = await plainLoad(page, origin);
+    check(earned(after) === earned(before), link + ': the player\'s progress is unchanged: ' + earned(after) +
+      ' (was ' + earned(before) + ')');
+  }
+  console.log('reload: ' + earned(before));
   noForeign(page, 'reload');
+  await page.close();
+}
+
+// Taps a shown node by touch (press, a short hold, release at the same place).
+async function tapNode(page, pointer, path) {
+  const n = await d.query(page, 'node ' + path);
+  if (!n) throw new Error('no shown node ' + path);
+  const [x, y] = await d.toPage(page, n.x, n.y);
+  await pointer.down(x, y);
+  await d.sleep(40);
+  await pointer.up(x, y);
+}
+
+// Real time from a tap until the new screen is whole on the page: the scene loaded, nothing
+// left to start, a frame drawn after that, and `ready` true.
+async function timeToScreen(page, pointer, path, scene, ready) {
+  const f0 = (await d.query(page, 'stats')).frames;
+  const t0 = Date.now();
+  await tapNode(page, pointer, path);
+  for (;;) {
+    const st = await d.query(page, 'stats');
+    if (st.scene === scene && !st.pending && st.frames > f0 && (!ready || await ready())) {
+      // The frame that shows it: one more drawn after the work was done.
+      const f1 = st.frames;
+      const t1 = Date.now();
+      while ((await d.query(page, 'stats')).frames === f1 && Date.now() - t1 < 6000) await d.sleep(10);
+      return Date.now() - t0;
+    }
+    if (Date.now() - t0 > 15000) throw new Error('no whole ' + scene + ' screen 15 s after the tap on ' + path);
+    await d.sleep(10);
+  }
+}
+
+// Steps the page runs while nothing should move.
+async function idleSteps(page, ms) {
+  await d.settle(page);
+  const a = (await d.query(page, 'stats')).steps;
+  await d.sleep(ms);
+  return (await d.query(page, 'stats')).steps - a;
+}
+
+// On a phone, by touch, in real time: a new screen comes at once, however long the one before
+// it had been still (the loop once slept until its five-second heartbeat), and every screen and
+// panel at rest runs no steps.
+async function wake(origin, browser) {
+  const page = await d.open(browser, origin, { viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true } });
+  const touch = d.touchPointer(page);
+  await page.goto(origin + '/index.html?sw=0&fresh=1&clock=2026-12-23T10:00:00', { waitUntil: 'load' });
+  await d.waitForGame(page);
+  await d.settle(page);
+  await tapNode(page, touch, 'GuiManager/SignInPanel/BtnCollect');
+  await d.settle(page);
+  await tapNode(page, touch, 'GuiManager/CoinCollectPanel/BtnCollect');
+  await d.sleep(2500);  // the coins fly to the counter
+  const menuSteps = await idleSteps(page, 2500);
+  check(menuSteps <= 1, 'the menu at rest runs no steps: ' + menuSteps + ' in 2.5 s');
+  await tapNode(page, touch, 'Bundle_0');
+  await d.settle(page);
+  await tapNode(page, touch, 'Pack_0');
+  await d.settle(page, 1500);  // still long enough for the loop to sleep
+  const pieces = async () => { const p = await d.query(page, 'pieces'); return p && p.pieces.length > 0; };
+  const toLevel = await timeToScreen(page, touch, 'Level_0', 'Game', pieces);
+  // Far below the heartbeat (5 s) the fault waited for; not a speed target.
+  check(toLevel < 2500, 'tap on a level to its pieces on the board: ' + toLevel + ' ms');
+  const after = await d.solveByPointer(page, touch);
+  check(after && after.completed, 'the level solved by touch');
+  await d.sleep(5000);  // the result panel, its experience bar and buttons
+  const resultSteps = await idleSteps(page, 2500);
+  check(resultSteps <= 1, 'the result panel at rest runs no steps: ' + resultSteps + ' in 2.5 s');
+  await tapNode(page, touch, 'GuiManager/CommentPanel/BtnClose');  // asked after the first levels
+  await d.settle(page, 1500);
+  const toMenu = await timeToScreen(page, touch, 'GuiManager/ResultPanel/Status/NextNode/BtnHome', 'Main');
+  check(toMenu < 2500, 'Home to the whole menu: ' + toMenu + ' ms');
+  console.log('wake: level in ' + toLevel + ' ms, menu in ' + toMenu + ' ms; idle steps menu ' + menuSteps +
+    ', result ' + resultSteps);
+  noForeign(page, 'wake');
   await page.close();
 }
 
@@ -252,6 +364,7 @@ async function main() {
     else if (cmd === 'pointer') await pointer(served.origin, browser);
     else if (cmd === 'phone') await phone(served.origin, browser);
     else if (cmd === 'reload') await reload(served.origin, browser);
+    else if (cmd === 'wake') await wake(served.origin, browser);
     else if (cmd === 'compare') await compare(served.origin, browser);
     else if (cmd === 'offline') await offline(served.origin, browser, served);
     else if (cmd === 'shots') await shots(served.origin, browser);

@@ -31,7 +31,8 @@ engine::Animator* AddGiftBox(Node* parent, Vec2 pos) {
     AddPolygon(box, "Body", {0, -14}, {96, 68}, GiftIcon(c.warm, c.gold));
     Node* lid = AddPolygon(box, "Lid", {0, 22}, {108, 26}, GiftLid(c.warm.Darken(0.15f), c.gold));
     auto* ani = box->AddComponent<engine::Animator>();
-    ani->states.push_back({"Idle", 1, true, [](Node& n, float) {
+    // A still pose: a looping state would keep the frame loop awake for as long as the panel shows.
+    ani->states.push_back({"Idle", 1, false, [](Node& n, float) {
                                n.SetLocalScale({1, 1, 1});
                                if (Node* l = n.Find("Lid")) {
                                    l->SetAnchoredPosition({0, 22});

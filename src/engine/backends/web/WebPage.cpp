@@ -81,18 +81,16 @@ void WebPage::Frame(double nowMs) {
 }
 
 void WebPage::Schedule() {
-    bool busy = visible_ && (eng_->NeedsRedraw() || eng_->IsAnimating());
     if (timer_) {
         emscripten_clear_timeout(timer_);
         timer_ = 0;
     }
-    if (busy) {
+    double wake = eng_->SecondsUntilNextFrame(visible_, kMaxIdleSeconds);
+    if (wake <= 0) {
         Wake();
         return;
     }
     // Asleep until input wakes us, or a timed task is due (or the heartbeat).
-    double wake = eng_->tasks().SecondsUntilNextWake(eng_->time(), eng_->unscaledTime(), eng_->effectiveTimeScale());
-    wake = std::clamp(wake, 0.0, kMaxIdleSeconds);
     timer_ = emscripten_set_timeout(&WebPage::TimerCallback, wake * 1000, this);
 }
 

@@ -358,7 +358,10 @@ mergeInto(LibraryManager.library, {
       if (TesseraPage.syncing) { TesseraPage.syncAgain = true; return; }
       TesseraPage.syncing = true;
       FS.syncfs(false, function (err) {
-        if (err) console.error('[Files] saving to IndexedDB failed: ' + err);
+        if (err) {
+          console.error('[Files] saving to IndexedDB failed: ' + err);
+          Module._tessera_storage_failed();
+        }
         TesseraPage.syncing = false;
         if (TesseraPage.syncAgain) {
           TesseraPage.syncAgain = false;
@@ -449,10 +452,20 @@ mergeInto(LibraryManager.library, {
     FS.syncfs(true, function (err) {
       if (err) console.error('[Files] cannot read the saved data from IndexedDB: ' + err);
       {{{ makeDynCall('v', 'then') }}}();
+      // Told once the game runs (the tip needs its screens).
+      if (err) Module._tessera_storage_failed();
     });
   },
   tessera_files_flush__deps: ['$TesseraPage'],
   tessera_files_flush: function () { TesseraPage.sync(); },
+  // Asked at the first save: a browser may then keep the data when space runs short.
+  tessera_files_persist: function () {
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then(function (granted) {
+        console.log('[Files] persistent storage ' + (granted ? 'granted' : 'not granted'));
+      }, function () {});
+    }
+  },
 
   // The harness finished: its closing line goes to the title once every save is in IndexedDB.
   tessera_harness_done__deps: ['$TesseraPage'],
