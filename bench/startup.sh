@@ -11,7 +11,9 @@ RUNS=20
 if [[ ${1:-} =~ ^[0-9]+$ ]]; then RUNS=$1; shift; fi
 [ $# -gt 0 ] || { echo "usage: bench/startup.sh [RUNS] EXECUTABLE..." >&2; exit 2; }
 source bench/xvfb.sh
-export DISPLAY=$DISP SDL_RENDER_DRIVER=software LC_ALL=C
+export DISPLAY=$DISP SDL_RENDER_DRIVER=software
+# The user's own locale (a UTF-8 one where none is set): the C locale skips part of a start.
+if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then export LANG=C.UTF-8; fi
 
 one_start() {  # prints the milliseconds to the first frame
   local exe=$1 data=$WORK/data-$RANDOM mark=$WORK/first-frame t0 t1

@@ -7,6 +7,7 @@
 #     test       and every test (`make test`): GoogleTest, the test fonts, the browser tests'
 #                Chromium and npm driver (the suite tests the browser version too, so web is implied)
 #     bench      and the benchmarks (`make bench`, bench/*.sh): Google Benchmark, Xvfb, xdotool
+#     peers      and bench/peers.sh: the peer program, and what its damage counter builds with
 #     packaging  and building and checking the Debian package (`make deb`)
 set -euo pipefail
 
@@ -30,6 +31,7 @@ TEST=(
   chromium
 )
 BENCH=(libbenchmark-dev xvfb xdotool x11-utils)
+PEERS=(sgt-puzzles libx11-dev libxdamage-dev zlib1g-dev)
 PACKAGING=(debhelper dpkg-dev fakeroot lintian)
 
 sets=("$@")
@@ -42,8 +44,9 @@ for set in "${sets[@]}"; do
     web) PKGS+=("${WEB[@]}") ;;
     test) PKGS+=("${WEB[@]}" "${TEST[@]}"); want_npm=1 ;;
     bench) PKGS+=("${BENCH[@]}") ;;
+    peers) PKGS+=("${BENCH[@]}" "${PEERS[@]}") ;;
     packaging) PKGS+=("${PACKAGING[@]}") ;;
-    *) echo "install-deps: unknown set '$set' (run, web, test, bench, packaging)" >&2; exit 2 ;;
+    *) echo "install-deps: unknown set '$set' (run, web, test, bench, peers, packaging)" >&2; exit 2 ;;
   esac
 done
 

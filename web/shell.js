@@ -112,6 +112,15 @@
         loading.classList.add('gone');
       },
       onFailed: fail,
+      // A message for the player (a link that cannot be followed); a tap or ten seconds hide it.
+      onNotice: function (text) {
+        var n = document.getElementById('notice');
+        n.textContent = text;
+        n.hidden = false;
+        clearTimeout(n.timer);
+        n.timer = setTimeout(function () { n.hidden = true; }, 10000);
+        n.onclick = function () { n.hidden = true; };
+      },
       onAbort: function (what) { fail('The game stopped: ' + what); },
     };
     var s = document.createElement('script');

@@ -6,7 +6,7 @@
 #include "app/SpriteLooks.h"
 #include "app/templates/PanelTemplates.h"
 #include "audio_fx/SoundManager.h"
-#include "screens/BackAction.h"
+#include "screens/Back.h"
 #include "effects/EffectManager.h"
 #include "engine/Resources.h"
 #include "framework/LayoutDirection.h"

@@ -19,7 +19,13 @@
 #include "app/Harness.h"
 #include "app/PlayCommands.h"
 #include "app/PointerDriver.h"
+#include "content/LevelDataManager.h"
 #include "data/DataBase.h"
+#include "data/Global.h"
+#include "i18n/Tips.h"
+#include "screens/Back.h"
+#include "screens/ContinuePanel.h"
+#include "screens/ScreenUtil.h"
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -45,6 +51,7 @@ int tessera_open_url(const char* url);
 void tessera_text_want_cjk(int cjk, int japanese);
 void tessera_page_first_frame();
 void tessera_page_failed(const char* why);
+void tessera_page_notice(const char* text);
 void tessera_number_integer(double value, const char* tag, int sign, char* out, int max);
 void tessera_number_percent(double value, int digits, const char* tag, char* out, int max);
 }
@@ -145,6 +152,56 @@ int RunScript(WebApp& a, const std::vector<std::string>& early) {
     return status;
 }
 
+// A ?play=B/P/L link on the player's own data: it opens only a level the player has unlocked,
+// and an unfinished level is not dropped without asking (the continue offer comes first, and
+// discarding there opens the linked level). Runs once the menu has started.
+void OpenLink(const std::string& link) {
+    int b = -1, p = -1, l = -1, end = 0;
+    const bool parsed = std::sscanf(link.c_str(), "%d/%d/%d%n", &b, &p, &l, &end) == 3 &&
+                        static_cast<size_t>(end) == link.size() && b >= 0 && p >= 0 && l >= 0;
+    bool exists = false;
+    if (parsed) {
+        try {
+            if (LevelDataManager* cat = LevelDataManager::Instance()) {
+                cat->GetLevelInfo(b, p, l);
+                exists = true;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    Global& g = Global::Instance();
+    std::string why;
+    if (!parsed) why = "The link's level \"" + link + "\" is not BUNDLE/PACK/LEVEL (three numbers from 0).";
+    else if (!exists) why = "The link's level " + link + " does not exist.";
+    else if (l > g.GetPackUnlockLevelCnt(b, p)) why = "The link's level " + link + " is not unlocked yet.";
+    if (!why.empty()) {
+        platform::Log::Warning("[Page] " + why);
+        tessera_page_notice(why.c_str());
+        Tovrel::DataBase::ShowTip(Tovrel::tips::Text(Tovrel::tips::kLevelUnavailable));
+        return;
+    }
+    auto play = [b, p, l] {
+        Global& s = Global::Instance();
+        s.SetSelBundle(b);
+        s.SetSelPack(p);
+        s.SetSelLevel(l);
+        screens::SwitchScene(kGameScene);
+    };
+    if (auto data = g.GetLastLevelSaveData()) {
+        using platform::json::Get;
+        using platform::json::ToInt;
+        const bool same = g.LastLevelDailyDate().empty() && ToInt(Get(*data, "bundle")).value_or(-1) == b &&
+                          ToInt(Get(*data, "pack")).value_or(-1) == p && ToInt(Get(*data, "level")).value_or(-1) == l;
+        if (!same) {
+            // The menu has opened the continue offer for the unfinished level.
+            ContinuePanel::AfterDiscard() = play;
+            tessera_page_notice("You have an unfinished level: continue it, or discard it to play the linked level.");
+            return;
+        }
+    }
+    play();
+}
+
 // The desktop's tip for a save that cannot be written, once a run, as soon as a tip can show.
 void TellStorageFailed(int triesLeft = 600) {
     g_storageFailed = true;
@@ -185,6 +242,14 @@ void StartGame() {
     };
     if (!ThrowawayData(o)) page.onSaveNow = [] { tessera_files_flush(); };
 
+    // A link to a level on the player's own data opens through the menu (see OpenLink).
+    std::string link;
+    if (!ThrowawayData(o) && !o.play.empty()) {
+        link = o.play;
+        Options withoutLink = o;
+        withoutLink.play.clear();
+        SetCurrentOptions(withoutLink);
+    }
     std::vector<std::string> early;
     int listener = o.script.empty() ? 0 : platform::Log::AddListener([&early](platform::LogLevel, const std::string& m) {
         early.push_back(m);
@@ -198,6 +263,7 @@ void StartGame() {
         a.eng.drawOnStep = true;
         a.eng.RequestFullRedraw();
     }
+    if (!link.empty()) a.eng.Post([link] { OpenLink(link); });
     page.Start();
     if (g_storageFailed) TellStorageFailed();
 }
@@ -280,6 +346,14 @@ EMSCRIPTEN_KEEPALIVE void tessera_fonts_changed() {
         app::g_app->eng.RequestFullRedraw();
         engine::backends::WebPage::Get().Wake();
     }
+}
+
+// The browser's Back (a history entry taken): true when the game went back a step itself.
+EMSCRIPTEN_KEEPALIVE int tessera_back() {
+    if (!app::g_app) return 0;
+    const bool handled = screens::GoBack();
+    engine::backends::WebPage::Get().Wake();
+    return handled ? 1 : 0;
 }
 
 // IndexedDB refused the data (storage blocked, or over its quota).

@@ -47,26 +47,17 @@ public:
     float MeasureWidth(std::string_view plainText, float fontSize, bool bold = false) override;
 };
 
-class IRenderer {
+// What a backend whose output keeps its pixels between frames may offer the redraw: frames
+// that repaint only what changed, one cached layer of what does not move, and pictures of
+// what moves as one. These serve the software renderer's caches; the defaults (whole frames,
+// meshes drawn as they come) are all another backend needs.
+class IPartialRedraw {
 public:
-    virtual ~IRenderer() = default;
-    virtual void BeginFrame(Color clear) = 0;
-    virtual void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) = 0;
-    // A mesh in local coordinates, placed by `world` and faded by `alpha` (its vertices may be
-    // changed in place). By default transformed to the screen and drawn as triangles; the
-    // engine's recorder keeps the local side too, so a node that only moves is placed again
-    // without drawing its components anew.
-    virtual void DrawMesh(MeshBuilder& mb, const Affine& world, float alpha, TextureId tex);
-    // Draws text inside a rect given in local coordinates, placed by `world`.
-    virtual void DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) = 0;
-    virtual void EndFrame() = 0;
-    virtual TextureId LoadTexture(const std::string& path) { return 0; }
-    virtual Vec2 TextureSize(TextureId) { return {0, 0}; }
-    virtual IFontMetrics* Metrics() { return nullptr; }
+    virtual ~IPartialRedraw() = default;
     // Partial redraw, simple form: a backend whose output keeps the last frame can start a
     // frame that clears and clips to one region (design units) and leaves the rest as it was.
     virtual bool KeepsFrame() const { return false; }
-    virtual void BeginFrameRegion(Color clear, const Rect& region) { BeginFrame(clear); }
+    virtual void BeginFrameRegion(Color clear, const Rect& region) = 0;  // IRenderer: BeginFrame(clear)
 
     // Partial redraw, full form: several rectangles and one cached layer. A backend that
     // offers it (SupportsUpdates) keeps, besides the screen, one layer of the screen's size
@@ -96,7 +87,7 @@ public:
     virtual void SetClip(const Rect*) {}
     virtual void Fill(Color) {}
     virtual void CopyLayer() {}
-    virtual void EndUpdate(const Rect*, size_t) { EndFrame(); }
+    virtual void EndUpdate(const Rect*, size_t) = 0;  // IRenderer: EndFrame()
     // The layer is not needed for now (nothing moves): its memory may go. The next SetTarget
     // of the layer makes a new one, with a new LayerSerial.
     virtual void ReleaseLayer() {}
@@ -113,6 +104,27 @@ public:
     // (design units), when the backend holds one drawn at that place within a pixel; false:
     // the group is to be drawn (BeginGroup...EndGroup).
     virtual bool DrawKeptGroup(uint64_t signature, Vec2 at) { return false; }
+};
+
+// What every backend draws with: meshes, text and pictures, a frame at a time.
+class IRenderer : public IPartialRedraw {
+public:
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId tex) = 0;
+    // A mesh in local coordinates, placed by `world` and faded by `alpha` (its vertices may be
+    // changed in place). By default transformed to the screen and drawn as triangles; the
+    // engine's recorder keeps the local side too, so a node that only moves is placed again
+    // without drawing its components anew.
+    virtual void DrawMesh(MeshBuilder& mb, const Affine& world, float alpha, TextureId tex);
+    // Draws text inside a rect given in local coordinates, placed by `world`.
+    virtual void DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) = 0;
+    virtual void EndFrame() = 0;
+    virtual TextureId LoadTexture(const std::string& path) { return 0; }
+    virtual Vec2 TextureSize(TextureId) { return {0, 0}; }
+    virtual IFontMetrics* Metrics() { return nullptr; }
+
+    void BeginFrameRegion(Color clear, const Rect&) override { BeginFrame(clear); }
+    void EndUpdate(const Rect*, size_t) override { EndFrame(); }
 };
 
 // Counts what would be drawn; the headless test backend.

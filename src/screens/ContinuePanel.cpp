@@ -53,6 +53,7 @@ void ContinuePanel::UpdateView() {
 }
 
 void ContinuePanel::OnBtnOK() {
+    AfterDiscard() = nullptr;
     Global& g = Global::Instance();
     auto data = g.GetLastLevelSaveData();
     if (!data) {
@@ -77,7 +78,15 @@ void ContinuePanel::OnBtnOK() {
     screens::SwitchScene("Game");
 }
 
+std::function<void()>& ContinuePanel::AfterDiscard() {
+    static std::function<void()> then;
+    return then;
+}
+
 void ContinuePanel::OnBtnClear() {
+    std::function<void()> then = std::move(AfterDiscard());
+    AfterDiscard() = nullptr;
     Global::Instance().ClearLastLevelData();
     OnBtnClose();
+    if (then) then();
 }

@@ -1,5 +1,7 @@
 // The offer to continue the level in progress saved from an earlier run, or to drop it.
 #pragma once
+#include <functional>
+
 #include "engine/Components.h"
 #include "framework/PanelBase.h"
 
@@ -13,6 +15,9 @@ public:
     void UpdateView() override;
     void OnBtnOK();
     void OnBtnClear();
+    // A link to another level waits on this offer: dropping the level in progress opens it,
+    // keeping it forgets the link. Set while the panel shows; used once.
+    static std::function<void()>& AfterDiscard();
     void RemapReferences(const engine::CloneMap& m) override {
         m.Remap(imageBundle);
         m.Remap(textLevel);

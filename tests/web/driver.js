@@ -115,10 +115,10 @@ async function open(browser, origin, opts = {}) {
   return page;
 }
 
-async function waitFor(page, fn, timeoutMs, what) {
+async function waitFor(page, fn, timeoutMs, what, arg) {
   const end = Date.now() + timeoutMs;
   for (;;) {
-    const v = await page.evaluate(fn).catch(() => null);
+    const v = await page.evaluate(fn, arg).catch(() => null);
     if (v) return v;
     if (Date.now() > end) throw new Error('timed out waiting for ' + what);
     await new Promise((r) => setTimeout(r, 50));
@@ -150,13 +150,14 @@ async function toPage(page, x, y) {
 
 async function sleep(ms) { return new Promise((r) => setTimeout(r, ms)); }
 
-// Waits until the game has drawn no frame for a while (it is idle).
+// Waits until the game has run no frame for a while (it is idle: nothing drawn, and no timed
+// task stepped, such as a view that waits before it slides in).
 async function settle(page, quietMs = 400, timeoutMs = 15000) {
   const end = Date.now() + timeoutMs;
-  let last = (await query(page, 'stats')).frames, since = Date.now();
+  let last = (await query(page, 'stats')).steps, since = Date.now();
   while (Date.now() < end) {
     await sleep(50);
-    const f = (await query(page, 'stats')).frames;
+    const f = (await query(page, 'stats')).steps;
     if (f !== last) { last = f; since = Date.now(); } else if (Date.now() - since >= quietMs) return;
   }
 }

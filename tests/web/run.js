@@ -6,6 +6,8 @@
 //   run.js SITE reload               a level finished in one page load counts in the next, and
 //                                    links that change data leave the player's progress alone
 //   run.js SITE wake                 by touch in real time: a new screen at once, no idle steps
+//   run.js SITE links                ?play= opens only unlocked levels, asks before dropping one
+//   run.js SITE back                 the browser's Back closes panels and screens, then leaves
 //   run.js SITE compare DESKTOP_BIN  page screenshots match the desktop's headless ones
 //   run.js SITE offline              after one visit the page starts with the server gone
 //   run.js SITE shots OUT_DIR        Main, a level and a panel in four languages, as PNGs
@@ -152,9 +154,15 @@ async function reload(origin, browser) {
   await page.close();
 }
 
-// Taps a shown node by touch (press, a short hold, release at the same place).
+// Taps a shown node by touch (press, a short hold, release at the same place), once it shows.
 async function tapNode(page, pointer, path) {
-  const n = await d.query(page, 'node ' + path);
+  const n = await d.waitFor(page, (p) => {
+    const q = 'node ' + p, ptr = Module._malloc(q.length * 4 + 1);
+    Module.stringToUTF8(q, ptr, q.length * 4 + 1);
+    const r = JSON.parse(Module.UTF8ToString(Module._tessera_query(ptr)));
+    Module._free(ptr);
+    return r;
+  }, 8000, 'the node ' + path, path).catch(() => null);
   if (!n) throw new Error('no shown node ' + path);
   const [x, y] = await d.toPage(page, n.x, n.y);
   await pointer.down(x, y);
@@ -180,6 +188,95 @@ async function timeToScreen(page, pointer, path, scene, ready) {
     if (Date.now() - t0 > 15000) throw new Error('no whole ' + scene + ' screen 15 s after the tap on ' + path);
     await d.sleep(10);
   }
+}
+
+async function notice(page) {
+  return page.evaluate(() => { const n = document.getElementById('notice'); return n && !n.hidden ? n.textContent : ''; });
+}
+
+// ?play= on the player's own data: only an unlocked level opens, a bad value is told on the
+// page, and an unfinished level is kept or dropped as the player chooses.
+async function links(origin, browser) {
+  const page = await d.open(browser, origin);
+  const mouse = d.mousePointer(page);
+  const open = async (q) => {
+    await page.goto(origin + '/index.html?sw=0&' + q, { waitUntil: 'load' });
+    await d.waitForGame(page);
+    await d.settle(page);
+    await d.sleep(300);
+    return { scene: (await d.query(page, 'stats')).scene, save: await d.query(page, 'save'), notice: await notice(page) };
+  };
+  for (const [q, told] of [['play=0/0/5', /not unlocked/], ['play=zero', /BUNDLE\/PACK\/LEVEL/], ['play=9/9/9', /does not exist/]]) {
+    const r = await open(q);
+    check(r.scene === 'Main' && told.test(r.notice), q + ': stays on the menu and says why on the page: ' + r.scene +
+      ' "' + r.notice + '"');
+    check(!r.save || !r.save.lastLevelSave, q + ': opens nothing: ' + JSON.stringify(r.save && r.save.lastLevelSave));
+  }
+  let r = await open('play=0/0/0');
+  check(r.scene === 'Game' && r.save && r.save.lastLevelSave && r.save.lastLevelSave.bundle === 0,
+    'play=0/0/0 opens an unlocked level: ' + r.scene);
+  // 0/0/0 is now unfinished: a link to another level offers it first; Discard plays the link.
+  r = await open('play=1/0/0');
+  const offer = await d.query(page, 'node GuiManager/ContinuePanel/BtnClear');
+  check(r.scene === 'Main' && !!offer && /unfinished/.test(r.notice), 'play=1/0/0 over an unfinished level: the offer first');
+  if (offer) {
+    await tapNode(page, mouse, 'GuiManager/ContinuePanel/BtnClear');
+    await d.sleep(1500);
+    const save = await d.query(page, 'save');
+    check((await d.query(page, 'stats')).scene === 'Game' && save.lastLevelSave && save.lastLevelSave.bundle === 1,
+      'Discard drops the unfinished level and opens the linked one: ' + JSON.stringify(save.lastLevelSave));
+  }
+  // Continue keeps the unfinished level (1/0/0) and forgets the link.
+  r = await open('play=0/0/0');
+  if (await d.query(page, 'node GuiManager/ContinuePanel/BtnOK')) {
+    await tapNode(page, mouse, 'GuiManager/ContinuePanel/BtnOK');
+    await d.sleep(1500);
+  } else check(false, 'play=0/0/0 over the unfinished 1/0/0: no offer');
+  const kept = await d.query(page, 'save');
+  check(kept.lastLevelSave && kept.lastLevelSave.bundle === 1 && (await d.query(page, 'stats')).scene === 'Game',
+    'Continue keeps the unfinished level: ' + JSON.stringify(kept.lastLevelSave));
+  noForeign(page, 'links');
+  await page.close();
+}
+
+// The browser's Back stays in the game: it closes the top panel, goes back a screen, and
+// leaves the page only from the main menu's first view.
+async function back(origin, browser) {
+  const page = await d.open(browser, origin);
+  const mouse = d.mousePointer(page);
+  await page.goto(origin + '/manifest.webmanifest', { waitUntil: 'load' });  // the page before
+  await page.goto(origin + '/index.html?sw=0&fresh=1&clock=2026-12-23T10:00:00', { waitUntil: 'load' });
+  await d.waitForGame(page);
+  await d.settle(page);
+  await tapNode(page, mouse, 'GuiManager/SignInPanel/BtnCollect');
+  await d.settle(page);
+  await tapNode(page, mouse, 'GuiManager/CoinCollectPanel/BtnCollect');
+  await d.sleep(2500);
+  await tapNode(page, mouse, 'Bundle_0');
+  await d.settle(page);
+  await tapNode(page, mouse, 'Main/Buttons/BtnSetting');
+  await d.settle(page);
+  const shown = async (path) => !!(await d.query(page, 'node ' + path));
+  check(await shown('GuiManager/SettingPanel'), 'the settings panel is open');
+  const goBack = async () => { await page.evaluate(() => history.back()); await d.sleep(300); await d.settle(page); };
+  await goBack();
+  check(!(await shown('GuiManager/SettingPanel')) && await shown('Pack_0') && /index\.html/.test(page.url()),
+    'Back closes the top panel and stays: ' + page.url());
+  await tapNode(page, mouse, 'Pack_0');
+  await d.settle(page);
+  await tapNode(page, mouse, 'Level_0');
+  await d.settle(page);
+  check((await d.query(page, 'stats')).scene === 'Game', 'a level is open');
+  await goBack();
+  check((await d.query(page, 'stats')).scene === 'Main' && await shown('Level_0'), 'Back from a level goes to its list');
+  await goBack();
+  await goBack();
+  check(await shown('Bundle_0') && /index\.html/.test(page.url()), 'Back goes back one view at a time');
+  await page.evaluate(() => history.back());
+  await d.sleep(1500);
+  check(/manifest\.webmanifest$/.test(page.url()), 'Back on the first view leaves the game: ' + page.url());
+  noForeign(page, 'back');
+  await page.close();
 }
 
 // Steps the page runs while nothing should move.
@@ -365,6 +462,8 @@ async function main() {
     else if (cmd === 'phone') await phone(served.origin, browser);
     else if (cmd === 'reload') await reload(served.origin, browser);
     else if (cmd === 'wake') await wake(served.origin, browser);
+    else if (cmd === 'links') await links(served.origin, browser);
+    else if (cmd === 'back') await back(served.origin, browser);
     else if (cmd === 'compare') await compare(served.origin, browser);
     else if (cmd === 'offline') await offline(served.origin, browser, served);
     else if (cmd === 'shots') await shots(served.origin, browser);

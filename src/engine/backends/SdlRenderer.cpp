@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <SDL_ttf.h>
 #include <dlfcn.h>
 #include <sys/mman.h>
 
@@ -13,51 +12,16 @@
 #include <filesystem>
 
 #include "engine/Resources.h"
-#include "engine/backends/IcuText.h"
+#include "engine/backends/KeptGroups.h"
+#include "engine/backends/SdlPictures.h"
+#include "engine/backends/SpanFill.h"
 #include "engine/backends/SpanRaster.h"
 #include "engine/backends/Spans.h"
-#include "platform/Language.h"
 #include "platform/Log.h"
 
 namespace engine::backends {
 
 namespace {
-
-constexpr size_t kMaxCachedTexts = 384;
-constexpr size_t kMaxCachedWidths = 4096;
-// Marks text outside colour tags, which takes the label's own colour at draw time, so a
-// label whose colour animates keeps its cached lines.
-constexpr Color kUntagged{-1, -1, -1, -1};
-
-// SDL_image, opened on the first picture read or written: linked in, it brings the TIFF, JPEG
-// and WebP libraries into every start (most of a megabyte resident) for screenshots alone.
-struct ImageLibrary {
-    int (*savePng)(SDL_Surface*, const char*) = nullptr;
-    SDL_Texture* (*loadTexture)(SDL_Renderer*, const char*) = nullptr;
-    static const ImageLibrary& Get() {
-        static const ImageLibrary lib = [] {
-            ImageLibrary l;
-            void* h = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-            if (!h) {
-                platform::Log::Error(std::string("[Render] no SDL_image: ") + dlerror());
-                return l;
-            }
-            l.savePng = reinterpret_cast<int (*)(SDL_Surface*, const char*)>(dlsym(h, "IMG_SavePNG"));
-            l.loadTexture = reinterpret_cast<SDL_Texture* (*)(SDL_Renderer*, const char*)>(dlsym(h, "IMG_LoadTexture"));
-            return l;
-        }();
-        return lib;
-    }
-};
-
-bool SavePng(SDL_Surface* s, const std::string& file) {
-    const ImageLibrary& lib = ImageLibrary::Get();
-    if (!lib.savePng) {
-        SDL_SetError("PNG writing is not available");
-        return false;
-    }
-    return lib.savePng(s, file.c_str()) == 0;
-}
 
 // Rounded to the nearest byte, halves up (never negative: std::lround without its call).
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -67,10 +31,6 @@ std::vector<SDL_Vertex>& VertexScratch() {
     return v;
 }
 
-void ConfigureRun(TTF_Font* font, const TextRun& run) {
-    TTF_SetFontDirection(font, run.level % 2 ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    TTF_SetFontScriptName(font, ScriptTag(run.script == Script::Common ? Script::Latin : run.script));
-}
 
 
 }  // namespace
@@ -84,54 +44,6 @@ static float SnapToSubpixel(float v) {
     return ((t + kBig) - kBig) / 256;
 }
 static Vec2 SnapToSubpixel(Vec2 p) { return {SnapToSubpixel(p.x), SnapToSubpixel(p.y)}; }
-
-// The whole pixel a mesh or a group is rasterised from (the floor of its first vertex), when
-// it lies where a pixel's coordinates are exact in a float; false (and 0, 0) otherwise.
-static bool WholePixelOrigin(SDL_FPoint p, int& ox, int& oy) {
-    const float fx = std::floor(p.x), fy = std::floor(p.y);
-    const bool near = std::fabs(fx) < 16384 && std::fabs(fy) < 16384;
-    ox = near ? static_cast<int>(fx) : 0;
-    oy = near ? static_cast<int>(fy) : 0;
-    return near;
-}
-
-// A span's colour (r, g, b, a from the lowest byte up) as the bytes SDL takes.
-static void ColourBytes(uint32_t rgba, Uint8 col[4]) {
-    for (int ch = 0; ch < 4; ++ch) col[ch] = static_cast<Uint8>(rgba >> (8 * ch));
-}
-
-// A group being collected (its meshes' vertices and triangles in output pixels), and the
-// pictures of the groups drawn lately. A picture holds the group drawn over transparency,
-// relative to a whole-pixel origin (the floor of its first vertex), as rows of segments:
-// opaque pixels are copied, partly covered ones laid over what is there, the rest skipped.
-struct SdlRenderer::GroupPicture {
-    struct Segment {
-        int32_t x0 = 0, x1 = 0;  // columns of the picture
-        bool opaque = true;
-    };
-    std::vector<uint32_t> key;       // every vertex relative to the origin, the triangles, the mesh breaks
-    bool alphaScreen = false;        // made for a screen with an alpha channel
-    int x = 0, y = 0, w = 0, h = 0;  // its box, relative to the origin
-    std::vector<uint32_t> px;        // w * h, premultiplied, in the screen's format
-    std::vector<Segment> segments;
-    std::vector<uint32_t> rowStart;  // h + 1 entries into segments
-    uint64_t signature = 0;          // the engine's name for the group, when it gave one
-    float phaseX = 0, phaseY = 0;    // where in its pixel the first vertex lay
-};
-
-struct SdlRenderer::Group {
-    struct Mesh {
-        size_t v0 = 0, nv = 0, i0 = 0, ni = 0;
-    };
-    std::vector<SDL_Vertex> verts;
-    std::vector<int> idx;
-    std::vector<Mesh> meshes;
-    using Picture = GroupPicture;
-    using Segment = GroupPicture::Segment;
-    std::list<Picture> pictures;  // most recent first
-    uint64_t signature = 0;       // of the group being collected
-    static constexpr size_t kPictures = 3;
-};
 
 SdlRenderer::Path SdlRenderer::PathFromEnvironment() {
     const char* v = std::getenv("TESSERA_RENDERER");
@@ -218,6 +130,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
     }
     r->InitCommon();
     SDL_ShowWindow(window);
+    if (r->software_) r->x11_ = X11Present::For(window);
     return r;
 }
 
@@ -248,26 +161,19 @@ void SdlRenderer::InitCommon() {
     SDL_RendererInfo info{};
     software_ = surface_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    fonts_.Load(FontSet::LocateDir());
-    analysis_ = std::make_unique<IcuTextAnalysis>();
+    groups_ = std::make_unique<KeptGroups>();
+    spans_ = std::make_unique<SpanFill>(kSpanCacheBytes);
+    text_ = std::make_unique<SdlText>(renderer_);
     UpdateOutputSize();
 }
 
 SdlRenderer::~SdlRenderer() {
-    DropCache();
+    text_.reset();  // its textures before the renderer
     ReleaseLayer();
     for (auto& [id, t] : textures_)
         if (t) SDL_DestroyTexture(t);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
-}
-
-void SdlRenderer::DropCache() {
-    for (auto& [k, e] : cache_)
-        for (auto& l : e.lines)
-            if (l.tex) SDL_DestroyTexture(l.tex);
-    cache_.clear();
-    lru_.clear();
 }
 
 void SdlRenderer::UpdateOutputSize() {
@@ -277,6 +183,7 @@ void SdlRenderer::UpdateOutputSize() {
     outW_ = w;
     outH_ = h;
     lb_ = Letterbox::Fit(w, h, canvas_.x, canvas_.y);
+    if (text_) text_->SetLetterbox(lb_);
     // The layer no longer fits: the engine is told by the serial and paints a new one.
     ReleaseLayer();
 }
@@ -350,7 +257,7 @@ void SdlRenderer::ReleaseLayer() {
     layerW_ = layerH_ = 0;
     ++layerSerial_;
     // Nothing moves any more: the pictures of what moved go too.
-    if (group_) group_->pictures.clear();
+    if (groups_) groups_->Forget();
 }
 
 void SdlRenderer::EnsureLayer() {
@@ -475,6 +382,11 @@ void SdlRenderer::EndUpdate(const Rect* changed, size_t n) {
 // the rectangles that changed go to the window system.
 void SdlRenderer::Present(const PixelRect* rects, size_t n) {
     SDL_RenderFlush(renderer_);
+    if (x11_) {
+        std::vector<X11Present::Box> boxes(n);
+        for (size_t k = 0; k < n; ++k) boxes[k] = {rects[k].x, rects[k].y, rects[k].w, rects[k].h};
+        if (x11_->Show(SDL_GetWindowSurface(window_), boxes.data(), n, false)) return;
+    }
     std::vector<SDL_Rect> sr;
     sr.reserve(n);
     for (size_t k = 0; k < n; ++k) sr.push_back({rects[k].x, rects[k].y, rects[k].w, rects[k].h});
@@ -486,195 +398,36 @@ void SdlRenderer::BeginGroup(uint64_t signature) {
     if (grouping_) EndGroup();
     // Pictures only where spans are written straight into a software screen.
     if (!DirectSurface()) return;
-    if (!group_) group_ = std::make_unique<Group>();
-    group_->signature = signature;
-    group_->verts.clear();
-    group_->idx.clear();
-    group_->meshes.clear();
+    groups_->Begin(signature);
     grouping_ = true;
 }
 
 // The group's meshes drawn one by one, as if there were no group.
 void SdlRenderer::FillGroupDirect() {
-    Group& g = *group_;
     auto& sv = VertexScratch();
-    for (const Group::Mesh& m : g.meshes) {
-        sv.assign(g.verts.begin() + static_cast<long>(m.v0), g.verts.begin() + static_cast<long>(m.v0 + m.nv));
-        idxScratch_.assign(g.idx.begin() + static_cast<long>(m.i0), g.idx.begin() + static_cast<long>(m.i0 + m.ni));
+    groups_->DrainMeshes([&](const SDL_Vertex* v, size_t nv, const int* idx, size_t ni) {
+        sv.assign(v, v + nv);
+        idxScratch_.assign(idx, idx + ni);
         FillSpans(sv);
-    }
-    g.meshes.clear();
+    });
 }
+
+uint64_t SdlRenderer::groupHits() const { return groups_->hits(); }
+uint64_t SdlRenderer::groupMisses() const { return groups_->misses(); }
+uint64_t SdlRenderer::spanPixelsWritten() const { return spans_->pixelsWritten() + groups_->pixelsWritten(); }
+const SpanCache& SdlRenderer::spanCache() const { return spans_->cache(); }
 
 void SdlRenderer::EndGroup() {
     if (!grouping_) return;
     grouping_ = false;
-    Group& g = *group_;
-    SDL_Surface* screen = DirectSurface();
-    if (g.meshes.empty()) return;
-    int ox = 0, oy = 0;
-    if (!screen || !WholePixelOrigin(g.verts[0].position, ox, oy)) {
-        FillGroupDirect();
-        return;
-    }
-    const float fx = static_cast<float>(ox), fy = static_cast<float>(oy);
-    // The key: every vertex relative to the origin, the triangles and where each mesh starts.
-    // Checked against the latest picture as it is worked out (a held piece comes again
-    // unchanged nearly every frame); written out whole only when that one differs.
-    const bool alphaScreen = screen->format->Amask != 0;
-    auto keyWord = [&](size_t k) -> uint32_t {
-        const size_t nv = g.verts.size();
-        if (k < nv * 3) {
-            const SDL_Vertex& v = g.verts[k / 3];
-            uint32_t w;
-            switch (k % 3) {
-                case 0: { float f = v.position.x - fx; std::memcpy(&w, &f, sizeof w); break; }
-                case 1: { float f = v.position.y - fy; std::memcpy(&w, &f, sizeof w); break; }
-                default: std::memcpy(&w, &v.color, sizeof w); break;
-            }
-            return w;
-        }
-        k -= nv * 3;
-        if (k < g.idx.size()) return static_cast<uint32_t>(g.idx[k]);
-        const Group::Mesh& m = g.meshes[k - g.idx.size()];
-        return static_cast<uint32_t>(m.nv) << 16 ^ static_cast<uint32_t>(m.ni);
-    };
-    const size_t keyLength = g.verts.size() * 3 + g.idx.size() + g.meshes.size();
-    auto matches = [&](const Group::Picture& p) {
-        if (p.alphaScreen != alphaScreen || p.key.size() != keyLength) return false;
-        for (size_t k = 0; k < keyLength; ++k)
-            if (p.key[k] != keyWord(k)) return false;
-        return true;
-    };
-    auto pic = std::find_if(g.pictures.begin(), g.pictures.end(), matches);
-    if (pic != g.pictures.end()) {
-        ++groupHits_;
-        g.pictures.splice(g.pictures.begin(), g.pictures, pic);
-        if (g.signature) g.pictures.front().signature = g.signature;
-    } else {
-        // Each mesh rasterised relative to the group's origin, into a transparent picture.
-        std::vector<RasterMesh> meshes(g.meshes.size());
-        std::vector<SDL_Vertex> rel;
-        int x0 = 1 << 30, x1 = -(1 << 30), y0 = 1 << 30, y1 = -(1 << 30);
-        for (size_t k = 0; k < g.meshes.size(); ++k) {
-            const Group::Mesh& m = g.meshes[k];
-            rel.assign(g.verts.begin() + static_cast<long>(m.v0), g.verts.begin() + static_cast<long>(m.v0 + m.nv));
-            for (auto& v : rel) v.position = {v.position.x - fx, v.position.y - fy};
-            RasteriseSpans(rel.data(), g.idx.data() + m.i0, m.ni, -(1 << 30), 1 << 30, -32767, 32767, meshes[k]);
-            if (!meshes[k].slow.empty()) {  // a sideways gradient: SDL draws it, not into a picture
-                FillGroupDirect();
-                return;
-            }
-            meshes[k].ForEach([&](int y, const Span& sp) {
-                x0 = std::min(x0, static_cast<int>(sp.x0)), x1 = std::max(x1, static_cast<int>(sp.x1));
-                y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
-            });
-        }
-        ++groupMisses_;
-        if (x1 <= x0 || y1 <= y0) return;  // covers no pixel centre
-        if (static_cast<int64_t>(x1 - x0) * (y1 - y0) * 2 > static_cast<int64_t>(outW_) * outH_) {
-            // Half the screen or more (a fading cover, not a piece): a picture would cost more
-            // to make and lay down than drawing it, and its memory.
-            FillGroupDirect();
-            return;
-        }
-        if (g.pictures.size() >= Group::kPictures) g.pictures.pop_back();
-        g.pictures.emplace_front();
-        Group::Picture& p = g.pictures.front();
-        p.key.resize(keyLength);
-        for (size_t k = 0; k < keyLength; ++k) p.key[k] = keyWord(k);
-        p.alphaScreen = alphaScreen;
-        p.signature = g.signature;
-        p.phaseX = g.verts[0].position.x - fx;
-        p.phaseY = g.verts[0].position.y - fy;
-        p.x = x0, p.y = y0, p.w = x1 - x0, p.h = y1 - y0;
-        p.px.assign(static_cast<size_t>(p.w) * static_cast<size_t>(p.h), 0);
-        // Drawn as onto a screen with an alpha channel, so that coverage is known per pixel:
-        // premultiplied colour over premultiplied colour, as the spans blend.
-        SDL_PixelFormat* argb = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
-        if (!argb) {
-            g.pictures.pop_front();
-            FillGroupDirect();
-            return;
-        }
-        for (auto& mesh : meshes)
-            mesh.ForEach([&](int y, const Span& sp) {
-                Uint8 col[4];
-                ColourBytes(sp.rgba, col);
-                SpanInk::Of(argb, col).Fill(p.px.data() + static_cast<size_t>(y - y0) * static_cast<size_t>(p.w) + (sp.x0 - x0),
-                                            sp.x1 - sp.x0);
-            });
-        SDL_FreeFormat(argb);
-        // Rows of segments; an opaque pixel takes the screen's format (no alpha byte on an
-        // XRGB screen, as a span writes it).
-        p.rowStart.assign(1, 0);
-        for (int y = 0; y < p.h; ++y) {
-            uint32_t* row = p.px.data() + static_cast<size_t>(y) * static_cast<size_t>(p.w);
-            for (int x = 0; x < p.w;) {
-                const uint32_t a = row[x] >> 24;
-                int e = x + 1;
-                if (a == 0) {
-                    while (e < p.w && (row[e] >> 24) == 0) ++e;
-                } else {
-                    const bool opaque = a == 255;
-                    while (e < p.w && (row[e] >> 24) != 0 && ((row[e] >> 24) == 255) == opaque) ++e;
-                    if (opaque && !alphaScreen)
-                        for (int k = x; k < e; ++k) row[k] &= 0x00ffffffu;
-                    p.segments.push_back({x, e, opaque});
-                }
-                x = e;
-            }
-            p.rowStart.push_back(static_cast<uint32_t>(p.segments.size()));
-        }
-    }
-    LayDown(g.pictures.front(), ox, oy, screen);
+    if (!groups_->End(DirectSurface(), KeptGroups::Clip{clip_.x, clip_.y, clip_.w, clip_.h}, outW_, outH_)) FillGroupDirect();
 }
 
 bool SdlRenderer::DrawKeptGroup(uint64_t signature, Vec2 at) {
     SDL_Surface* screen = DirectSurface();
-    if (!signature || !group_ || grouping_ || !screen) return false;
+    if (grouping_ || !screen) return false;
     const Vec2 p = SnapToSubpixel(lb_.ToPixels(at));
-    int ox = 0, oy = 0;
-    if (!WholePixelOrigin({p.x, p.y}, ox, oy)) return false;
-    const float fx = static_cast<float>(ox), fy = static_cast<float>(oy);
-    const bool alphaScreen = screen->format->Amask != 0;
-    // The same group at the same place within a pixel (a whole-pixel move, give or take
-    // rounding): its picture stands for it; anything else draws the group again.
-    constexpr float kPhase = 1.0f / 16;
-    Group& g = *group_;
-    auto pic = std::find_if(g.pictures.begin(), g.pictures.end(), [&](const Group::Picture& q) {
-        return q.signature == signature && q.alphaScreen == alphaScreen && std::fabs(q.phaseX - (p.x - fx)) < kPhase &&
-               std::fabs(q.phaseY - (p.y - fy)) < kPhase;
-    });
-    if (pic == g.pictures.end()) return false;
-    ++groupHits_;
-    g.pictures.splice(g.pictures.begin(), g.pictures, pic);
-    LayDown(g.pictures.front(), ox, oy, screen);
-    return true;
-}
-
-// A group's picture laid down inside the clip, its origin at (ox, oy).
-void SdlRenderer::LayDown(const GroupPicture& p, int ox, int oy, SDL_Surface* screen) {
-    const bool alphaScreen = p.alphaScreen;
-    const int px0 = p.x + ox, py0 = p.y + oy;
-    const int cy0 = std::max(py0, clip_.y), cy1 = std::min(py0 + p.h, clip_.y + clip_.h);
-    const int cx0 = clip_.x, cx1 = clip_.x + clip_.w;
-    for (int y = cy0; y < cy1; ++y) {
-        const int py = y - py0;
-        const uint32_t* src = p.px.data() + static_cast<size_t>(py) * static_cast<size_t>(p.w);
-        uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(screen->pixels) + y * screen->pitch);
-        for (uint32_t k = p.rowStart[static_cast<size_t>(py)]; k < p.rowStart[static_cast<size_t>(py) + 1]; ++k) {
-            const Group::Segment& sg = p.segments[k];
-            const int a = std::max(sg.x0 + px0, cx0), b = std::min(sg.x1 + px0, cx1);
-            if (b <= a) continue;
-            if (sg.opaque) {
-                std::memcpy(dst + a, src + (a - px0), static_cast<size_t>(b - a) * sizeof(uint32_t));
-            } else {
-                for (int x = a; x < b; ++x) dst[x] = SpanInk::OverPremultiplied(dst[x], src[x - px0], alphaScreen);
-            }
-            spanPixels_ += static_cast<uint64_t>(b - a);
-        }
-    }
+    return groups_->LayDownKept(signature, {p.x, p.y}, screen, KeptGroups::Clip{clip_.x, clip_.y, clip_.w, clip_.h});
 }
 
 SDL_Surface* SdlRenderer::ScreenSurface() {
@@ -716,10 +469,7 @@ void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx,
         if (it != textures_.end()) t = it->second;
     }
     if (grouping_ && !t) {
-        Group& g = *group_;
-        g.meshes.push_back({g.verts.size(), sv.size(), g.idx.size(), idxScratch_.size()});
-        g.verts.insert(g.verts.end(), sv.begin(), sv.end());
-        g.idx.insert(g.idx.end(), idxScratch_.begin(), idxScratch_.end());
+        groups_->Add(sv.data(), sv.size(), idxScratch_.data(), idxScratch_.size());
         return;
     }
     if (grouping_) {  // a picture in the group: what came before is drawn as it is, in order
@@ -742,112 +492,13 @@ void SdlRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx,
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-// SDL's software rasteriser tests every pixel of a triangle's bounding box, blending one
-// at a time: a full-screen gradient costs tens of milliseconds. Plain-colour triangles, and
-// those whose colour changes only from row to row (vertical gradients), are the same picture
-// as rows of filled spans (SpanRaster.h), which are written at memory speed. A mesh is
-// rasterised relative to a whole-pixel origin, and its spans are kept: the same mesh drawn
-// again, in the same place or moved by whole pixels, is only written.
-static std::vector<SDL_Rect>& SpanScratch() {
-    static std::vector<SDL_Rect> rects;
-    return rects;
-}
-
+// Spans go straight into the pixels where they can: SDL's queue costs more per span than
+// the pixels of a short one. What SDL has queued is drawn first, to keep the order.
 void SdlRenderer::FillSpans(const std::vector<SDL_Vertex>& sv) {
-    if (sv.empty() || idxScratch_.size() < 3) return;
-    // Spans go straight into the pixels where they can: SDL's queue costs more per span
-    // than the pixels of a short one. What SDL has queued is drawn first, to keep the order.
     SDL_Surface* direct = DirectSurface();
     if (direct) SDL_RenderFlush(renderer_);
-    int ox = 0, oy = 0;
-    const bool near = WholePixelOrigin(sv[0].position, ox, oy);
-    static std::vector<SDL_Vertex> rel;
-    rel.resize(sv.size());
-    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
-    for (size_t k = 0; k < sv.size(); ++k) {
-        rel[k].position = {sv[k].position.x - static_cast<float>(ox), sv[k].position.y - static_cast<float>(oy)};
-        rel[k].color = sv[k].color;
-        rel[k].tex_coord = {0, 0};
-        x0 = std::min(x0, rel[k].position.x), x1 = std::max(x1, rel[k].position.x);
-        y0 = std::min(y0, rel[k].position.y), y1 = std::max(y1, rel[k].position.y);
-    }
-    const int clipX1 = clip_.x + clip_.w, clipY1 = clip_.y + clip_.h;
-    // Wholly beside the clip: nothing to draw.
-    if (std::ceil(x1 - 0.5f) + static_cast<float>(ox) <= static_cast<float>(clip_.x) ||
-        std::ceil(x0 - 0.5f) + static_cast<float>(ox) >= static_cast<float>(clipX1) ||
-        std::ceil(y1 - 0.5f) + static_cast<float>(oy) <= static_cast<float>(clip_.y) ||
-        std::ceil(y0 - 0.5f) + static_cast<float>(oy) >= static_cast<float>(clipY1))
-        return;
-    // One span drawn, clipped: straight into the pixels, or queued for SDL.
-    struct Painter {
-        SdlRenderer& r;
-        SDL_Surface* direct;
-        int ox, oy, clipX1, clipY1;
-        uint32_t inkOf = 0;
-        bool haveInk = false;
-        SpanInk ink;
-        std::vector<SDL_Rect>& batch;
-        Uint8 lastA = 0;
-        void Flush() {
-            if (!batch.empty()) SDL_RenderFillRects(r.renderer_, batch.data(), static_cast<int>(batch.size()));
-            batch.clear();
-        }
-        void Span(int y, int x0, int x1, uint32_t rgba) {
-            y += oy;
-            const int a = std::max(x0 + ox, r.clip_.x), b = std::min(x1 + ox, clipX1);
-            if (b <= a || y < r.clip_.y || y >= clipY1) return;
-            if (!haveInk || rgba != inkOf) {
-                Uint8 col[4];
-                ColourBytes(rgba, col);
-                if (direct) {
-                    ink = SpanInk::Of(direct->format, col);
-                } else {
-                    Flush();
-                    SDL_SetRenderDrawColor(r.renderer_, col[0], col[1], col[2], col[3]);
-                    if (!haveInk || col[3] != lastA)
-                        SDL_SetRenderDrawBlendMode(r.renderer_, col[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                    lastA = col[3];
-                }
-                inkOf = rgba;
-                haveInk = true;
-            }
-            if (direct) {
-                ink.Fill(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + y * direct->pitch) + a, b - a);
-                r.spanPixels_ += static_cast<uint64_t>(b - a);
-            } else {
-                batch.push_back({a, y, b - a, 1});
-            }
-        }
-    };
-    auto& batch = SpanScratch();
-    batch.clear();
-    Painter paint{*this, direct, ox, oy, clipX1, clipY1, 0, false, {}, batch, 0};
-    // A mesh of screen size drawn again is kept and drawn from its rows; the first time, or
-    // far larger (or far away), it is drawn as it is rasterised, the clip's rows only.
-    const float limit = static_cast<float>(std::min(4 * std::max({outW_, outH_, 1024}), 30000));
-    const RasterMesh* mesh =
-        near && x1 - x0 < limit && y1 - y0 < limit ? spanCache_.Get(rel.data(), rel.size(), idxScratch_.data(), idxScratch_.size()) : nullptr;
-    if (mesh) {
-        // Only the clip's rows are looked at.
-        const int ry0 = mesh->y0 + oy;
-        const int from = std::max(ry0, clip_.y), to = std::min(ry0 + mesh->rows(), clipY1);
-        for (int y = from; y < to; ++y) {
-            const size_t row = static_cast<size_t>(y - ry0);
-            for (uint32_t k = mesh->rowStart[row]; k < mesh->rowStart[row + 1]; ++k)
-                paint.Span(y - oy, mesh->spans[k].x0, mesh->spans[k].x1, mesh->spans[k].rgba);
-        }
-        slowScratch_ = mesh->slow;  // the mesh may not outlive another draw
-    } else {
-        slowScratch_.clear();
-        ForEachSpan(rel.data(), idxScratch_.data(), idxScratch_.size(), clip_.y - oy, clipY1 - oy, clip_.x - ox, clipX1 - ox,
-                    slowScratch_, [](void* p, int y, int a, int b, uint32_t rgba) { static_cast<Painter*>(p)->Span(y, a, b, rgba); },
-                    &paint);
-    }
-    paint.Flush();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (!slowScratch_.empty())
-        SDL_RenderGeometry(renderer_, nullptr, sv.data(), static_cast<int>(sv.size()), slowScratch_.data(),
-                           static_cast<int>(slowScratch_.size()));
+    SpanFill::Target t{direct, renderer_, clip_.x, clip_.y, clip_.w, clip_.h, outW_, outH_};
+    spans_->Fill(sv.data(), sv.size(), idxScratch_.data(), idxScratch_.size(), t);
 }
 
 bool SdlRenderer::ReadPixel(int x, int y, uint8_t rgba[4]) {
@@ -891,42 +542,16 @@ void SdlRenderer::Finish() {
         }
         if (!shotOk_) platform::Log::Error("[Render] screenshot not written: " + file + ": " + SDL_GetError());
     }
+    if (x11_ && !surface_ && window_) {
+        SDL_RenderFlush(renderer_);
+        const X11Present::Box all{0, 0, outW_, outH_};
+        if (x11_->Show(SDL_GetWindowSurface(window_), &all, 1, true)) return;
+    }
     SDL_RenderPresent(renderer_);
 }
 
 bool SdlRenderer::SaveSurface(const std::string& file) {
-    const int k = supersample_;
-    if (k <= 1) return SavePng(surface_, file);
-    const int w = surface_->w / k, h = surface_->h / k;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return false;
-    SDL_LockSurface(surface_);
-    // A box filter over premultiplied colour, so transparent pixels lend no colour to an edge.
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            double sum[4] = {0, 0, 0, 0};
-            for (int sy = 0; sy < k; ++sy) {
-                auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + (y * k + sy) * surface_->pitch);
-                for (int sx = 0; sx < k; ++sx) {
-                    Uint32 p = row[x * k + sx];
-                    double a = (p >> 24) / 255.0;
-                    sum[0] += ((p >> 16) & 255) * a;
-                    sum[1] += ((p >> 8) & 255) * a;
-                    sum[2] += (p & 255) * a;
-                    sum[3] += a;
-                }
-            }
-            Uint32 px = 0;
-            if (sum[3] > 0) {
-                auto c = [&](int i) { return static_cast<Uint32>(std::lround(std::clamp(sum[i] / sum[3], 0.0, 255.0))); };
-                px = static_cast<Uint32>(std::lround(sum[3] / (k * k) * 255.0)) << 24 | c(0) << 16 | c(1) << 8 | c(2);
-            }
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch)[x] = px;
-        }
-    SDL_UnlockSurface(surface_);
-    bool ok = SavePng(out, file);
-    SDL_FreeSurface(out);
-    return ok;
+    return supersample_ <= 1 ? SavePng(surface_, file) : SaveDownsampledPng(surface_, supersample_, file);
 }
 
 void SdlRenderer::RequestScreenshot(const std::string& file) {
@@ -939,8 +564,7 @@ TextureId SdlRenderer::LoadTexture(const std::string& path) {
     std::error_code ec;
     std::string file = path;
     if (!std::filesystem::exists(file, ec) && !Resources::Root().empty()) file = Resources::Root() + "/" + path;
-    const ImageLibrary& lib = ImageLibrary::Get();
-    SDL_Texture* t = lib.loadTexture ? lib.loadTexture(renderer_, file.c_str()) : nullptr;
+    SDL_Texture* t = LoadPictureTexture(renderer_, file);
     if (!t) {
         platform::Log::Warning("[Render] cannot load texture " + path + ": " + SDL_GetError());
         texturePaths_[path] = 0;
@@ -961,199 +585,10 @@ Vec2 SdlRenderer::TextureSize(TextureId id) {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-// ---- Text ----
-
-float SdlRenderer::MeasureLinePx(const StyledLine& line, int px, bool bold) {
-    LineRuns lr = SplitRuns(line, fonts_.Coverage(), *analysis_, platform::CurrentLanguageTag());
-    int total = 0;
-    for (auto& run : lr.runs) {
-        TTF_Font* f = fonts_.Get(run.font, px, bold);
-        if (!f) continue;
-        ConfigureRun(f, run);
-        std::string s = EncodeUtf8(std::u32string_view(line.text).substr(run.start, run.length));
-        int w = 0, h = 0;
-        if (TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0) total += w;
-    }
-    return static_cast<float>(total);
-}
-
-float SdlRenderer::MeasureWidth(std::string_view plainText, float fontSize, bool bold) {
-    if (fonts_.count() == 0) return ApproxFontMetrics().MeasureWidth(plainText, fontSize, bold);
-    float scale = lb_.scale > 0 ? lb_.scale : 1;
-    int px = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
-    std::string key(plainText);
-    key += '\x1f';
-    key += std::to_string(px);
-    key += bold ? 'b' : 'r';
-    key += platform::CurrentLanguageTag();
-    if (auto it = widthCache_.find(key); it != widthCache_.end()) return it->second;
-    float best = 0;
-    for (auto& l : ParseStyled(plainText, false, kUntagged)) best = std::max(best, MeasureLinePx(l, px, bold));
-    float w = best / scale;
-    if (widthCache_.size() > kMaxCachedWidths) widthCache_.clear();
-    widthCache_[key] = w;
-    return w;
-}
-
-std::vector<StyledLine> SdlRenderer::Wrap(std::vector<StyledLine> lines, int px, bool bold, float widthPx) {
-    std::vector<StyledLine> out;
-    auto measure = [&](const StyledLine& l) { return MeasureLinePx(l, px, bold); };
-    for (auto& line : lines)
-        for (auto& piece : WrapLine(line, widthPx, measure, *analysis_, platform::CurrentLanguageTag()))
-            out.push_back(std::move(piece));
-    return out;
-}
-
-SdlRenderer::Line SdlRenderer::RenderLine(const StyledLine& line, int px, bool bold) {
-    Line out;
-    LineRuns lr = SplitRuns(line, fonts_.Coverage(), *analysis_, platform::CurrentLanguageTag());
-    out.rtl = lr.rtl;
-    struct Part {
-        SDL_Surface* surf;
-        int x, adv, asc;
-        const TextRun* run;
-    };
-    std::vector<Part> parts;
-    int x = 0, asc = 0, desc = 0, width = 0;
-    if (TTF_Font* f0 = fonts_.Get(0, px, bold)) {
-        asc = TTF_FontAscent(f0);
-        desc = -TTF_FontDescent(f0);
-    }
-    for (auto& run : lr.runs) {
-        TTF_Font* f = fonts_.Get(run.font, px, bold);
-        if (!f) continue;
-        ConfigureRun(f, run);
-        std::string s = EncodeUtf8(std::u32string_view(line.text).substr(run.start, run.length));
-        int w = 0, h = 0;
-        if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0 || w <= 0) continue;
-        SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!surf) continue;
-        int a = TTF_FontAscent(f);
-        asc = std::max(asc, a);
-        desc = std::max(desc, -TTF_FontDescent(f));
-        parts.push_back({surf, x, w, a, &run});
-        width = std::max(width, x + std::max(w, surf->w));
-        x += w;
-    }
-    out.h = std::max(1, asc + desc);
-    out.w = width;
-    if (parts.empty()) return out;
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (dst) {
-        // White with zero alpha underneath: blending white glyphs onto it keeps their
-        // coverage as alpha, and neighbouring runs that overhang merge instead of erasing.
-        SDL_FillRect(dst, nullptr, SDL_MapRGBA(dst->format, 255, 255, 255, 0));
-        for (auto& p : parts) {
-            SDL_SetSurfaceBlendMode(p.surf, SDL_BLENDMODE_BLEND);
-            SDL_Rect r{p.x, asc - p.asc, p.surf->w, p.surf->h};
-            SDL_BlitSurface(p.surf, nullptr, dst, &r);
-        }
-        out.tex = SDL_CreateTextureFromSurface(renderer_, dst);
-        if (out.tex) {
-            SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(out.tex, SDL_ScaleModeLinear);
-        }
-        SDL_FreeSurface(dst);
-    }
-    for (size_t k = 0; k < parts.size(); ++k) {
-        Piece pc;
-        pc.x0 = static_cast<float>(parts[k].x);
-        pc.x1 = k + 1 == parts.size() ? static_cast<float>(out.w) : static_cast<float>(parts[k].x + parts[k].adv);
-        pc.tagged = parts[k].run->color.r >= 0;
-        pc.color = parts[k].run->color;
-        out.pieces.push_back(pc);
-        SDL_FreeSurface(parts[k].surf);
-    }
-    return out;
-}
-
-const SdlRenderer::CacheEntry& SdlRenderer::Layout(const TextRequest& req, int px, float wrapWidthPx) {
-    // Where a wrapped text breaks, and which forms Han characters take, depend on the language.
-    std::string key = TextCacheKey(req.text, px, req.bold, req.richText, req.wrap, wrapWidthPx) +
-                      platform::CurrentLanguageTag();
-    if (auto it = cache_.find(key); it != cache_.end()) {
-        lru_.splice(lru_.begin(), lru_, it->second.lru);
-        return it->second;
-    }
-    while (cache_.size() >= kMaxCachedTexts && !lru_.empty()) {
-        auto old = cache_.find(lru_.back());
-        if (old != cache_.end()) {
-            for (auto& l : old->second.lines)
-                if (l.tex) SDL_DestroyTexture(l.tex);
-            cache_.erase(old);
-        }
-        lru_.pop_back();
-    }
-    auto lines = ParseStyled(req.text, req.richText, kUntagged);
-    CutLongLines(lines);
-    if (req.wrap) lines = Wrap(std::move(lines), px, req.bold, wrapWidthPx);
-    CacheEntry e;
-    for (auto& l : lines) e.lines.push_back(RenderLine(l, px, req.bold));
-    lru_.push_front(key);
-    e.lru = lru_.begin();
-    return cache_.emplace(key, std::move(e)).first->second;
-}
-
 void SdlRenderer::DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) {
-    if (fonts_.count() == 0 || req.text.empty() || req.fontSize <= 0) return;
+    if (!text_) return;
     NoteStaged();
-    float det = std::fabs(world.a * world.d - world.b * world.c);
-    float sWorld = std::sqrt(det);
-    if (!(sWorld > 1e-3f)) return;
-    // Shape at the size the text appears on screen, in steps of 1/8 while it scales, so a
-    // scaling tween reuses a few cached sizes instead of making one per frame.
-    float sq = std::fabs(sWorld - 1) < 0.02f ? 1 : std::max(0.125f, std::round(sWorld * 8) / 8);
-    float pxScale = lb_.scale * sq;
-    int px = static_cast<int>(std::lround(req.fontSize * pxScale));
-    if (px < 2) return;
-    px = std::min(px, 512);
-    const float unit = 1.0f / pxScale;  // local units per texture pixel
-    const CacheEntry& e = Layout(req, px, req.wrap ? localRect.width * pxScale : 0);
-    if (e.lines.empty()) return;
-
-    const float lineH = req.fontSize * 1.25f * (req.lineSpacing > 0 ? req.lineSpacing : 1);
-    const float blockH = lineH * static_cast<float>(e.lines.size());
-    int a = static_cast<int>(req.alignment);
-    int row = a / 3, col = a % 3;  // row 0 upper .. 2 lower; col 0 left .. 2 right
-    float top = row == 0 ? localRect.yMax() : row == 1 ? localRect.center().y + blockH / 2 : localRect.yMin() + blockH;
-    bool axisAligned = std::fabs(world.b) < 1e-5f && std::fabs(world.c) < 1e-5f;
-
-    for (size_t li = 0; li < e.lines.size(); ++li) {
-        const Line& line = e.lines[li];
-        if (!line.tex || line.w <= 0) continue;
-        float w = static_cast<float>(line.w) * unit, h = static_cast<float>(line.h) * unit;
-        // A right-to-left paragraph starts at the right edge.
-        int c = (line.rtl && col == 0) ? 2 : col;
-        float x0 = c == 0 ? localRect.xMin() : c == 1 ? localRect.center().x - w / 2 : localRect.xMax() - w;
-        float lineTop = top - lineH * static_cast<float>(li);
-        float y1 = lineTop - (lineH - h) / 2, y0 = y1 - h;
-        Vec2 shift{0, 0};
-        if (axisAligned) {
-            // Land texels on pixels: a half-pixel offset blurs small text.
-            Vec2 p = lb_.ToPixels(world.Apply({x0, y1}));
-            shift = {std::round(p.x) - p.x, std::round(p.y) - p.y};
-        }
-        auto& sv = VertexScratch();
-        sv.clear();
-        idxScratch_.clear();
-        for (auto& pc : line.pieces) {
-            Color col8 = pc.tagged ? Color{pc.color.r, pc.color.g, pc.color.b, pc.color.a * req.color.a} : req.color;
-            col8.a *= alpha;
-            SDL_Color sc{ToByte(col8.r), ToByte(col8.g), ToByte(col8.b), ToByte(col8.a)};
-            float u0 = pc.x0 / static_cast<float>(line.w), u1 = pc.x1 / static_cast<float>(line.w);
-            float lx0 = x0 + pc.x0 * unit, lx1 = x0 + pc.x1 * unit;
-            Vec2 corners[4] = {{lx0, y0}, {lx1, y0}, {lx1, y1}, {lx0, y1}};
-            Vec2 uvs[4] = {{u0, 1}, {u1, 1}, {u1, 0}, {u0, 0}};
-            int base = static_cast<int>(sv.size());
-            for (int k = 0; k < 4; ++k) {
-                Vec2 p = lb_.ToPixels(world.Apply(corners[k])) + shift;
-                sv.push_back({{p.x, p.y}, sc, {uvs[k].x, uvs[k].y}});
-            }
-            idxScratch_.insert(idxScratch_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-        }
-        SDL_RenderGeometry(renderer_, line.tex, sv.data(), static_cast<int>(sv.size()), idxScratch_.data(),
-                           static_cast<int>(idxScratch_.size()));
-    }
+    text_->Draw(req, world, localRect, alpha, software_);
 }
 
 }  // namespace engine::backends

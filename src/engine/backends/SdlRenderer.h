@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "engine/Render.h"
-#include "engine/backends/Fonts.h"
 #include "engine/backends/Letterbox.h"
+#include "engine/backends/SdlText.h"
 #include "engine/backends/SpanRaster.h"
+#include "engine/backends/X11Present.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -22,8 +23,13 @@ struct SDL_Window;
 struct SDL_Vertex;
 
 namespace engine::backends {
+class KeptGroups;
+class SpanFill;
+}
 
-class SdlRenderer : public IRenderer, public IFontMetrics {
+namespace engine::backends {
+
+class SdlRenderer : public IRenderer {
 public:
     // How a window is drawn: SDL's accelerated renderer (the GPU), or the software one into
     // the window's surface. Auto takes the GPU where there is one, and software where the
@@ -64,8 +70,8 @@ public:
     // Output pixels sent to the screen so far (whole frames count all of them).
     uint64_t pixelsPresented() const { return pixelsPresented_; }
     // Pixels of plain-colour spans written straight into a software screen so far.
-    uint64_t spanPixelsWritten() const { return spanPixels_; }
-    const SpanCache& spanCache() const { return spanCache_; }
+    uint64_t spanPixelsWritten() const;
+    const SpanCache& spanCache() const;
     // The spans of meshes drawn lately are kept up to this many bytes.
     static constexpr size_t kSpanCacheBytes = 1u << 20;
     // Off: everything goes through SDL's own queue, the layer is an SDL texture (tests
@@ -78,15 +84,13 @@ public:
     void EndGroup() override;
     bool DrawKeptGroup(uint64_t signature, Vec2 at) override;
     // Groups laid down from a kept picture, and groups drawn into a new one.
-    uint64_t groupHits() const { return groupHits_; }
-    uint64_t groupMisses() const { return groupMisses_; }
+    uint64_t groupHits() const;
+    uint64_t groupMisses() const;
     void DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) override;
     void EndFrame() override;
     TextureId LoadTexture(const std::string& path) override;
     Vec2 TextureSize(TextureId id) override;
-    IFontMetrics* Metrics() override { return fonts_.count() > 0 ? this : nullptr; }
-
-    float MeasureWidth(std::string_view plainText, float fontSize, bool bold = false) override;
+    IFontMetrics* Metrics() override { return text_ && text_->hasFonts() ? text_.get() : nullptr; }
 
     // The next frame's EndFrame writes a PNG of the whole output (bars included); the caller
     // forces that frame (Engine::Render(true)) and then asks lastScreenshotOk().
@@ -104,49 +108,22 @@ public:
     bool ReadPixel(int x, int y, uint8_t rgba[4]);
     // The whole output as last drawn, row by row, each pixel 0xAARRGGBB.
     bool ReadPixels(std::vector<uint32_t>& out);
-    size_t textCacheSize() const { return cache_.size(); }
+    size_t textCacheSize() const { return text_ ? text_->cacheSize() : 0; }
     uint64_t frames() const { return frame_; }
 
 private:
     SdlRenderer() = default;
-    struct Piece {
-        float x0 = 0, x1 = 0;  // pixel columns of the line texture
-        Color color;
-        bool tagged = false;   // colour came from markup (otherwise the label's colour)
-    };
-    struct Line {
-        SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
-        bool rtl = false;
-        std::vector<Piece> pieces;
-    };
-    struct CacheEntry {
-        std::vector<Line> lines;
-        std::list<std::string>::iterator lru;
-    };
     void InitCommon();
     bool SaveSurface(const std::string& file);
-    const CacheEntry& Layout(const TextRequest& req, int px, float wrapWidthPx);
-    Line RenderLine(const StyledLine& line, int px, bool bold);
-    float MeasureLinePx(const StyledLine& line, int px, bool bold);
-    std::vector<StyledLine> Wrap(std::vector<StyledLine> lines, int px, bool bold, float widthPx);
-    // Where lines break and which way text runs (ICU).
-    std::unique_ptr<TextAnalysis> analysis_;
-    void DropCache();
     void FillSpans(const std::vector<SDL_Vertex>& sv);
     // The screen's pixels when they may be written directly (a software surface of a 32-bit
     // format that needs no locking), else null; DirectSurface: the same while drawing goes there.
     SDL_Surface* ScreenSurface();
     SDL_Surface* DirectSurface();
-    std::vector<int> slowScratch_;
-    struct Group;
     void FillGroupDirect();
-    struct GroupPicture;
-    void LayDown(const GroupPicture& p, int ox, int oy, SDL_Surface* screen);
-    std::unique_ptr<Group> group_;
+    std::unique_ptr<KeptGroups> groups_;
     bool grouping_ = false;
-    uint64_t groupHits_ = 0, groupMisses_ = 0;
-    SpanCache spanCache_{kSpanCacheBytes};
+    std::unique_ptr<SpanFill> spans_;
 
     SDL_Renderer* renderer_ = nullptr;
     struct PixelRect {
@@ -172,20 +149,17 @@ private:
     bool clipped_ = false;
     PixelRect clipRect_;
     uint64_t pixelsPresented_ = 0;
-    uint64_t spanPixels_ = 0;
     std::vector<PixelRect> presentScratch_;
     PixelRect clip_;  // the current frame's clip, in output pixels
     SDL_Surface* surface_ = nullptr;  // headless target
     bool software_ = false;           // SDL's software rasteriser draws (off screen or in a window)
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<X11Present> x11_;  // a software window's pixels to an X server, unwaited
     int outW_ = 0, outH_ = 0;
     Letterbox lb_;
     Vec2 canvas_{750, 1334};  // the design area the output shows
     int supersample_ = 1;
-    FontSet fonts_;
-    std::unordered_map<std::string, CacheEntry> cache_;
-    std::list<std::string> lru_;  // most recent first
-    std::unordered_map<std::string, float> widthCache_;
+    std::unique_ptr<SdlText> text_;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     std::unordered_map<std::string, TextureId> texturePaths_;
     TextureId nextTexture_ = 1;

@@ -2,12 +2,38 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/backends/SdlRenderer.h"
 #include "platform/Log.h"
 
 namespace engine::backends {
+
+namespace {
+// An environment variable set for a while, then put back as it was.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+        setenv(name, value, 1);
+    }
+    void Restore() {
+        if (done_) return;
+        done_ = true;
+        if (had_) setenv(name_, old_.c_str(), 1);
+        else unsetenv(name_);
+    }
+    ~ScopedEnv() { Restore(); }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false, done_ = false;
+};
+}  // namespace
 
 bool InitSdlVideo(bool headless) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
@@ -17,7 +43,14 @@ bool InitSdlVideo(bool headless) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Keep the drag going when the pointer leaves the window while pressed.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // SDL opens the X input method at start, which reads the locale's whole compose table
+    // (a fifth of the start in a UTF-8 locale) and may call an input-method server; the game
+    // takes no typed text, so neither is wanted, for this process only.
+    ScopedEnv composeFile("XCOMPOSEFILE", "/dev/null"), modifiers("XMODIFIERS", "@im=none");
+    const int started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    composeFile.Restore();
+    modifiers.Restore();
+    if (started != 0) {
         platform::Log::Error(std::string("[Window] SDL video did not start: ") + SDL_GetError());
         return false;
     }

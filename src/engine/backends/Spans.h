@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -93,5 +95,20 @@ struct SpanInk {
         }
     }
 };
+
+// The whole pixel a mesh or a group is rasterised from (the floor of its first vertex), when
+// it lies where a pixel's coordinates are exact in a float; false (and 0, 0) otherwise.
+inline bool WholePixelOrigin(SDL_FPoint p, int& ox, int& oy) {
+    const float fx = std::floor(p.x), fy = std::floor(p.y);
+    const bool near = std::fabs(fx) < 16384 && std::fabs(fy) < 16384;
+    ox = near ? static_cast<int>(fx) : 0;
+    oy = near ? static_cast<int>(fy) : 0;
+    return near;
+}
+
+// A span's colour (r, g, b, a from the lowest byte up) as the bytes SDL takes.
+inline void ColourBytes(uint32_t rgba, Uint8 col[4]) {
+    for (int ch = 0; ch < 4; ++ch) col[ch] = static_cast<Uint8>(rgba >> (8 * ch));
+}
 
 }  // namespace engine::backends

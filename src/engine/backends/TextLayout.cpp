@@ -349,4 +349,31 @@ std::string TextCacheKey(std::string_view text, int px, bool bold, bool richText
     return key;
 }
 
+TextPixelSize ShapedTextSize(const Affine& world, float fontSize, float outputScale) {
+    const float sWorld = std::sqrt(std::fabs(world.a * world.d - world.b * world.c));
+    if (!(sWorld > 1e-3f) || !(fontSize > 0)) return {};
+    const float sq = std::fabs(sWorld - 1) < 0.02f ? 1 : std::max(0.125f, std::round(sWorld * 8) / 8);
+    const float pxScale = outputScale * sq;
+    const long px = std::lround(fontSize * pxScale);
+    if (!(px >= 2)) return {};
+    return {static_cast<int>(std::min(px, 512L)), pxScale};
+}
+
+TextBlock::TextBlock(float fontSize, float lineSpacing, int alignment, const Rect& rect, size_t lines)
+    : rect_(rect), lineH_(fontSize * 1.25f * (lineSpacing > 0 ? lineSpacing : 1)), col_(alignment % 3) {
+    const float blockH = lineH_ * static_cast<float>(lines);
+    const int row = alignment / 3;  // 0 upper .. 2 lower
+    top_ = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + blockH / 2 : rect.yMin() + blockH;
+}
+
+TextBlock::LineBox TextBlock::Line(size_t index, float width, float height, bool rtl) const {
+    const int c = (rtl && col_ == 0) ? 2 : col_;
+    LineBox b;
+    b.x0 = c == 0 ? rect_.xMin() : c == 1 ? rect_.center().x - width / 2 : rect_.xMax() - width;
+    const float lineTop = top_ - lineH_ * static_cast<float>(index);
+    b.y1 = lineTop - (lineH_ - height) / 2;
+    b.y0 = b.y1 - height;
+    return b;
+}
+
 }  // namespace engine::backends

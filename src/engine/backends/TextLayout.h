@@ -111,4 +111,34 @@ struct FontCoverage {
 LineRuns SplitRuns(const StyledLine& line, const FontCoverage& fonts, TextAnalysis& analysis,
                    const std::string& languageTag = "");
 
+// The pixel size a text is shaped at: its font size as it appears in output pixels. While a
+// text scales, the scale goes in steps of 1/8 (within 2 % of 1 it counts as 1), so a scaling
+// tween reuses a few shaped sizes instead of making one a frame.
+struct TextPixelSize {
+    int px = 0;          // 0: nothing to draw (too small, or a transform that flattens it)
+    float pxScale = 0;   // output pixels per local unit of the shaped text
+};
+TextPixelSize ShapedTextSize(const Affine& world, float fontSize, float outputScale);
+
+// Where the lines of a text go inside its rect (local units, y up): lines 1.25 font sizes
+// apart (times the spacing), the block at the top, middle or bottom of the rect and each line
+// at its left, centre or right by the alignment (0 upper left .. 8 lower right, as
+// TextAnchor); a right-to-left line of a left-aligned text starts at the right edge. Both
+// renderers place their lines with it.
+class TextBlock {
+public:
+    TextBlock(float fontSize, float lineSpacing, int alignment, const Rect& rect, size_t lines);
+    struct LineBox {
+        float x0 = 0, y0 = 0, y1 = 0;  // left edge, bottom and top
+    };
+    // Line `index`, `width` x `height` in local units, centred in its line height.
+    LineBox Line(size_t index, float width, float height, bool rtl) const;
+    float lineHeight() const { return lineH_; }
+
+private:
+    Rect rect_;
+    float lineH_ = 0, top_ = 0;
+    int col_ = 0;
+};
+
 }  // namespace engine::backends

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/IcuText.h"
+#include "engine/Render.h"
 #include "engine/backends/TextLayout.h"
 
 using namespace engine::backends;
@@ -305,4 +306,53 @@ TEST(BackendsTextLayout, AnalysisCountsInCodePointsOutsideTheBasicPlane) {
     std::u32string bad{0xD800, 'a', 0x110000, ' ', 'b'};
     EXPECT_EQ(Icu().LineBreaks(bad, "xx-invalid-tag").back(), bad.size());
     EXPECT_EQ(Icu().Levels(bad, StyledLine::Direction::RightToLeft).levels.size(), bad.size());
+}
+
+// Both renderers place a text's lines with these two, so the browser and the desktop put a
+// label's text in the same place.
+TEST(BackendsTextLayout, ShapedSizeGoesInEighthsWhileScaling) {
+    const struct {
+        float scale, outputScale;
+        int px;
+    } cases[] = {
+        {1.0f, 1.0f, 40},    // as designed
+        {0.99f, 1.0f, 40},   // within 2 % of 1: shaped as if still 1
+        {0.55f, 1.0f, 20},   // a scaling tween: 0.5, not 0.55
+        {0.60f, 2.0f, 50},   // 5/8 of the size, on an output twice the design
+        {0.01f, 1.0f, 5},    // never below 1/8 of the size
+        {0.01f, 0.1f, 0},    // too small to draw
+        {40.0f, 1.0f, 512},  // no larger than 512 pixels
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const engine::Affine world{c.scale, 0, 0, c.scale, 10, 20};
+        EXPECT_EQ(ShapedTextSize(world, 40, c.outputScale).px, c.px);
+    }
+    EXPECT_EQ(ShapedTextSize({1, 0, 0, 0, 0, 0}, 40, 1).px, 0);  // flattened to a line
+}
+
+TEST(BackendsTextLayout, BlockPlacesLinesByAlignmentAndDirection) {
+    const engine::Rect rect{0, 0, 200, 100};  // x, y (bottom), width, height
+    const struct {
+        engine::TextAnchor anchor;
+        bool rtl;
+        float x0, firstTop;
+    } cases[] = {
+        {engine::TextAnchor::UpperLeft, false, 0, 100},
+        {engine::TextAnchor::UpperLeft, true, 150, 100},  // a right-to-left line starts at the right edge
+        {engine::TextAnchor::MiddleCenter, false, 75, 75},
+        {engine::TextAnchor::LowerRight, false, 150, 50},
+        {engine::TextAnchor::LowerRight, true, 150, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.anchor));
+        // Two lines of 20-unit text, 1.25 x 20 = 25 apart, each 50 wide and 16 high.
+        const TextBlock block(20, 1, static_cast<int>(c.anchor), rect, 2);
+        const auto first = block.Line(0, 50, 16, c.rtl), second = block.Line(1, 50, 16, c.rtl);
+        EXPECT_FLOAT_EQ(first.x0, c.x0);
+        EXPECT_FLOAT_EQ(first.y1, c.firstTop - (25 - 16) / 2.0f);  // centred in its line height
+        EXPECT_FLOAT_EQ(first.y1 - first.y0, 16);
+        EXPECT_FLOAT_EQ(first.y1 - second.y1, 25);
+    }
+    EXPECT_FLOAT_EQ(TextBlock(20, 2, 0, rect, 1).lineHeight(), 50);  // the line spacing scales it
 }

@@ -19,11 +19,6 @@ EMSCRIPTEN_KEEPALIVE void tessera_pointer(int kind, int id, float x, float y) {
 }
 EMSCRIPTEN_KEEPALIVE void tessera_resize(int w, int h) { engine::backends::WebPage::Get().OnResize(w, h); }
 EMSCRIPTEN_KEEPALIVE void tessera_lifecycle(int state) { engine::backends::WebPage::Get().OnLifecycle(state); }
-// The page's Back (Escape; the history's Back may call it too): the game's one Back action.
-EMSCRIPTEN_KEEPALIVE void tessera_back() {
-    engine::AppEvents::BackRequested().Invoke();
-    engine::backends::WebPage::Get().Wake();
-}
 }
 
 namespace engine::backends {

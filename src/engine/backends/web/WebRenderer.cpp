@@ -348,24 +348,13 @@ const WebRenderer::CacheEntry& WebRenderer::Layout(const TextRequest& req, int p
 
 void WebRenderer::DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) {
     if (req.text.empty() || req.fontSize <= 0) return;
-    float det = std::fabs(world.a * world.d - world.b * world.c);
-    float sWorld = std::sqrt(det);
-    if (!(sWorld > 1e-3f)) return;
-    // Drawn at the size it appears, in steps of 1/8 while it scales (a few cached sizes).
-    float sq = std::fabs(sWorld - 1) < 0.02f ? 1 : std::max(0.125f, std::round(sWorld * 8) / 8);
-    float pxScale = lb_.scale * sq;
-    int px = static_cast<int>(std::lround(req.fontSize * pxScale));
-    if (px < 2) return;
-    px = std::min(px, 512);
-    const float unit = 1.0f / pxScale;
-    const CacheEntry& e = Layout(req, px, req.wrap ? localRect.width * pxScale : 0);
+    const TextPixelSize size = ShapedTextSize(world, req.fontSize, lb_.scale);
+    if (size.px == 0) return;
+    const int px = size.px;
+    const float unit = 1.0f / size.pxScale;
+    const CacheEntry& e = Layout(req, px, req.wrap ? localRect.width * size.pxScale : 0);
     if (e.lines.empty()) return;
-
-    const float lineH = req.fontSize * 1.25f * (req.lineSpacing > 0 ? req.lineSpacing : 1);
-    const float blockH = lineH * static_cast<float>(e.lines.size());
-    int a = static_cast<int>(req.alignment);
-    int row = a / 3, col = a % 3;
-    float top = row == 0 ? localRect.yMax() : row == 1 ? localRect.center().y + blockH / 2 : localRect.yMin() + blockH;
+    const TextBlock block(req.fontSize, req.lineSpacing, static_cast<int>(req.alignment), localRect, e.lines.size());
     bool axisAligned = std::fabs(world.b) < 1e-5f && std::fabs(world.c) < 1e-5f;
     const float padPx = std::ceil(static_cast<float>(px) * 0.15f);  // the page pads each line this much
 
@@ -373,11 +362,9 @@ void WebRenderer::DrawText(const TextRequest& req, const Affine& world, const Re
         const Line& line = e.lines[li];
         if (!line.tex || line.w <= 0) continue;
         float w = static_cast<float>(line.w) * unit, h = static_cast<float>(line.h) * unit;
-        float inkW = w - 2 * padPx * unit;
-        int c = (line.rtl && col == 0) ? 2 : col;
-        float x0 = (c == 0 ? localRect.xMin() : c == 1 ? localRect.center().x - inkW / 2 : localRect.xMax() - inkW) - padPx * unit;
-        float lineTop = top - lineH * static_cast<float>(li);
-        float y1 = lineTop - (lineH - h) / 2, y0 = y1 - h;
+        // Placed by its ink; the padding lies outside it.
+        const TextBlock::LineBox box = block.Line(li, w - 2 * padPx * unit, h, line.rtl);
+        const float x0 = box.x0 - padPx * unit, y0 = box.y0, y1 = box.y1;
         Vec2 corners[4] = {{x0, y0}, {x0 + w, y0}, {x0 + w, y1}, {x0, y1}};
         Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         Vec2 shift{0, 0};

@@ -436,6 +436,20 @@ mergeInto(LibraryManager.library, {
     if (window.visualViewport) window.visualViewport.addEventListener('resize', resize);
     resize();
 
+    // Back stays in the game: one history entry stands for the game's own steps back. Back
+    // takes it and the game closes its top panel or goes back a screen, and the entry is put
+    // again; on the main menu with nothing open the game has nothing to go back from, and Back
+    // goes on to the page before. (An entry pushed before the player touched the page may be
+    // skipped by the browser's Back; every touch after that counts as the page's own.)
+    if (window.history && history.pushState) {
+      history.replaceState({ tessera: 'page' }, '');
+      history.pushState({ tessera: 'game' }, '');
+      window.addEventListener('popstate', function () {
+        if (Module._tessera_back()) history.pushState({ tessera: 'game' }, '');
+        else history.back();
+      });
+    }
+
     document.addEventListener('visibilitychange', function () {
       Module._tessera_lifecycle(document.visibilityState === 'hidden' ? 0 : 1);
     });
@@ -514,6 +528,12 @@ mergeInto(LibraryManager.library, {
   // The shell's hooks: the first frame is up (the loading bar goes), or the game cannot run.
   tessera_page_first_frame: function () {
     if (Module.onFirstFrame) Module.onFirstFrame();
+  },
+  // A message for the player on the page itself (a link that cannot be followed).
+  tessera_page_notice: function (textPtr) {
+    var text = UTF8ToString(textPtr);
+    console.warn('[Page] ' + text);
+    if (Module.onNotice) Module.onNotice(text);
   },
   tessera_page_failed: function (whyPtr) {
     var why = UTF8ToString(whyPtr);

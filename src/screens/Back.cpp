@@ -1,4 +1,4 @@
-#include "screens/BackAction.h"
+#include "screens/Back.h"
 
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "framework/GuiManager.h"
 #include "screens/Game.h"
 #include "screens/MainScreen.h"
+#include "screens/ResultPanel.h"
 #include "screens/ScreenUtil.h"
 #include "screens/ViewList.h"
 
@@ -26,12 +27,16 @@ bool Press(engine::Node* panel, const char* name) {
     return true;
 }
 
-// Closes the top panel the way its own controls would. The result panel is no dialog to
-// dismiss: Back there goes back one screen, as the game screen's Back does.
+// Closes the top panel the way its own controls would; false when none is open.
 bool CloseTopPanel(Tovrel::GuiManager& gm) {
     const std::string top = gm.TopPanelName();
-    if (top.empty() || top == "ResultPanel") return false;
+    if (top.empty()) return false;
     engine::Node* panel = gm.GetPanelNode(top);
+    // The result of a finished level has no close: Back from it goes home, as its button does.
+    if (auto* result = panel ? panel->GetComponent<ResultPanel>() : nullptr) {
+        result->OnBtnHome();
+        return true;
+    }
     // The continue offer is only put off: its other button would drop the saved level.
     if (top != "ContinuePanel")
         // A panel without a close button has one button that ends it.
@@ -51,7 +56,7 @@ bool CloseConsole(engine::Engine& eng) {
 
 }  // namespace
 
-BackResult GoBack(bool askToQuit) {
+BackResult Back(bool askToQuit) {
     engine::Engine* eng = engine::Engine::Current();
     if (!eng) return BackResult::Ignored;
     // An advert covers the game and counts down by itself; Back does not skip it.
@@ -76,11 +81,13 @@ BackResult GoBack(bool askToQuit) {
     return BackResult::Ignored;
 }
 
+bool GoBack() { return Back(false) != BackResult::AtRoot; }
+
 void ConnectBackKey() {
     static bool connected = false;
     if (connected) return;
     connected = true;
-    engine::AppEvents::BackRequested().AddListener([] { GoBack(); });
+    engine::AppEvents::BackRequested().AddListener([] { Back(true); });
 }
 
 }  // namespace screens
