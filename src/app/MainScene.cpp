@@ -102,8 +102,9 @@ void AddDailyEntry(Node* view) {
     band->GetComponent<engine::Image>()->raycastTarget = false;
     Node* day = AddText(leaf, "TextDay", "1", c.medium, {0, -10}, {80, 56}, c.ink);
     day->GetComponent<engine::Text>()->bold = true;
-    Node* done = AddPolygon(leaf, "Done", {32, -32}, {40, 40}, {{CirclePoints(16, 0.5f), c.go, 0}});
-    AddPolygon(done, "Check", {0, 0}, {26, 26}, CheckPolys(c.onDark));
+    // The mark of a solved day sits on the leaf's corner, clear of the day's digits.
+    Node* done = AddPolygon(leaf, "Done", {40, 38}, {36, 36}, {{CirclePoints(16, 0.5f), c.go, 0}});
+    AddPolygon(done, "Check", {0, 0}, {24, 24}, CheckPolys(c.onDark));
     done->SetActive(false);
     Node* title = AddText(bg, "TextTitle", "", c.medium, {-24, 20}, {360, 50}, c.ink, K("DailyPuzzle"),
                           engine::TextAnchor::MiddleLeft);

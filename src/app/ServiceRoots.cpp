@@ -8,6 +8,8 @@
 #include "audio_fx/SoundManager.h"
 #include "screens/Back.h"
 #include "effects/EffectManager.h"
+#include "engine/AppEvents.h"
+#include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "framework/LayoutDirection.h"
 #include "i18n/CSVReader.h"
@@ -84,6 +86,16 @@ std::unique_ptr<Node> EffectRoot() {
     return root;
 }
 
+// Out of sight (minimised, hidden, a hidden tab), the game holds its time and its sound.
+void ConnectAppPause() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    engine::AppEvents::VisibilityChanged().AddListener([](bool shown) {
+        if (engine::Engine* e = engine::Engine::Current()) e->SetAppShown(shown);
+    });
+}
+
 }  // namespace
 
 std::vector<Tovrel::GuiManager::UiItemShow> PanelRegistrations() {
@@ -117,6 +129,7 @@ void EnsurePanelRegistrations() {
 void AddServiceRoots(std::vector<std::unique_ptr<Node>>& roots) {
     InstallSpriteLooks();
     screens::ConnectBackKey();
+    ConnectAppPause();
     roots.push_back(framework_ui::MakeI18NRoot(Table(), "EN"));
     roots.push_back(CatalogueRoot());
     roots.push_back(SoundRoot());

@@ -104,6 +104,10 @@ void Main::UpdateView() {
         g.IsGameBack = false;
         if (ViewList* v = viewList.get()) v->SelView(2);
     }
+    if (g.OpenPackView) {
+        g.OpenPackView = false;
+        if (ViewList* v = viewList.get()) v->SelView(1);
+    }
     ShowPlayer();
     ShowSignDot();
 }

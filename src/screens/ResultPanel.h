@@ -31,6 +31,10 @@ public:
     int m_dailyCoins = 0;  // what this result of a daily puzzle paid
     LevelResult m_result;  // what the completion shown earned (saved before the panel opened)
     std::optional<float> m_homeY;  // where the template puts the home button
+    struct Look {
+        engine::Color face, top, label;
+    };
+    std::optional<Look> m_homeLook;  // and its colours
 
     void Awake() override;
     void UpdateView() override;

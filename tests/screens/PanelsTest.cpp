@@ -268,6 +268,65 @@ TEST_F(PanelsTest, NextAfterAPacksLastLevelClearsThePackOnceOrMovesOnAfterARepla
     EXPECT_EQ(scenes.size(), 2u);
 }
 
+// After a bundle's last pack the panel says the bundle is complete and leads to the next
+// bundle's packs; after the last bundle, to the menu. A replay of that last level says so too
+// instead of dropping to the menu without a word.
+TEST_F(PanelsTest, ABundlesLastPackSaysTheBundleIsCompleteAndOffersTheNext) {
+    Global& g = Global::Instance();
+    g.SetReview(true);
+    auto key = [&](const char* path) {
+        engine::Node* n = gm->GetPanelNode("LevelClearPanel")->Find(path);
+        return n->GetComponent<Tovrel::I18NText>()->langKey;
+    };
+    struct Case {
+        int bundle, pack, levels;
+        const char* button;
+        int nextBundle;  // the selection after the button, and whether the menu opens on packs
+        bool packView;
+    } cases[] = {{0, 2, 5, "NextBundle", 1, true}, {1, 0, 2, "Home", 1, false}};
+    for (const Case& c : cases) {
+        scenes.clear();
+        g.SetSelBundle(c.bundle);
+        g.SetSelPack(c.pack);
+        for (int l = 0; l < c.levels; ++l) {
+            g.SetSelLevel(l);
+            g.UnlockNextLevel();
+        }
+        g.SetSelLevel(c.levels - 1);
+        gm->ShowUi("LevelClearPanel");
+        Frames(40);
+        EXPECT_EQ(key("LabTitle"), "BundleClear") << c.bundle;
+        EXPECT_EQ(key("BtnClear/Label"), c.button) << c.bundle;
+        gm->GetPanel<LevelClearPanel>("LevelClearPanel")->OnBtnClear();
+        Frames(40);
+        EXPECT_EQ(g.SelBundle(), c.nextBundle);
+        EXPECT_EQ(g.OpenPackView, c.packView);
+        EXPECT_EQ(scenes, std::vector<std::string>{"Main"});
+        g.OpenPackView = false;
+    }
+    // A pack that is not the bundle's last keeps the pack's words.
+    g.SetSelBundle(0);
+    g.SetSelPack(0);
+    gm->ShowUi("LevelClearPanel");
+    Frames(40);
+    EXPECT_EQ(key("LabTitle"), "PackClear");
+    EXPECT_EQ(key("BtnClear/Label"), "NextPack");
+    gm->HideUi("LevelClearPanel");
+    Frames(40);
+
+    // The replay of the bundle's last level opens the panel rather than the menu.
+    scenes.clear();
+    g.SetSelPack(2);
+    g.SetSelLevel(4);
+    auto* p = Open<ResultPanel>("ResultPanel");
+    Frames(60 * 3);
+    ASSERT_TRUE(p->m_isLevelUnlocked);
+    p->OnBtnNextLv();
+    Frames(40);
+    EXPECT_TRUE(Shown("LevelClearPanel"));
+    EXPECT_TRUE(scenes.empty());
+}
+
 TEST_F(PanelsTest, TheRewardOfferComesAtMostEveryThreeMinutesAndOnlyWithAVideo) {
     engine::Resources::RegisterText("Settings/AdsSetting", adstest::kSettings);
     ResetAds();

@@ -235,6 +235,7 @@ mergeInto(LibraryManager.library, {
     buffers: {},   // file -> AudioBuffer, or a Promise while decoding
     channels: {},  // channel -> {gain, source, file, loop}
     unlocked: false,
+    paused: false,
     context: function () {
       if (!TesseraAudio.ctx) {
         var AC = window.AudioContext || window.webkitAudioContext;
@@ -246,7 +247,7 @@ mergeInto(LibraryManager.library, {
     // Browsers keep sound off until the player touches the page.
     unlock: function () {
       var ctx = TesseraAudio.context();
-      if (ctx && ctx.state !== 'running') ctx.resume();
+      if (ctx && ctx.state !== 'running' && !TesseraAudio.paused) ctx.resume();
       TesseraAudio.unlocked = true;
     },
     channel: function (ch) {
@@ -331,6 +332,15 @@ mergeInto(LibraryManager.library, {
   tessera_audio_volume: function (channel, volume) {
     var c = TesseraAudio.channel(channel);
     if (c) c.gain.gain.value = volume;
+  },
+  // A hidden tab holds its sound where it is; shown again, it goes on from there.
+  tessera_audio_pause__deps: ['$TesseraAudio'],
+  tessera_audio_pause: function (paused) {
+    TesseraAudio.paused = !!paused;
+    var ctx = TesseraAudio.ctx;
+    if (!ctx) return;
+    if (paused) { if (ctx.state === 'running') ctx.suspend(); }
+    else if (TesseraAudio.unlocked && ctx.state !== 'running') ctx.resume();
   },
   tessera_audio_playing__deps: ['$TesseraAudio'],
   tessera_audio_playing: function (channel) {
