@@ -7,9 +7,12 @@
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "framework/LayoutDirection.h"
 #include "framework/Palette.h"
+#include "i18n/I18N.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 #include "platform/ads/SimulatedNetworks.h"
 #include "platform/analytics/Analytics.h"
 
@@ -69,7 +72,41 @@ std::vector<engine::PolygonGraphic::Poly> PuzzleArt(int cols, int rows, const st
     return polys;
 }
 
-std::string TagText(const std::string& network, bool testAd) { return (testAd ? "Test ad · " : "Ad · ") + network; }
+// A text of the stand-ins in the player's language; the English one where no table has it.
+std::string Say(const char* key, const std::string& english, const std::vector<std::string>& params = {}) {
+    if (Tovrel::I18N* i18n = Tovrel::I18N::Instance()) {
+        try {
+            return params.empty() ? i18n->GetValue(key) : i18n->GetValue(key, params);
+        } catch (const std::exception&) {
+        }
+    }
+    return params.empty() ? english : platform::Format(english, params[0]);
+}
+
+std::string TagText(const std::string& network, bool testAd) {
+    return testAd ? Say("AdTestTag", "Test ad · {0}", {network}) : Say("AdTag", "Ad · {0}", {network});
+}
+
+// The stand-ins' fixed words, again in the language of the moment, and their layout mirrored
+// where the language reads right to left.
+void Relabel(Node* ad) {
+    if (!ad) return;
+    struct Word {
+        const char* path;
+        const char* key;
+        const char* english;
+    };
+    static const Word kWords[] = {
+        {"AdTagline", "AdTagline", "Every piece has its place."},
+        {"AdPlay/Label", "AdPlay", "PLAY"},
+        {"AdCard/AdTagline", "AdTaglineFull", "Drag, drop, fit every piece."},
+        {"AdCard/AdOffer", "AdOffer", "Hundreds of boards: squares, triangles, hexagons."},
+    };
+    for (const Word& w : kWords)
+        if (Node* n = ad->Find(w.path))
+            if (auto* t = n->GetComponent<engine::Text>()) t->SetText(Say(w.key, w.english));
+    if (auto* m = ad->GetComponent<Tovrel::LayoutMirror>()) m->Apply();
+}
 
 // The simulated networks' fill and placements come with the ad settings.
 void ConfigureNetworks() {
@@ -157,6 +194,7 @@ void AdsHost::Build() {
     Label(cta, "Label", "PLAY", 28, kInk, {0, 0}, {160, 64}, true);
     bannerTag_ = Label(banner, "AdTag", "Ad", 18, kMuted, {65, 36}, {200, 24}, false,
                        engine::TextAnchor::MiddleRight)->node();
+    banner->AddComponent<Tovrel::LayoutMirror>();
     banner->SetActive(false);
     banner_ = banner;
 
@@ -194,6 +232,7 @@ void AdsHost::Build() {
     closeBtn->targetGraphic = closeBg;
     closeBtn->onClick.AddListener([this] { OnBtnClose(); });
     Label(close, "Label", "×", 52, Color::White(), {0, 4}, {84, 84});
+    full->AddComponent<Tovrel::LayoutMirror>();
     full->SetActive(false);
     full_ = full;
 }
@@ -208,6 +247,7 @@ void AdsHost::ShowBanner(const std::string& network, const std::string& placemen
     b->SetPivot({0.5f, bottom ? 0.0f : 1.0f});
     b->SetAnchoredPosition({0, 0});
     if (auto* t = bannerTag_ ? bannerTag_->GetComponent<engine::Text>() : nullptr) t->SetText(TagText(network, testAd));
+    Relabel(b);
     b->SetActive(true);
     engine::MarkDirty();
 }
@@ -239,6 +279,7 @@ void AdsHost::Present(FullScreen ad) {
     elapsed_ = 0;
     if (auto* t = fullTag_ ? fullTag_->GetComponent<engine::Text>() : nullptr)
         t->SetText(TagText(current_.network, current_.testAd));
+    Relabel(full_.get());
     if (Node* f = full_.get()) {
         f->SetAsLastSibling();
         f->SetActive(true);
@@ -252,8 +293,12 @@ void AdsHost::UpdateCountdown() {
     bool rewarded = current_.kind == Kind::Rewarded;
     double left = std::max(0.0, current_.seconds - elapsed_);
     std::string text;
-    if (completed_) text = rewarded ? "Reward earned!" : "Thanks for watching";
-    else text = platform::Format(rewarded ? "Reward in {0} s" : "Closes in {0} s", static_cast<int>(std::ceil(left)));
+    if (completed_) {
+        text = rewarded ? Say("AdRewardEarned", "Reward earned!") : Say("AdThanks", "Thanks for watching");
+    } else {
+        const std::string n = platform::FormatInteger(static_cast<int64_t>(std::ceil(left)));
+        text = rewarded ? Say("AdRewardIn", "Reward in {0} s", {n}) : Say("AdClosesIn", "Closes in {0} s", {n});
+    }
     if (auto* t = countdown_ ? countdown_->GetComponent<engine::Text>() : nullptr) t->SetText(text);
     float progress = current_.seconds > 0 ? static_cast<float>(elapsed_ / current_.seconds) : 1.0f;
     if (auto* img = progress_ ? progress_->GetComponent<engine::Image>() : nullptr) img->SetFillAmount(progress);

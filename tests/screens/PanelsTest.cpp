@@ -2,6 +2,9 @@
 // reward once, the result's experience, gift box and next step, and the rating stars.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "../ads/AdsFixture.h"
 #include "../data/DataFixture.h"
 #include "app/FrameworkTemplates.h"
@@ -378,6 +381,14 @@ TEST_F(PanelsTest, StarsLightUpToTheOneClickedAndAllOnOpening) {
     EXPECT_EQ(lit(), 5);
 }
 
+// The desktop's and the browser's rating page is the one the AppStream metadata names, so
+// the two cannot drift apart.
+TEST(RatingPage, IsTheHomepageOfTheAppStreamMetadata) {
+    std::ifstream in(std::string(TESSERA_SOURCE_DIR) + "/desktop/com.tovrel.tessera.metainfo.xml");
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(xml.find(std::string("<url type=\"homepage\">") + platform::SystemInfo::kProjectPage + "</url>"), std::string::npos);
+}
+
 TEST_F(PanelsTest, TheStoreLinkNamesThePackageAndAFailureOnlyLogs) {
     std::string opened;
     platform::SystemInfo::SetUrlOpener([&](const std::string& u) {
@@ -388,7 +399,9 @@ TEST_F(PanelsTest, TheStoreLinkNamesThePackageAndAFailureOnlyLogs) {
     platform::LogCapture log;
     p->OnBtnReview();
     platform::SystemInfo::SetUrlOpener(nullptr);
-    EXPECT_EQ(opened, "market://details?id=" + platform::SystemInfo::PackageIdentifier());
+    // Not the phone's market:// address, which nothing opens here: the project's own page.
+    EXPECT_EQ(opened, platform::SystemInfo::RatingPageURL());
+    EXPECT_EQ(opened.rfind("https://", 0), 0u);
     EXPECT_TRUE(Global::Instance().Review());
     EXPECT_TRUE(Shown("CommentPanel"));
     EXPECT_TRUE(log.Contains("could not open the store page"));

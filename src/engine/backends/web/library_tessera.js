@@ -117,6 +117,17 @@ mergeInto(LibraryManager.library, {
         good = start;
         if (cut !== b) i--;
       }
+      // No last line of one word where words are set apart by spaces: the line before gives
+      // it its own last word when both still fit (as the desktop's wrapping does).
+      var k = cuts.length;
+      if (k >= 1) {
+        var last = cuts[k - 1], prev = k >= 2 ? cuts[k - 2] : 0;
+        var space = function (at) { return at > 0 && /\s/u.test(s.charAt(at - 1)); };
+        var oneWord = space(last) && !opps.some(function (o) { return o > last && o < s.length; });
+        var moved = 0;
+        if (oneWord) opps.forEach(function (o) { if (o > prev && o < last && space(o)) moved = o; });
+        if (moved > prev && fits(moved, s.length)) cuts[k - 1] = moved;
+      }
       return cuts;
     },
   },
