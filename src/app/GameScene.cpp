@@ -5,6 +5,7 @@
 
 #include "app/Catalogue.h"
 #include "app/DailyLevel.h"
+#include "app/EndlessLevel.h"
 #include "app/Icons.h"
 #include "app/ScreenParts.h"
 #include "app/ServiceRoots.h"
@@ -39,6 +40,15 @@ struct DailyPlay {
 };
 DailyPlay& DailySlot() {
     static DailyPlay play;
+    return play;
+}
+
+struct EndlessPlay {
+    std::shared_ptr<const LevelData> level;
+    endless::Mark mark;
+};
+EndlessPlay& EndlessSlot() {
+    static EndlessPlay play;
     return play;
 }
 
@@ -173,6 +183,10 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
         root->AddComponent<LevelHolder>()->level = daily.level;
         arena->levelOverride = daily.level.get();
         arena->dailyDate = daily.date;
+    } else if (const EndlessPlay& endlessPlay = EndlessSlot(); endlessPlay.level) {
+        root->AddComponent<LevelHolder>()->level = endlessPlay.level;
+        arena->levelOverride = endlessPlay.level.get();
+        arena->endlessPuzzle = endlessPlay.mark;
     }
 
     // The bar at the top: back, the level name, the coins.
@@ -221,15 +235,20 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     Node* outsideResult = AddOutsidePacksResult(root.get());
     engine::WeakRef<Node> outsideResultRef(outsideResult);
     // A daily puzzle has a result of its own kind: the panel pays the day's reward.
-    const bool outsidePacks = arena->levelOverride != nullptr && arena->dailyDate.empty();
+    // So has an endless puzzle: its result counts it in the bundle's sequence.
+    const bool outsidePacks = arena->levelOverride != nullptr && arena->dailyDate.empty() && !arena->endlessPuzzle;
     engine::WeakRef<Arena> arenaRef(arena);
-    arena->showResult = [outsideResultRef, outsidePacks, arenaRef, date = arena->dailyDate] {
+    arena->showResult = [outsideResultRef, outsidePacks, arenaRef, date = arena->dailyDate, endlessMark = arena->endlessPuzzle] {
         if (!outsidePacks) {
             if (!Tovrel::GuiManager::Exists()) return;
             // The panel shows what the board's completion saved; it records nothing itself.
             Tovrel::PanelParams params;
             if (Arena* a = arenaRef.get(); a && a->Result()) params["result"] = *a->Result();
             if (!date.empty()) params["daily"] = date;
+            if (endlessMark) {
+                params["endless"] = endlessMark->bundle;
+                params["endlessIndex"] = static_cast<int>(endlessMark->index);
+            }
             Tovrel::GuiManager::Instance()->ShowUi("ResultPanel", std::move(params));
         } else if (Node* p = outsideResultRef.get()) {
             p->SetActive(true);
@@ -262,6 +281,13 @@ void RegisterGameScene(engine::Engine& eng) {
         platform::Log::Error("[Daily] " + (e ? error : std::string("there is no engine")));
         return false;
     });
+    screens::SetEndlessOpener([](int32_t bundle) {
+        engine::Engine* e = engine::Engine::Current();
+        std::string error;
+        if (e && StartEndless(*e, bundle, error)) return true;
+        platform::Log::Error("[Endless] " + (e ? error : std::string("there is no engine")));
+        return false;
+    });
 }
 
 void SetPlayText(const std::string& levelText) {
@@ -271,16 +297,25 @@ void SetPlayText(const std::string& levelText) {
     }
     PlayTextSlot() = std::make_shared<LevelData>(levelText, "play-text", 0);
     DailySlot() = {};
+    EndlessSlot() = {};
 }
 
 void SetDailyPlay(std::shared_ptr<const LevelData> level, const std::string& date) {
     PlayTextSlot().reset();
     DailySlot() = level ? DailyPlay{std::move(level), date} : DailyPlay{};
+    EndlessSlot() = {};
+}
+
+void SetEndlessPlay(std::shared_ptr<const LevelData> level, const endless::Mark& mark) {
+    PlayTextSlot().reset();
+    DailySlot() = {};
+    EndlessSlot() = level ? EndlessPlay{std::move(level), mark} : EndlessPlay{};
 }
 
 void EndPlayOutsidePacks() {
     PlayTextSlot().reset();
     DailySlot() = {};
+    EndlessSlot() = {};
 }
 
 const LevelData* PlayTextLevel() { return PlayTextSlot().get(); }

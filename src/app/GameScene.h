@@ -8,6 +8,7 @@
 
 #include "board/Arena.h"
 #include "rules/CellPos.h"
+#include "rules/EndlessPuzzle.h"
 #include "engine/Engine.h"
 
 namespace app {
@@ -41,7 +42,11 @@ const LevelData* PlayTextLevel();
 // keeps its level in progress under that date and opens the result panel as a daily puzzle.
 // Null: back to the catalogue. Setting one ends a level text, and the other way round.
 void SetDailyPlay(std::shared_ptr<const LevelData> level, const std::string& date);
-// Both of the above end: the next load of the scene plays the catalogue's selection.
+// The endless puzzle the scene plays instead of the catalogue's selection: it keeps its level
+// in progress (with its text) under its mark and opens the result panel as an endless puzzle.
+// Null: back to the catalogue. Setting one ends the others, and the other way round.
+void SetEndlessPlay(std::shared_ptr<const LevelData> level, const endless::Mark& mark);
+// All of the above end: the next load of the scene plays the catalogue's selection.
 void EndPlayOutsidePacks();
 
 // Opens a level at start-up: "BUNDLE/PACK/LEVEL" (0-based indices) selects that level;

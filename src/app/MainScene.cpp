@@ -38,6 +38,7 @@ constexpr float kViewBottom = 130;  // clear of the banner advert
 constexpr float kDailyEntryTop = 96;
 constexpr Vec2 kDailyEntrySize{660, 112};
 constexpr float kBundleItemHeight = 132;
+constexpr float kPackItemHeight = 104;
 
 Node* Stretch(Node* n, float l, float b, float r, float t) {
     n->StretchToParent(l, b, r, t);
@@ -180,11 +181,12 @@ void BuildPackView(Node* views, Main* main) {
     Node* view = Stretch(views->CreateChild("PackView"), 0, 0, 0, 0);
     Tovrel::I18NText* title = nullptr;
     AddHeader(view, main, "", true, &title);
-    Node* list = AddList(view, "ListPack", {640, 118}, {0, 16}, 1);
+    // Six packs and the endless entry after them, all within the view.
+    Node* list = AddList(view, "ListPack", {640, kPackItemHeight}, {0, 12}, 1);
     Node* item = list->CreateChild("ItemPack");
-    item->SetSizeDelta({640, 118});
+    item->SetSizeDelta({640, kPackItemHeight});
     auto* btn = item->AddComponent<engine::Button>();
-    Node* bg = AddCard(item, "Bg", {0, 0}, {640, 118}, c.card, 28, 8);
+    Node* bg = AddCard(item, "Bg", {0, 0}, {640, kPackItemHeight}, c.card, 28, 8);
     bg->GetComponent<engine::Image>()->topColor = c.cardTop;
     btn->targetGraphic = bg->GetComponent<engine::Image>();
     Node* name = AddText(bg, "TextPack", "", c.medium * 1.1f, {-70, 0}, {420, 60}, c.ink, "", engine::TextAnchor::MiddleLeft);
@@ -192,8 +194,13 @@ void BuildPackView(Node* views, Main* main) {
     name->GetComponent<engine::Text>()->bold = true;
     Node* prog = AddCard(bg, "Progress", {222, 0}, {150, 60}, c.well, 30, 0);
     prog->GetComponent<engine::Image>()->raycastTarget = false;
-    Node* txt = AddText(prog, "TextProgress", "0/0", c.small, {0, 0}, {146, 56}, c.ink);
+    Node* txt = AddText(prog, "TextProgress", "0/0", c.small, {0, 0}, {136, 56}, c.ink);
+    txt->AddComponent<screens::FitText>();
+    Node* lock = AddPolygon(prog, "Lock", {0, 0}, {30, 34}, LockPolys(c.inkSoft));
+    lock->GetComponent<engine::PolygonGraphic>()->raycastTarget = false;
+    lock->SetActive(false);
     auto* it = item->AddComponent<PackItem>();
+    it->nodeLock = lock;
     it->textPack = name->GetComponent<Tovrel::I18NText>();
     it->textProgress = txt->GetComponent<engine::Text>();
     it->transformBg = bg;

@@ -77,8 +77,12 @@ void RegisterPlayCommands() {
         return true;
     });
     Harness::Register("solve", [](Harness& h, const Harness::Call& c, std::string& err) {
-        if (!c.args.empty()) {
-            err = "usage: solve";
+        int pieces = -1;
+        if (c.args.size() > 1 ||
+            (c.args.size() == 1 &&
+             (std::from_chars(c.args[0].data(), c.args[0].data() + c.args[0].size(), pieces).ptr != c.args[0].data() + c.args[0].size() ||
+              pieces < 0))) {
+            err = "usage: solve [PIECES]";
             return false;
         }
         Arena* arena = FindArena(h.engine());
@@ -87,7 +91,7 @@ void RegisterPlayCommands() {
             return false;
         }
         if (!arena->activeLevelData) h.Step(Harness::kFrame);
-        return Solve(h.engine(), *arena, [&h] { h.Step(Harness::kFrame); }, err);
+        return Solve(h.engine(), *arena, [&h] { h.Step(Harness::kFrame); }, err, pieces);
     });
 }
 

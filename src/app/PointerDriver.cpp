@@ -129,7 +129,7 @@ bool ReturnPiece(engine::Engine& eng, Arena& arena, int k, const StepFn& step, s
     return true;
 }
 
-bool Solve(engine::Engine& eng, Arena& arena, const StepFn& step, std::string& error) {
+bool Solve(engine::Engine& eng, Arena& arena, const StepFn& step, std::string& error, int pieces) {
     if (!arena.activeLevelData) {
         error = "no level is on the board";
         return false;
@@ -161,13 +161,14 @@ bool Solve(engine::Engine& eng, Arena& arena, const StepFn& step, std::string& e
         if (arena.IsLevelCompleted()) break;
         auto at = placedAt(p.index);
         if (at && *at == p.anchor) continue;
+        if (pieces >= 0 && pieces-- == 0) return true;
         if (!PlacePiece(eng, arena, p.index, p.anchor, step, error)) return false;
         if (!arena.IsLevelCompleted() && !(placedAt(p.index) == std::optional<CellPos>(p.anchor))) {
             error = "piece " + std::to_string(p.index) + " did not land on " + p.anchor.ToString();
             return false;
         }
     }
-    if (!arena.IsLevelCompleted()) {
+    if (!arena.IsLevelCompleted() && pieces < 0) {
         error = "every piece was placed but the level is not complete";
         return false;
     }

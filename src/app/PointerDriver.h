@@ -32,8 +32,10 @@ bool PlacePiece(engine::Engine& eng, Arena& arena, int k, CellPos target, const 
                 int pointerId = 0);
 // Drags piece k from the board and lets go far below the board, so it goes back to the tray.
 bool ReturnPiece(engine::Engine& eng, Arena& arena, int k, const StepFn& step, std::string& error);
-// Puts every piece onto a solution of the level, taking misplaced pieces off first.
-bool Solve(engine::Engine& eng, Arena& arena, const StepFn& step, std::string& error);
+// Puts every piece onto a solution of the level, taking misplaced pieces off first. With
+// `pieces` of 0 or more, only that many more pieces, in the solution's order (a level left
+// part-way, to go on with later).
+bool Solve(engine::Engine& eng, Arena& arena, const StepFn& step, std::string& error, int pieces = -1);
 
 }  // namespace play
 

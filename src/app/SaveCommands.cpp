@@ -22,6 +22,18 @@ void RegisterSaveCommands() {
             return SaveProbe::ExpectSave(c.args[0], json, err);
         },
         true);
+    Harness::Register(
+        "set-save",
+        [](Harness&, const Harness::Call& c, std::string& err) {
+            if (c.args.size() < 2) {
+                err = "usage: set-save POINTER JSON";
+                return false;
+            }
+            const std::string& rest = c.rest;
+            size_t at = rest.find(c.args[0]);
+            std::string json = at == std::string::npos ? c.args[1] : rest.substr(at + c.args[0].size());
+            return SaveProbe::SetSave(c.args[0], json, err);
+        });
     Harness::Register("restart", [](Harness& h, const Harness::Call& c, std::string& err) {
         if (!c.args.empty()) {
             err = "usage: restart";

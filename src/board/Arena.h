@@ -42,6 +42,8 @@ public:
     // With levelOverride: the date of the daily puzzle it is. A daily puzzle keeps its level
     // in progress and its hints like a level of the catalogue, under its date.
     std::string dailyDate;
+    // With levelOverride: the endless puzzle it is, kept in progress like a daily puzzle.
+    std::optional<endless::Mark> endlessPuzzle;
     std::function<void()> showResult;
 
     Arena();
@@ -91,7 +93,7 @@ private:
     void RecordPlacement(int32_t index, std::optional<CellPos> cell);
     // The save of the level in progress, whose state the nodes then draw.
     void SetLevelSave(std::unique_ptr<LevelSaveData> save);
-    bool SaveProgress() const { return levelOverride == nullptr || !dailyDate.empty(); }
+    bool SaveProgress() const { return levelOverride == nullptr || !dailyDate.empty() || endlessPuzzle.has_value(); }
     // Completion in two steps, so a caller's batch can hold the first: what the full board
     // earned is recorded (true when the board just became complete), then it is shown.
     bool RecordCompletion();

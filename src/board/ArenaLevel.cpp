@@ -156,7 +156,9 @@ void Arena::SetupLevel(const LevelData& levelData) {
     nodes.SetupShapesContainer(static_cast<int32_t>(shapes.size()));
     nodes.CreateShapes(levelData);
 
-    auto save = dailyDate.empty() ? std::make_unique<LevelSaveData>() : std::make_unique<LevelSaveData>(dailyDate);
+    auto save = endlessPuzzle    ? std::make_unique<LevelSaveData>(*endlessPuzzle)
+                : dailyDate.empty() ? std::make_unique<LevelSaveData>()
+                                    : std::make_unique<LevelSaveData>(dailyDate);
     if (!SaveProgress()) {
         // A level outside the packs has no progress of its own; the player's is left alone.
         save->placedCellPositions.clear();
@@ -266,14 +268,17 @@ bool Arena::RecordCompletion() {
     m_levelCompleted = true;
     // Everything the level earned is saved now, in one write, before any sound, animation or
     // panel shows it: a stop at any later moment loses none of it.
-    if (SaveProgress()) m_result = Global::Instance().CompleteLevel(dailyDate);
+    if (SaveProgress()) m_result = Global::Instance().CompleteLevel(dailyDate, endlessPuzzle ? &*endlessPuzzle : nullptr);
     return true;
 }
 
 void Arena::ShowCompletion() {
     if (m_result)
         Tovrel::DataBase::NoteShown("shown solved " +
-                                    (dailyDate.empty() ? Global::Instance().GetCurLevelStr() : "daily " + dailyDate) +
+                                    (endlessPuzzle       ? "endless " + std::to_string(endlessPuzzle->bundle) + " " +
+                                                               std::to_string(endlessPuzzle->index)
+                                     : dailyDate.empty() ? Global::Instance().GetCurLevelStr()
+                                                         : "daily " + dailyDate) +
                                     " exp " + std::to_string(m_result->experienceAfter));
     PlayEffect("success");
     BreakShapes();
@@ -306,6 +311,10 @@ void Arena::ShowResult() {
         Tovrel::PanelParams params;
         if (m_result) params["result"] = *m_result;
         if (!dailyDate.empty()) params["daily"] = dailyDate;
+        if (endlessPuzzle) {
+            params["endless"] = endlessPuzzle->bundle;
+            params["endlessIndex"] = static_cast<int>(endlessPuzzle->index);
+        }
         Tovrel::GuiManager::Instance()->ShowUi("ResultPanel", std::move(params));
     }
     else platform::Log::Warning("[Arena] the level is complete but there is no panel manager to show the result");

@@ -31,6 +31,10 @@ LevelSaveData::LevelSaveData(const std::string& dailyDate) : Daily(dailyDate) {
     if (auto stored = Global::Instance().GetDailyLevelSaveData(Daily)) LoadSave(*stored);
 }
 
+LevelSaveData::LevelSaveData(const endless::Mark& endlessPuzzle) : Endless(endlessPuzzle) {
+    if (auto stored = Global::Instance().GetEndlessLevelSaveData(Endless->bundle, Endless->index)) LoadSave(*stored);
+}
+
 void LevelSaveData::LoadSave(const Json& jsonData) {
     // Read everything first, so a malformed object leaves no half-filled save behind.
     std::set<int32_t> hints;
@@ -84,6 +88,13 @@ Json LevelSaveData::ToJson() const {
     o["pack"] = Pack;
     o["level"] = Level;
     if (!Daily.empty()) o["daily"] = Daily;
+    if (Endless) {
+        Json e = Json::object();
+        e["bundle"] = Endless->bundle;
+        e["index"] = Endless->index;
+        e["text"] = Endless->text;
+        o["endless"] = std::move(e);
+    }
     return o;
 }
 

@@ -4,11 +4,13 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "rules/BoardState.h"
 #include "rules/CellPos.h"
+#include "rules/EndlessPuzzle.h"
 #include "platform/Json.h"
 
 class LevelSaveData {
@@ -25,11 +27,16 @@ public:
     // The date of the daily puzzle this is the save of ("2026-12-23"); empty for a level of
     // the catalogue. A daily puzzle names no bundle, pack or level (all -1).
     std::string Daily;
+    // The endless puzzle this is the save of, with its level text; none for any other level.
+    // An endless puzzle names no bundle, pack or level either (all -1).
+    std::optional<endless::Mark> Endless;
 
     // Takes the store's selection and the stored object of exactly that level, if any.
     LevelSaveData();
     // The save of the daily puzzle of that date, with its stored object if there is one.
     explicit LevelSaveData(const std::string& dailyDate);
+    // The save of that endless puzzle, with its stored object if there is one.
+    explicit LevelSaveData(const endless::Mark& endlessPuzzle);
     // The fields name this object's own state; a copy would name another's.
     LevelSaveData(const LevelSaveData&) = delete;
     LevelSaveData& operator=(const LevelSaveData&) = delete;

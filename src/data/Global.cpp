@@ -50,6 +50,28 @@ std::string DailyDateOf(const Json& v) {
     return json::ToString(json::Get(v, "daily")).value_or("");
 }
 
+// The endless puzzle a saved level in progress names, when it names one whole.
+std::optional<endless::Mark> EndlessMarkOf(const Json& v) {
+    const Json& e = json::Get(v, "endless");
+    if (!e.is_object()) return std::nullopt;
+    const auto bundle = json::ToInt(json::Get(e, "bundle"));
+    const auto index = json::ToInt64(json::Get(e, "index"));
+    const auto text = json::ToString(json::Get(e, "text"));
+    if (!bundle || *bundle < 0 || !index || *index < 0 || !text || text->empty()) return std::nullopt;
+    return endless::Mark{*bundle, *index, *text};
+}
+
+// A saved level in progress of an endless puzzle (whole or not): never a catalogue level's.
+bool IsEndlessSave(const Json& v) { return v.is_object() && Usable(json::Get(v, "endless")); }
+
+// The seed of a bundle's sequence after `solved` puzzles, for a stored seed that cannot be
+// used (bounded: a count that large has no better answer).
+uint64_t SeedAfter(int bundle, int solved) {
+    uint64_t seed = endless::StartSeed(bundle);
+    for (int i = 0; i < std::min(solved, 10000); ++i) seed = endless::NextSeed(seed);
+    return seed;
+}
+
 // A day this far after the clock's today is taken for a clock that was wrong when it was
 // stored, not for a day already played: it neither blocks the reward nor keeps the streak.
 constexpr int64_t kClockErrorDays = 366;
@@ -136,6 +158,25 @@ void Global::SyncJsonData() {
     if (m_dailyDay < 0) m_dailyStreak = 0;
     else if (m_dailyStreak > m_dailyDay + 1) m_dailyStreak = static_cast<int>(std::min<int64_t>(m_dailyDay + 1, kMax));
 
+    m_endless.clear();
+    const Json& en = json::Get(m_jsonNode, "endless");
+    m_storedEndless = en.is_array() ? en : Json::array();
+    if (Usable(en) && !en.is_array()) NoteBadValue("endless");
+    for (size_t b = 0; b < m_storedEndless.size(); ++b) {
+        const Json& e = m_storedEndless[b];
+        auto& progress = m_endless.emplace_back();
+        if (!Usable(e)) continue;
+        const auto solved = json::ToInt(json::Get(e, "solved"));
+        const auto seed = json::ToInt64(json::Get(e, "seed"));
+        EndlessProgress p;
+        p.solved = std::max(0, solved.value_or(0));
+        const bool seedOk = seed && *seed >= 1 && static_cast<uint64_t>(*seed) <= endless::kSeedMask;
+        // What can be read stays; what cannot starts the bundle's sequence again at its count.
+        p.seed = seedOk ? static_cast<uint64_t>(*seed) : SeedAfter(static_cast<int>(b), p.solved);
+        if (!e.is_object() || !solved || *solved < 0 || !seedOk) NoteBadValue("endless");
+        progress = p;
+    }
+
     const Json& lv = json::Get(m_jsonNode, "lvDatas");
     m_storedLvDatas = lv.is_array() ? lv : Json::array();
     if (Usable(lv) && !lv.is_array()) NoteBadValue("lvDatas");
@@ -203,6 +244,20 @@ void Global::SyncValData() {
     m_jsonNode["dailyDate"] = m_dailyDay < 0 ? std::string() : daily::DateText(daily::DateOfDay(m_dailyDay));
     m_jsonNode["dailyStreak"] = m_dailyStreak;
     m_jsonNode["tutorialDone"] = m_tutorialDone;
+    // Written once there is something to write: a save that never saw an endless puzzle keeps
+    // its shape.
+    if (!m_endless.empty() || Usable(json::Get(m_jsonNode, "endless"))) {
+        Json all = m_storedEndless;
+        while (all.size() < m_endless.size()) all.push_back(nullptr);
+        for (size_t b = 0; b < m_endless.size(); ++b) {
+            if (!m_endless[b]) continue;
+            Json e = all[b].is_object() ? all[b] : Json::object();
+            e["solved"] = m_endless[b]->solved;
+            e["seed"] = static_cast<int64_t>(m_endless[b]->seed);
+            all[b] = std::move(e);
+        }
+        m_jsonNode["endless"] = std::move(all);
+    }
 }
 
 void Global::AddCoin(int delta) { SetCoin(std::max(0, platform::SaturatingAdd(m_coin, delta))); }
@@ -380,13 +435,83 @@ int Global::CompleteDaily(int64_t today, int coins) {
     return paid;
 }
 
-LevelResult Global::CompleteLevel(const std::string& dailyDate) {
+Global::EndlessProgress Global::EndlessOf(int bundle) const {
+    if (bundle >= 0 && static_cast<size_t>(bundle) < m_endless.size() && m_endless[static_cast<size_t>(bundle)])
+        return *m_endless[static_cast<size_t>(bundle)];
+    return {0, bundle >= 0 ? endless::StartSeed(bundle) : 0};
+}
+
+int Global::EndlessSolved(int bundle) const { return EndlessOf(bundle).solved; }
+
+uint64_t Global::EndlessSeed(int bundle) const { return EndlessOf(bundle).seed; }
+
+bool Global::EndlessUnlocked(int bundle) const {
+    if (bundle < 0) return false;
+    if (EndlessSolved(bundle) > 0) return true;
+    IProgressCatalogue* cat = Catalogue();
+    if (bundle >= cat->BundleCnt()) return false;
+    const int packs = cat->PackCnt(bundle);
+    if (packs <= 0) return false;
+    const int levels = cat->LevelCnt(bundle, packs - 1);
+    return levels > 0 && GetPackUnlockLevelCnt(bundle, packs - 1) >= levels;
+}
+
+bool Global::CompleteEndless(int bundle, int64_t index) {
+    if (bundle < 0) return false;
+    const EndlessProgress now = EndlessOf(bundle);
+    // Only the next puzzle moves the count: a result shown again, or of a puzzle solved
+    // already, pays its point but no second step of the sequence.
+    if (index != now.solved) {
+        Log::Warning(platform::Format("[Global] endless puzzle {0} of bundle {1} is not the next one ({2}); the count stays",
+                                      std::to_string(index), bundle, now.solved));
+        return false;
+    }
+    if (m_endless.size() <= static_cast<size_t>(bundle)) m_endless.resize(static_cast<size_t>(bundle) + 1);
+    m_endless[static_cast<size_t>(bundle)] = EndlessProgress{platform::SaturatingAdd(now.solved, 1), endless::NextSeed(now.seed)};
+    SaveData();
+    return true;
+}
+
+std::optional<endless::Mark> Global::LastLevelEndless() const {
+    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    if (!Usable(v) || !IsLevelSave(v)) return std::nullopt;
+    return EndlessMarkOf(v);
+}
+
+std::optional<Json> Global::GetEndlessLevelSaveData(int bundle, int64_t index) const {
+    const auto mark = LastLevelEndless();
+    if (!mark || mark->bundle != bundle || mark->index != index) return std::nullopt;
+    return json::Get(m_jsonNode, "lastLevelSave");
+}
+
+bool Global::DropStaleEndless() {
+    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    if (!Usable(v) || !IsEndlessSave(v)) return false;
+    const auto mark = EndlessMarkOf(v);
+    std::string why;
+    IProgressCatalogue* cat = Catalogue();
+    if (!mark) why = "does not name its endless puzzle";
+    else if (cat->BundleCnt() > 0 && mark->bundle >= cat->BundleCnt())
+        why = platform::Format("names bundle {0}, which the catalogue lacks", mark->bundle);
+    else if (mark->index != EndlessSolved(mark->bundle))
+        why = platform::Format("is endless puzzle {0} of bundle {1}, not the next one", std::to_string(mark->index), mark->bundle);
+    if (why.empty()) return false;
+    Log::Warning("[Global] the saved endless puzzle in progress " + why + "; it is dropped");
+    ClearLastLevelData();
+    return true;
+}
+
+LevelResult Global::CompleteLevel(const std::string& dailyDate, const endless::Mark* endlessPuzzle) {
     Batch batch(*this);
     LevelResult r;
     r.daily = dailyDate;
     r.passedBefore = GetCompleteLevelsCnt();
     ClearLastLevelData();
-    if (dailyDate.empty()) {
+    if (endlessPuzzle) {
+        CompleteEndless(endlessPuzzle->bundle, endlessPuzzle->index);
+        r.endlessBundle = endlessPuzzle->bundle;
+        r.endlessSolved = EndlessSolved(endlessPuzzle->bundle);
+    } else if (dailyDate.empty()) {
         r.firstPass = UnlockNextLevel();
     } else if (const auto date = daily::ParseDate(dailyDate)) {
         const int64_t day = daily::DayNumber(*date);
@@ -400,7 +525,11 @@ LevelResult Global::CompleteLevel(const std::string& dailyDate) {
     r.experienceBefore = m_experience;
     SetExperience(platform::SaturatingAdd(m_experience, 1));
     r.experienceAfter = m_experience;
-    NoteShown("paid solve:" + (dailyDate.empty() ? GetCurLevelStr() : "daily_" + dailyDate) + " 0");
+    NoteShown("paid solve:" +
+              (endlessPuzzle       ? "endless_" + std::to_string(endlessPuzzle->bundle) + "_" + std::to_string(endlessPuzzle->index)
+               : dailyDate.empty() ? GetCurLevelStr()
+                                   : "daily_" + dailyDate) +
+              " 0");
     if (r.experienceAfter != r.experienceBefore && GetUserLevelInfo().Experience == 0) {
         r.giftCoins = CoinAdd;
         EarnCoin(r.giftCoins, "gift:" + std::to_string(r.experienceAfter));
@@ -418,7 +547,7 @@ bool Global::HasLastLevelSaveData() const {
 
 bool Global::DropLastLevelNotInCatalogue() {
     const Json& v = json::Get(m_jsonNode, "lastLevelSave");
-    if (!Usable(v) || !IsLevelSave(v) || !DailyDateOf(v).empty()) return false;
+    if (!Usable(v) || !IsLevelSave(v) || !DailyDateOf(v).empty() || IsEndlessSave(v)) return false;
     IProgressCatalogue* cat = Catalogue();
     // Without a catalogue there is nothing to judge by; the save stays for a later run.
     if (cat->BundleCnt() <= 0) return false;
@@ -438,7 +567,7 @@ std::optional<Json> Global::GetLastLevelSaveData() const {
 
 std::optional<Json> Global::GetLastLevelSaveData(int bundle, int pack, int level) const {
     const Json& v = json::Get(m_jsonNode, "lastLevelSave");
-    if (!Usable(v) || !IsLevelSave(v) || !DailyDateOf(v).empty()) return std::nullopt;
+    if (!Usable(v) || !IsLevelSave(v) || !DailyDateOf(v).empty() || IsEndlessSave(v)) return std::nullopt;
     if (json::ToInt(json::Get(v, "bundle")) != bundle || json::ToInt(json::Get(v, "pack")) != pack ||
         json::ToInt(json::Get(v, "level")) != level)
         return std::nullopt;

@@ -15,6 +15,7 @@
 #include "engine/Components.h"
 #include "engine/Event.h"
 #include "platform/Json.h"
+#include "rules/EndlessPuzzle.h"
 
 class UserLevelInfo {
 public:
@@ -53,6 +54,8 @@ struct LevelResult {
     int giftCoins = 0;         // the gift box's coins when the point completed a player level
     std::string daily;         // the daily puzzle's date; empty for a level of the packs
     int dailyCoins = 0;        // what the daily puzzle paid (0 for a replay of the day)
+    int endlessBundle = -1;    // the endless puzzle's bundle; -1 for any other level
+    int endlessSolved = 0;     // its bundle's endless puzzles solved, this one counted
 };
 
 class Global : public Tovrel::DataBase {
@@ -117,7 +120,9 @@ public:
     // The completion of the selected level (or of the daily puzzle of `dailyDate`): the level
     // in progress dropped, the pass, the first level's lesson done, the experience point, the
     // gift of every fifth point and the daily puzzle's day, streak and reward, in one write.
-    LevelResult CompleteLevel(const std::string& dailyDate = "");
+    // An endless puzzle (endlessPuzzle) moves its bundle's sequence on instead of a pack
+    // counter, in the same write.
+    LevelResult CompleteLevel(const std::string& dailyDate = "", const endless::Mark* endlessPuzzle = nullptr);
     LevelState GetSelLevelState(int level);
     int GetPackUnlockLevelCnt(int bundle, int pack) const;
     int GetBundleUnlockLevelCnt(int bundle) const;
@@ -144,6 +149,24 @@ public:
     int CompleteDaily(int64_t today, int coins);
     // The last day whose puzzle was solved, -1 when none was.
     int64_t DailyLastDay() const { return m_dailyDay; }
+
+    // Endless puzzles, per bundle ("endless": one {"solved", "seed"} object per bundle index;
+    // members it does not know are kept). How many of the bundle's were solved, and the seed
+    // of its next one (the start of its sequence while none was).
+    int EndlessSolved(int bundle) const;
+    uint64_t EndlessSeed(int bundle) const;
+    // The bundle's endless puzzles are open: its last pack is done, or one was solved already.
+    bool EndlessUnlocked(int bundle) const;
+    // Records the solve of the bundle's endless puzzle `index`: only the next one counts (true);
+    // the count grows by one and the seed moves on, in one write. Any other is logged (false).
+    bool CompleteEndless(int bundle, int64_t index);
+    // The endless puzzle saved in progress, if that is what is saved.
+    std::optional<endless::Mark> LastLevelEndless() const;
+    // The saved level in progress of exactly that endless puzzle.
+    std::optional<platform::Json> GetEndlessLevelSaveData(int bundle, int64_t index) const;
+    // Drops a saved endless puzzle in progress that is not the bundle's next one any more, names
+    // a bundle the catalogue lacks or does not read (logged); true when it did.
+    bool DropStaleEndless();
 
     bool HasLastLevelSaveData() const;
     // Drops a saved level in progress that names a level the catalogue lacks (logged), so
@@ -174,6 +197,8 @@ public:
     // Set to open the main screen on the selected bundle's packs (the next bundle's, after a
     // bundle is complete).
     bool OpenPackView = false;
+    // With IsGameBack: back to the bundle's pack list (from an endless puzzle), not a level list.
+    bool IsGameBackToPacks = false;
     // One picture per bundle, handed over by the main screen.
     std::vector<engine::SpritePtr> BundleTypes;
 
@@ -203,6 +228,14 @@ private:
     // "dailyDate" as a day number (-1: never solved) and "dailyStreak".
     int64_t m_dailyDay = -1;
     int m_dailyStreak = 0;
+    // "endless" as loaded (written back with the counts of m_endless over it) and the counts.
+    struct EndlessProgress {
+        int solved = 0;
+        uint64_t seed = 0;
+    };
+    platform::Json m_storedEndless;
+    std::vector<std::optional<EndlessProgress>> m_endless;
+    EndlessProgress EndlessOf(int bundle) const;
     bool m_tutorialDone = false;
     int m_coinShown = 0;
     int m_coinChanges = 0;

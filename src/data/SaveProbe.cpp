@@ -43,6 +43,35 @@ bool SaveProbe::ExpectSave(const std::string& pointer, const std::string& jsonTe
     return false;
 }
 
+bool SaveProbe::SetSave(const std::string& pointer, const std::string& jsonText, std::string& error) {
+    auto value = platform::json::Parse(jsonText);
+    if (!value) {
+        error = "not JSON: " + jsonText;
+        return false;
+    }
+    const std::string path = Tovrel::DataBase::SavePath();
+    Json doc = Json::object();
+    if (auto text = platform::Files::ReadAllText(path)) {
+        auto read = platform::json::Parse(*text);
+        if (!read || !read->is_object()) {
+            error = "the save file is not a JSON object";
+            return false;
+        }
+        doc = std::move(*read);
+    }
+    try {
+        doc[Json::json_pointer(pointer)] = *value;
+    } catch (const std::exception& e) {
+        error = "bad JSON pointer " + pointer + ": " + e.what();
+        return false;
+    }
+    if (!platform::Files::WriteAllTextAtomic(path, platform::json::Dump(doc, 2))) {
+        error = "the save file cannot be written";
+        return false;
+    }
+    return true;
+}
+
 bool SaveProbe::RestartFromSave(engine::Engine& eng, const std::string& firstScene, std::string& error) {
     if (!eng.HasScene(firstScene)) {
         error = "no scene named " + firstScene;

@@ -12,6 +12,9 @@ public:
     // True when the save file on disk holds `jsonText` at `pointer` ("/coin", "/lvDatas/0/2",
     // "" for the whole document); otherwise false with the reason.
     static bool ExpectSave(const std::string& pointer, const std::string& jsonText, std::string& error);
+    // Puts `jsonText` at `pointer` in the save file on disk (an empty document when there is
+    // none), as an earlier run might have left it; the game reads it at the next restart.
+    static bool SetSave(const std::string& pointer, const std::string& jsonText, std::string& error);
 
     // Ends the process state as a kill would — every node tree goes without writing anything,
     // the store is dropped unsaved — and loads `firstScene`, which reads the save file again.

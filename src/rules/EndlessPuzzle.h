@@ -63,6 +63,15 @@ struct EndlessLevel {
     int64_t difficulty = 0;
 };
 
+// An endless puzzle as the game names it while it is played and saved: the bundle whose
+// packs it follows, its place in that bundle's sequence (0 for the first) and its level text,
+// kept with the level in progress so a changed generator never changes a puzzle in play.
+struct Mark {
+    int32_t bundle = -1;
+    int64_t index = -1;
+    std::string text;
+};
+
 // The puzzle for a plan and a seed of its bundle's sequence. Never fails and never waits
 // long: each try has a bounded number of cuts, and when one finds nothing the next try is
 // fixed (another sub-seed, then an easier plan, last a one-piece board of the layout), so the

@@ -29,7 +29,8 @@ void ContinuePanel::UpdateView() {
     Global& g = Global::Instance();
     auto data = g.GetLastLevelSaveData();
     if (!data) return;
-    const int b = platform::json::ToInt(platform::json::Get(*data, "bundle")).value_or(-1);
+    const auto endlessPuzzle = g.LastLevelEndless();
+    const int b = endlessPuzzle ? endlessPuzzle->bundle : platform::json::ToInt(platform::json::Get(*data, "bundle")).value_or(-1);
     if (b >= 0 && b < static_cast<int>(g.BundleTypes.size())) screens::ShowSprite(imageBundle.get(), g.BundleTypes[static_cast<size_t>(b)]);
     // A daily puzzle has no bundle: its picture is the calendar leaf with its day.
     const std::string dailyDate = g.LastLevelDailyDate();
@@ -42,6 +43,20 @@ void ContinuePanel::UpdateView() {
     // The level it offers, as the level list and the game screen name it.
     if (engine::Text* t = textLevel.get(); t && !g.LastLevelDailyDate().empty()) {
         t->SetText(Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle"));
+    } else if (t && endlessPuzzle) {
+        // The bundle's name and the puzzle's number in its sequence, as the game screen names it.
+        std::string name;
+        try {
+            if (LevelDataManager* cat = LevelDataManager::Instance()) {
+                name = cat->GetBundleInfo(b).bundleName;
+                if (Tovrel::I18N* i18n = Tovrel::I18N::Instance()) name = i18n->GetValue(name);
+            }
+        } catch (const std::exception& e) {
+            Tovrel::VConsole::Warn("[ContinuePanel] no name for bundle {0}: {1}", b, e.what());
+        }
+        const std::string level = platform::Format(Tovrel::DataBase::TipText("EndlessLevel", "Endless {0}"),
+                                                   platform::FormatInteger(endlessPuzzle->index + 1));
+        t->SetText(name.empty() ? level : name + "  " + level);
     } else if (t) {
         const int p = platform::json::ToInt(platform::json::Get(*data, "pack")).value_or(-1);
         const int l = platform::json::ToInt(platform::json::Get(*data, "level")).value_or(-1);
@@ -74,6 +89,15 @@ void ContinuePanel::OnBtnOK() {
         const auto d = daily::ParseDate(date);
         if (!d || !screens::OpenDaily(daily::DayNumber(*d))) {
             Tovrel::VConsole::Warn("[ContinuePanel] the daily puzzle of {0} cannot be opened", date);
+            OnBtnClose();
+        }
+        return;
+    }
+    // An endless puzzle reopens as its bundle's next one, which it still is, from its saved text.
+    if (const auto endlessPuzzle = g.LastLevelEndless()) {
+        g.SetSelBundle(endlessPuzzle->bundle);
+        if (!screens::OpenEndless(endlessPuzzle->bundle)) {
+            Tovrel::VConsole::Warn("[ContinuePanel] the endless puzzle of bundle {0} cannot be opened", endlessPuzzle->bundle);
             OnBtnClose();
         }
         return;

@@ -23,8 +23,10 @@ void SwitchScene(const std::string& name) {
 }  // namespace
 
 void Game::Awake() {
-    Tovrel::GameTool::StartLevel(arena && !arena->dailyDate.empty() ? "daily_" + arena->dailyDate
-                                                                     : Global::Instance().GetCurLevelStr());
+    const endless::Mark* e = arena && arena->endlessPuzzle ? &*arena->endlessPuzzle : nullptr;
+    Tovrel::GameTool::StartLevel(e ? "endless_" + std::to_string(e->bundle) + "_" + std::to_string(e->index)
+                                 : arena && !arena->dailyDate.empty() ? "daily_" + arena->dailyDate
+                                                                      : Global::Instance().GetCurLevelStr());
     Tovrel::GameTool::AutoFixArea(ajustNode.get());
     screens::WireButton(this, "BtnBack", [this] { OnBtnBack(); });
     screens::WireButton(this, "BtnHome", [this] { OnBtnHome(); });
@@ -48,7 +50,9 @@ void Game::UpdateView() {
     if (engine::Text* t = textLevel.get()) {
         const bool outsidePacks = arena && arena->levelOverride;
         const bool isDaily = arena && !arena->dailyDate.empty();
-        if (isDaily && !t->node()->GetComponent<screens::FitText>()) t->node()->AddComponent<screens::FitText>();
+        const endless::Mark* endlessPuzzle = arena && arena->endlessPuzzle ? &*arena->endlessPuzzle : nullptr;
+        if ((isDaily || endlessPuzzle) && !t->node()->GetComponent<screens::FitText>())
+            t->node()->AddComponent<screens::FitText>();
         // Without a board picture the name takes the picture's place as well (left-to-right
         // units: the box from -186 or -100 to 132, flipped where the bar is mirrored).
         engine::Node* n = t->node();
@@ -56,13 +60,16 @@ void Game::UpdateView() {
         const float x = (left + right) / 2;
         n->SetAnchoredPosition({Tovrel::LaidOutRightToLeft(n) ? -x : x, n->anchoredPosition().y});
         n->SetSizeDelta({right - left, n->sizeDelta().y});
-        t->SetText(isDaily       ? Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle")
+        // An endless puzzle is named by its number in the bundle's sequence, from 1.
+        t->SetText(endlessPuzzle ? platform::Format(Tovrel::DataBase::TipText("EndlessLevel", "Endless {0}"),
+                                                    platform::FormatInteger(endlessPuzzle->index + 1))
+                   : isDaily       ? Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle")
                    : outsidePacks ? "-" : platform::Format("{0}-{1}", platform::FormatInteger(g.SelPack() + 1), platform::FormatInteger(g.SelLevel() + 1)));
     }
     // Which board: the bundle's picture, for a level of the packs.
     if (engine::Image* img = imageBundle.get()) {
-        const bool outsidePacks = arena && arena->levelOverride;
-        const int b = g.SelBundle();
+        const bool outsidePacks = arena && arena->levelOverride && !arena->endlessPuzzle;
+        const int b = arena && arena->endlessPuzzle ? arena->endlessPuzzle->bundle : g.SelBundle();
         const bool known = !outsidePacks && b >= 0 && static_cast<size_t>(b) < bundleTypes.size();
         img->node()->SetActive(known);
         if (known) screens::ShowSprite(img, bundleTypes[static_cast<size_t>(b)]);
@@ -71,17 +78,18 @@ void Game::UpdateView() {
     if (engine::Text* t = textCoin.get()) t->SetText(platform::FormatInteger(g.CoinShown()));
     // A locked next level shows its button disabled: faded, and it takes no tap.
     const bool daily = arena && !arena->dailyDate.empty();
+    const bool noNext = daily || (arena && arena->endlessPuzzle);
     if (engine::Node* n = node()->Find("BottomBar/BtnNextLv")) {
         const bool open = NextLevelOpen();
         if (auto* b = n->GetComponent<engine::Button>()) b->interactable = open;
         auto* fade = n->GetComponent<engine::AlphaGroup>();
         if (!fade) fade = n->AddComponent<engine::AlphaGroup>();
         fade->SetAlpha(open ? 1.0f : kLockedAlpha);
-        // A daily puzzle has no next level.
-        n->SetActive(!daily);
+        // A daily puzzle has no next level, and an endless puzzle's next one opens when it is solved.
+        n->SetActive(!noNext);
     }
     // Without it the other three share the bar evenly, leaving no empty slot.
-    if (daily) {
+    if (noNext) {
         const char* names[] = {"BottomBar/BtnHome", "BottomBar/BtnReplay", "BottomBar/BtnHint"};
         const float xs[] = {-220, 0, 220};
         for (int i = 0; i < 3; ++i)
@@ -94,7 +102,11 @@ void Game::UpdateView() {
 
 void Game::OnBtnBack() {
     // Back from a level goes to its pack's list; a daily puzzle came from the bundle view.
-    Global::Instance().IsGameBack = !(arena && !arena->dailyDate.empty());
+    Global& g = Global::Instance();
+    g.IsGameBack = !(arena && !arena->dailyDate.empty());
+    // An endless puzzle came from its bundle's pack list.
+    g.IsGameBackToPacks = arena && arena->endlessPuzzle;
+    if (g.IsGameBackToPacks) g.SetSelBundle(arena->endlessPuzzle->bundle);
     if (onLeaveToMenu) onLeaveToMenu();
     SwitchScene("Main");
 }

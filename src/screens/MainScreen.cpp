@@ -45,6 +45,7 @@ void Main::Start() {
             });
         g.DropLastLevelNotInCatalogue();
         g.DropLastDailyOfAnotherDay(Global::Today());
+        g.DropStaleEndless();
         // The player's language first, so the first panel already shows its words, digits and
         // reading direction.
         if (g.Lang().empty()) g.SetLang(GameTool::GetSystemLan());
@@ -102,7 +103,8 @@ void Main::UpdateView() {
     Global& g = Global::Instance();
     if (g.IsGameBack) {
         g.IsGameBack = false;
-        if (ViewList* v = viewList.get()) v->SelView(2);
+        if (ViewList* v = viewList.get()) v->SelView(g.IsGameBackToPacks ? 1 : 2);
+        g.IsGameBackToPacks = false;
     }
     if (g.OpenPackView) {
         g.OpenPackView = false;
@@ -135,6 +137,16 @@ void Main::OnSelBundle(BundleItem* item) {
 
 void Main::OnSelPack(PackItem* item) {
     if (!item) return;
+    // The entry after the packs: the bundle's endless puzzles, once its last pack is done.
+    if (item->IsEndless()) {
+        Global& g = Global::Instance();
+        Tovrel::VConsole::Log("sel endless {0}", g.SelBundle());
+        if (!g.EndlessUnlocked(g.SelBundle()))
+            screens::ShowTip(Tovrel::DataBase::TipText("EndlessLocked", "Finish this board's last pack to unlock endless puzzles"));
+        else
+            screens::OpenEndless(g.SelBundle());
+        return;
+    }
     Tovrel::VConsole::Log("sel pack {0}", item->PackIdx);
     Global::Instance().SetSelPack(item->PackIdx);
     if (ViewList* v = viewList.get()) v->SelViewByEffect(2);

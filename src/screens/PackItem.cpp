@@ -11,6 +11,7 @@ void PackItem::RemapReferences(const engine::CloneMap& m) {
     m.Remap(textPack);
     m.Remap(textProgress);
     m.Remap(transformBg);
+    m.Remap(nodeLock);
 }
 
 void PackItem::Awake() {
@@ -27,6 +28,22 @@ void PackItem::SetData(int p) {
     Global& g = Global::Instance();
     std::string name;
     int levels = 0;
+    const int packs = cat ? Safely("pack list", [&] { return static_cast<int>(cat->GetSelPackInfos().size()); }, 0) : 0;
+    m_endless = p >= packs;
+    if (m_endless) {
+        // The bundle's endless puzzles: how many were solved, or a lock until its last pack is done.
+        node()->SetName("Endless");
+        const bool open = g.EndlessUnlocked(g.SelBundle());
+        if (auto* t = textPack.get()) t->SetLangKey("Endless");
+        if (auto* t = textProgress.get()) {
+            t->SetText(open ? platform::Format(Tovrel::DataBase::TipText("EndlessSolved", "{0} solved"),
+                                               platform::FormatInteger(g.EndlessSolved(g.SelBundle())))
+                            : "");
+        }
+        if (auto* n = nodeLock.get()) n->SetActive(!open);
+        return;
+    }
+    if (auto* n = nodeLock.get()) n->SetActive(false);
     if (cat) {
         name = Safely("pack name", [&] { return cat->GetPackInfo(g.SelBundle(), p).packName; }, std::string());
         levels = Safely("level list", [&] { return static_cast<int>(cat->GetLevelInfos(g.SelBundle(), p).size()); }, 0);

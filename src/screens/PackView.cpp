@@ -16,7 +16,8 @@ void PackView::UpdateView() {
     listNode = listPack;
     LevelDataManager* cat = Catalogue();
     int count = cat ? Safely("pack list", [&] { return static_cast<int>(cat->GetSelPackInfos().size()); }, 0) : 0;
-    Rebuild(this, count);
+    // The bundle's endless puzzles follow its packs, as one more entry.
+    Rebuild(this, count > 0 ? count + 1 : 0);
     if (auto* t = textBundle.get())
         if (cat) t->SetLangKey(Safely("bundle name", [&] { return cat->GetSelBundleInfo().bundleName; }, std::string()));
 }

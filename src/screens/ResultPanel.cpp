@@ -56,12 +56,18 @@ void ResultPanel::UpdateView() {
     // only shows it. Opened without one (on its own), it records the completion itself.
     auto given = m_params.find("result");
     const LevelResult* saved = given != m_params.end() ? given->second.Get<LevelResult>() : nullptr;
-    m_result = saved ? *saved : g.CompleteLevel(m_daily);
+    auto endlessBundle = m_params.find("endless");
+    auto endlessIndex = m_params.find("endlessIndex");
+    m_endlessBundle = endlessBundle != m_params.end() ? endlessBundle->second.ToInt(-1) : -1;
+    m_endlessIndex = endlessIndex != m_params.end() ? endlessIndex->second.ToInt(-1) : -1;
+    std::optional<endless::Mark> endlessPuzzle;
+    if (IsEndless()) endlessPuzzle = endless::Mark{m_endlessBundle, m_endlessIndex, ""};
+    m_result = saved ? *saved : g.CompleteLevel(m_daily, endlessPuzzle ? &*endlessPuzzle : nullptr);
     if (m_result.passedBefore > 3) Tovrel::AdsManager::ShowInterstitialAd();
     if (Tovrel::SoundManager::Exists()) Tovrel::SoundManager::Instance()->PlayEffect("result");
     m_nextLvActive = false;
-    // A daily puzzle is no level of the selected pack: it opens nothing there.
-    m_isLevelUnlocked = !m_daily.empty() || !m_result.firstPass;
+    // A daily or endless puzzle is no level of the selected pack: it opens nothing there.
+    m_isLevelUnlocked = !m_daily.empty() || IsEndless() || !m_result.firstPass;
     m_dailyCoins = m_result.dailyCoins;
     if (m_dailyCoins > 0) {
         g.ShowCoins();
@@ -79,7 +85,10 @@ void ResultPanel::UpdateView() {
         if (auto* t = n->GetComponent<Tovrel::I18NText>())
             t->SetLangParams({platform::FormatInteger(g.GetUserLevelInfo().NextLevelExp)});
     if (auto* medal = textMedal.get()) {
-        if (!m_daily.empty()) {
+        if (IsEndless()) {
+            medal->SetLangKey("EndlessProgress");
+            medal->SetLangParams({"<color=#F8E512>" + platform::FormatInteger(m_result.endlessBundle >= 0 ? m_result.endlessSolved : g.EndlessSolved(m_endlessBundle)) + "</color>"});
+        } else if (!m_daily.empty()) {
             // What the day's puzzle paid, or that its reward was taken already.
             medal->SetLangKey(m_dailyCoins > 0 ? "DailyPaid" : "DailyNoReward");
             medal->SetLangParams({"<color=#F8E512>" + platform::FormatInteger(m_dailyCoins) + "</color>"});
@@ -95,7 +104,9 @@ void ResultPanel::UpdateView() {
     GameTool::Delay(this, 1.0f, [self] {
         if (ResultPanel* p = self.get()) p->AddExperience();
     });
-    GameTool::FinishLevel(m_daily.empty() ? g.GetCurLevelStr() : "daily_" + m_daily);
+    GameTool::FinishLevel(IsEndless()        ? "endless_" + std::to_string(m_endlessBundle) + "_" + std::to_string(m_endlessIndex)
+                          : m_daily.empty() ? g.GetCurLevelStr()
+                                            : "daily_" + m_daily);
 }
 
 void ResultPanel::AddExperience() {
@@ -228,6 +239,11 @@ void ResultPanel::OnBtnNextLv() {
     m_nextLvActive = false;
     if (!m_daily.empty()) {
         OnBtnHome();
+        return;
+    }
+    // After an endless puzzle there is always a next one.
+    if (IsEndless()) {
+        if (!screens::OpenEndless(m_endlessBundle)) OnBtnHome();
         return;
     }
     Global& g = Global::Instance();

@@ -29,6 +29,12 @@ public:
     // for a level of the catalogue. A daily puzzle pays its reward here and leads home.
     std::string m_daily;
     int m_dailyCoins = 0;  // what this result of a daily puzzle paid
+    // The bundle and index of the endless puzzle this result is of (the panel's "endless" and
+    // "endlessIndex" parameters); -1 for any other level. It pays as a pack level does and
+    // leads on to the bundle's next endless puzzle.
+    int m_endlessBundle = -1;
+    int m_endlessIndex = -1;
+    bool IsEndless() const { return m_endlessBundle >= 0; }
     LevelResult m_result;  // what the completion shown earned (saved before the panel opened)
     std::optional<float> m_homeY;  // where the template puts the home button
     struct Look {

@@ -44,6 +44,21 @@ bool OpenDaily(int64_t day) {
     return false;
 }
 
+namespace {
+std::function<bool(int32_t)>& EndlessOpener() {
+    static std::function<bool(int32_t)> opener;
+    return opener;
+}
+}  // namespace
+
+void SetEndlessOpener(std::function<bool(int32_t bundle)> opener) { EndlessOpener() = std::move(opener); }
+
+bool OpenEndless(int32_t bundle) {
+    if (auto& o = EndlessOpener()) return o(bundle);
+    platform::Log::Warning("[screens] endless puzzles cannot be opened in this build");
+    return false;
+}
+
 void ShowTip(const std::string& tip) {
     if (auto* gm = Tovrel::GuiManager::Instance()) gm->ShowTip(tip);
 }

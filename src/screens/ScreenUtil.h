@@ -25,6 +25,9 @@ void PayReward(int coins, const std::string& reward);
 // level and loads the game. OpenDaily is false when no opener is set or it failed.
 void SetDailyOpener(std::function<bool(int64_t day)> opener);
 bool OpenDaily(int64_t day);
+// How the next endless puzzle of a bundle is opened, the same way.
+void SetEndlessOpener(std::function<bool(int32_t bundle)> opener);
+bool OpenEndless(int32_t bundle);
 
 // Finds the descendant named `name` (breadth first, hidden ones included) and adds fn to
 // its button's clicks. The handler is dropped quietly once `owner` is gone. False (and a

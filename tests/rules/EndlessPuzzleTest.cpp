@@ -115,7 +115,7 @@ TEST(EndlessPuzzleTest, NothingGeneratedFallsBackTheSameWayToALevelWithOneAnswer
     for (const auto& [name, geometry] : GenGeometries()) {
         SCOPED_TRACE(name);
         endless::Basis basis;
-        basis.layouts = {{geometry, 4, 4, 3, 0}};
+        basis.layouts = {{geometry, 3, 2, 2, 0}};
         basis.difficulty = 5;
         const endless::Plan plan = endless::PlanFor(basis, 3);
         const endless::EndlessLevel a = endless::MakeEndlessLevel(2, plan, 77, refuseAll);
