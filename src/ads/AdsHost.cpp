@@ -1,5 +1,6 @@
 #include "ads/AdsHost.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/AdsSetting.h"
@@ -87,6 +88,21 @@ std::string TagText(const std::string& network, bool testAd) {
     return testAd ? Say("AdTestTag", "Test ad · {0}", {network}) : Say("AdTag", "Ad · {0}", {network});
 }
 
+// A label at its own size, smaller when its words (some languages' are longer) would leave
+// its box.
+void SetFitted(engine::Text* t, const std::string& text, float size) {
+    if (!t) return;
+    t->SetText(text);
+    t->fontSize = size;
+    const float box = t->node()->RectSize().x;
+    // Glyphs snap to whole pixels, so a second look settles what the first scale left over.
+    for (int i = 0; i < 3; ++i) {
+        const float w = t->preferredWidth();
+        if (!(w > box) || !(w > 0) || t->fontSize <= size * 0.55f) break;
+        t->fontSize = std::max(size * 0.55f, t->fontSize * box / w * 0.98f);
+    }
+}
+
 // The stand-ins' fixed words, again in the language of the moment, and their layout mirrored
 // where the language reads right to left.
 void Relabel(Node* ad) {
@@ -95,16 +111,16 @@ void Relabel(Node* ad) {
         const char* path;
         const char* key;
         const char* english;
+        float size;
     };
     static const Word kWords[] = {
-        {"AdTagline", "AdTagline", "Every piece has its place."},
-        {"AdPlay/Label", "AdPlay", "PLAY"},
-        {"AdCard/AdTagline", "AdTaglineFull", "Drag, drop, fit every piece."},
-        {"AdCard/AdOffer", "AdOffer", "Hundreds of boards: squares, triangles, hexagons."},
+        {"AdTagline", "AdTagline", "Every piece has its place.", 24},
+        {"AdPlay/Label", "AdPlay", "PLAY", 28},
+        {"AdCard/AdTagline", "AdTaglineFull", "Drag, drop, fit every piece.", 32},
+        {"AdCard/AdOffer", "AdOffer", "Hundreds of boards: squares, triangles, hexagons.", 24},
     };
     for (const Word& w : kWords)
-        if (Node* n = ad->Find(w.path))
-            if (auto* t = n->GetComponent<engine::Text>()) t->SetText(Say(w.key, w.english));
+        if (Node* n = ad->Find(w.path)) SetFitted(n->GetComponent<engine::Text>(), Say(w.key, w.english), w.size);
     if (auto* m = ad->GetComponent<Tovrel::LayoutMirror>()) m->Apply();
 }
 
@@ -152,9 +168,28 @@ AdsHost* AdsHost::Ensure() {
 void AdsHost::Awake() {
     Build();
     platform::ads::Networks::SetSurface(this);
+    engine::WeakRef<AdsHost> self(this);
+    langListener_ = Tovrel::I18N::OnLanguageChanged().AddListener([self](const std::string&) {
+        if (AdsHost* h = self.get()) h->RelabelShown();
+    });
+}
+
+void AdsHost::RelabelShown() {
+    if (Node* b = banner_.get(); b && b->activeSelf()) {
+        SetFitted(bannerTag_ ? bannerTag_->GetComponent<engine::Text>() : nullptr, TagText(bannerNetwork_, bannerTestAd_), 18);
+        Relabel(b);
+    }
+    if (Node* f = full_.get(); f && f->activeSelf()) {
+        SetFitted(fullTag_ ? fullTag_->GetComponent<engine::Text>() : nullptr, TagText(current_.network, current_.testAd), 22);
+        Relabel(f);
+        UpdateCountdown();
+    }
+    engine::MarkDirty();
 }
 
 void AdsHost::OnDestroy() {
+    if (langListener_) Tovrel::I18N::OnLanguageChanged().RemoveListener(langListener_);
+    langListener_ = 0;
     HoldGameTime(false);
     if (platform::ads::Networks::Surface() == this) platform::ads::Networks::SetSurface(nullptr);
 }
@@ -242,11 +277,12 @@ void AdsHost::ShowBanner(const std::string& network, const std::string& placemen
     Node* b = banner_.get();
     if (!b) return;
     bannerNetwork_ = network;
+    bannerTestAd_ = testAd;
     bannerClicked_ = std::move(onClicked);
     b->SetAnchors({0, bottom ? 0.0f : 1.0f}, {1, bottom ? 0.0f : 1.0f});
     b->SetPivot({0.5f, bottom ? 0.0f : 1.0f});
     b->SetAnchoredPosition({0, 0});
-    if (auto* t = bannerTag_ ? bannerTag_->GetComponent<engine::Text>() : nullptr) t->SetText(TagText(network, testAd));
+    SetFitted(bannerTag_ ? bannerTag_->GetComponent<engine::Text>() : nullptr, TagText(network, testAd), 18);
     Relabel(b);
     b->SetActive(true);
     engine::MarkDirty();
@@ -277,8 +313,7 @@ void AdsHost::Present(FullScreen ad) {
     HoldGameTime(true);
     completed_ = false;
     elapsed_ = 0;
-    if (auto* t = fullTag_ ? fullTag_->GetComponent<engine::Text>() : nullptr)
-        t->SetText(TagText(current_.network, current_.testAd));
+    SetFitted(fullTag_ ? fullTag_->GetComponent<engine::Text>() : nullptr, TagText(current_.network, current_.testAd), 22);
     Relabel(full_.get());
     if (Node* f = full_.get()) {
         f->SetAsLastSibling();
@@ -299,7 +334,7 @@ void AdsHost::UpdateCountdown() {
         const std::string n = platform::FormatInteger(static_cast<int64_t>(std::ceil(left)));
         text = rewarded ? Say("AdRewardIn", "Reward in {0} s", {n}) : Say("AdClosesIn", "Closes in {0} s", {n});
     }
-    if (auto* t = countdown_ ? countdown_->GetComponent<engine::Text>() : nullptr) t->SetText(text);
+    SetFitted(countdown_ ? countdown_->GetComponent<engine::Text>() : nullptr, text, 30);
     float progress = current_.seconds > 0 ? static_cast<float>(elapsed_ / current_.seconds) : 1.0f;
     if (auto* img = progress_ ? progress_->GetComponent<engine::Image>() : nullptr) img->SetFillAmount(progress);
 }
