@@ -56,8 +56,7 @@ web: deps
 
 serve:
 	@test -f $(WEB_BUILD)/index.html || { echo "no site in $(WEB_BUILD)/: run make web first"; exit 1; }
-	@echo "Tessera is at http://127.0.0.1:$(PORT)/ (Ctrl-C stops)"
-	@cd $(WEB_BUILD) && python3 -m http.server $(PORT) --bind 127.0.0.1
+	@python3 scripts/serve-web.py $(WEB_BUILD) --port $(PORT) --bind 127.0.0.1
 
 bench: build
 	./$(BUILD)/bin/tessera_bench

@@ -46,8 +46,10 @@ void BM_SaveData(benchmark::State& state) {
         g.UnlockNextLevel();
     }
     LevelSaveData level;
-    for (int k = 0; k < 12; ++k) level.placedCellPositions[k] = CellPos(k % 7, k / 7);
-    level.hintsPlaced = {1, 4};
+    // Recorded unbound, as a save read from the file is: no level checks them here.
+    level.writesThrough = false;
+    for (int k = 0; k < 12; ++k) level.AddPos(k, CellPos(k % 7, k / 7));
+    for (int h : {1, 4}) level.AddHint(h);
     level.SaveData();
 
     for (auto _ : state) benchmark::DoNotOptimize(g.SaveData());

@@ -7,6 +7,7 @@
 # calls) is one drag frame, input and drawing and sending. On the 9 x 9 shipped level and the
 # 20 x 20 generated level peers.sh drags.
 #   bench/frame_instructions.sh [MOVES] [BUILD_DIR]    (defaults: 150, build)
+# DUMPS=DIR keeps the two callgrind files there (callgrind_annotate reads them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 MOVES=${1:-150}
@@ -32,7 +33,7 @@ for board in 9x9 20x20; do
   valgrind --tool=callgrind --callgrind-out-file="$out" "$GAME" --data-dir "$WORK/data" --fresh-data "${args[@]}" >/dev/null 2>&1 &
   GPID=$!
   WID=""
-  for _ in $(seq 600); do WID=$(xdotool search --onlyvisible --pid "$GPID" 2>/dev/null | head -1 || true); [ -n "$WID" ] && break; sleep 0.1; done
+  for _ in $(seq 1800); do WID=$(xdotool search --onlyvisible --pid "$GPID" 2>/dev/null | head -1 || true); [ -n "$WID" ] && break; sleep 0.1; done
   [ -n "$WID" ] || { echo "frame_instructions: no window" >&2; exit 1; }
   sleep 6  # the level comes in
   eval "$(xdotool getwindowgeometry --shell "$WID")"
@@ -54,5 +55,6 @@ for board in 9x9 20x20; do
   total=$(awk '/^summary:|^totals:/ {print $2; exit}' "$dump")
   id=$(sed -n 's/^c\{0,1\}fn=(\([0-9]*\)) engine::backends::SdlRenderer::EndUpdate.*/\1/p' "$dump" | head -1)
   frames=$(awk -v id="($id)" '$1 == "cfn=" id || index($0, "cfn=" id) == 1 { getline; split($1, a, "="); c += a[2] } END { print c + 0 }' "$dump")
+  [ -n "${DUMPS:-}" ] && cp "$dump" "$DUMPS/frame-$board.callgrind"
   printf "%-8s %8d %16d %16d\n" "$board" "$frames" "$total" $((frames > 0 ? total / frames : 0))
 done

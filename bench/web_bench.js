@@ -6,6 +6,10 @@
 // - idle: 10 s on the main menu: frames drawn (must be 0), main-thread busy time, and the CPU
 //   time of every Chromium process (renderer, GPU, browser) from /proc;
 // - dragging: a piece held and moved for 5 s by mouse events about 100 times a second.
+// - the targets, as `make serve` sends the site (scripts/serve-web.py: brotli copies,
+//   Cache-Control): bytes on the wire before the first frame, the first frame over an emulated
+//   1.6 Mbit/s link, navigation to first frame and to interactive (median of RUNS fresh
+//   profiles), the JS heap and wasm memory after start; each beside the peer's figure.
 // Run by hand or `make bench-web`; none of it is a test.
 'use strict';
 const fs = require('fs');
@@ -68,8 +72,95 @@ async function measure(page, browser, seconds, during) {
   return { frames: f1 - f0, mainPct: 100 * (busy1 - busy0) / wall, allPct: 100 * (cpu1 - cpu0) / wall, wall };
 }
 
+// The peer: the portable puzzle collection's WebAssembly front end (untangle), measured the
+// same way when these targets were set. Its sources are not on this machine, so its figures
+// from then stand as the anchor.
+const PEER = { wireBytes: 57106, firstFrameSlowMs: 800, navFirstFrameMs: 251, navInteractiveMs: 256 };
+// This page before it was made lighter (the same bench on the build of then, this machine;
+// the heap after a collection).
+const BEFORE = { wireBytes: 4040016, jsHeapBytes: 8373408, wasmBytes: 33554432 };
+const TARGETS = [
+  ['bytes on the wire before the first frame', 'wireBytes', (v) => v <= 800 * 1024, '<= 800 KB'],
+  ['first frame over 1.6 Mbit/s (ms)', 'firstFrameSlowMs', (v) => v <= 5000, '<= 5 s'],
+  ['navigation to first frame, median (ms)', 'navFirstFrameMs', (v) => v <= 2 * PEER.navFirstFrameMs, '<= 2 x peer'],
+  ['navigation to interactive, median (ms)', 'navInteractiveMs', null, ''],
+  ['JS heap after start (bytes)', 'jsHeapBytes', (v) => v <= BEFORE.jsHeapBytes, '<= before'],
+  ['wasm memory after start (bytes)', 'wasmBytes', (v) => v <= BEFORE.wasmBytes, '<= before'],
+];
+
+// One visit through scripts/serve-web.py in a fresh profile (an English player).
+async function visit(port, slow) {
+  const browser = await d.launch();
+  const page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  if (slow) {
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
+      downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+  }
+  const origin = 'http://127.0.0.1:' + port;
+  await page.goto(origin + '/index.html?sw=0', { waitUntil: 'load', timeout: 120000 });
+  await d.waitForGame(page, 120000);
+  let interactive = null;
+  for (let i = 0; i < 1500 && interactive === null; i++) {
+    interactive = await page.evaluate(() => {
+      const p = Module._malloc(16);
+      Module.stringToUTF8('stats', p, 16);
+      const st = JSON.parse(Module.UTF8ToString(Module._tessera_query(p)));
+      Module._free(p);
+      return st.pending ? null : performance.now();
+    });
+    if (interactive === null) await d.sleep(10);
+  }
+  await d.settle(page);
+  const cdp = await page.target().createCDPSession();
+  await cdp.send('HeapProfiler.enable');
+  await cdp.send('HeapProfiler.collectGarbage');  // the heap that stays, not what waits for a collection
+  await d.sleep(200);
+  const r = await page.evaluate(() => {
+    const first = window.tesseraTimes.firstFrame;
+    const nav = performance.getEntriesByType('navigation')[0];
+    let bytes = nav ? nav.transferSize : 0;
+    for (const e of performance.getEntriesByType('resource')) if (e.responseEnd <= first) bytes += e.transferSize;
+    return { first, bytes, heap: performance.memory ? performance.memory.usedJSHeapSize : 0, wasm: Module.HEAP8.length };
+  });
+  await d.close(browser);
+  return { wireBytes: r.bytes, navFirstFrameMs: r.first, navInteractiveMs: interactive, jsHeapBytes: r.heap, wasmBytes: r.wasm };
+}
+
+async function targets() {
+  const { spawn } = require('child_process');
+  const port = 20000 + Math.floor(Math.random() * 20000);
+  const py = fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
+  const server = spawn(py, [path.join(d.REPO, 'scripts', 'serve-web.py'), site, '--port', String(port)],
+    { stdio: ['ignore', 'pipe', 'ignore'] });
+  await new Promise((resolve) => server.stdout.on('data', (b) => { if (/is at/.test(String(b))) resolve(); }));
+  try {
+    const fast = [];
+    for (let i = 0; i < runs; i++) fast.push(await visit(port, false));
+    const slow = await visit(port, true);
+    const got = {
+      wireBytes: median(fast.map((x) => x.wireBytes)), firstFrameSlowMs: slow.navFirstFrameMs,
+      navFirstFrameMs: median(fast.map((x) => x.navFirstFrameMs)), navInteractiveMs: median(fast.map((x) => x.navInteractiveMs)),
+      jsHeapBytes: median(fast.map((x) => x.jsHeapBytes)), wasmBytes: median(fast.map((x) => x.wasmBytes)),
+    };
+    console.log('| target | Tessera | the peer | before | limit | met |');
+    console.log('|---|---|---|---|---|---|');
+    for (const [name, key, ok, limit] of TARGETS) {
+      const v = got[key];
+      console.log('| ' + name + ' | ' + Math.round(v) + ' | ' + (PEER[key] !== undefined ? PEER[key] : '-') + ' | ' +
+        (BEFORE[key] !== undefined ? BEFORE[key] : '-') + ' | ' + (limit || '-') + ' | ' + (ok ? (ok(v) ? 'yes' : 'NO') : '-') + ' |');
+    }
+    console.log('navigation to first frame (ms) min/median/max: ' + fmt(fast.map((x) => x.navFirstFrameMs)));
+  } finally {
+    server.kill();
+  }
+}
+
 async function main() {
   d.requireTools(site);
+  await targets();
   const served = await d.serve(site);
 
   // Bytes of a first visit: every file the page fetched.

@@ -50,20 +50,40 @@ target_compile_options(tessera PRIVATE ${WEB_FLAGS} -Wall -Wextra -Wno-unused-pa
   -Wno-deprecated-experimental-coroutine)
 
 # Assets packed into one file the page loads beside the wasm: levels, tables, settings and
-# the synthesised sounds (made here as the desktop build makes them).
+# the synthesised sounds (made here as the desktop build makes them, from the same tool). The
+# music and the long sounds go as Ogg Vorbis (a fifteenth of the WAV); the music is not in the
+# package but beside the page, fetched after the first frame (an empty bg1.ogg in the package
+# stands for it), so the game starts silent and the music fades in.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# Debian's Python, which has the font tools (python3-fonttools), when another comes first.
+find_program(WEB_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT WEB_PYTHON)
+  set(WEB_PYTHON ${Python3_EXECUTABLE})
+endif()
+find_program(OGGENC oggenc REQUIRED)
 set(WEB_STAGE ${CMAKE_BINARY_DIR}/stage)
+set(WEB_SOUND_DIR ${CMAKE_BINARY_DIR}/sounds)
 set(WEB_SOUNDS)
 foreach(n bg1 button shape-placed success result claimcoin)
-  list(APPEND WEB_SOUNDS ${WEB_STAGE}/assets/sounds/${n}.wav)
+  list(APPEND WEB_SOUNDS ${WEB_SOUND_DIR}/${n}.wav)
 endforeach()
 file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 add_custom_command(OUTPUT ${WEB_SOUNDS}
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/make-sounds.py ${WEB_STAGE}/assets/sounds
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/make-sounds.py ${WEB_SOUND_DIR}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/make-sounds.py COMMENT "Synthesising sounds")
 set(WEB_STAMP ${CMAKE_BINARY_DIR}/assets.stamp)
+set(WEB_STAGE_SOUNDS ${WEB_STAGE}/assets/sounds)
 add_custom_command(OUTPUT ${WEB_STAMP}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${WEB_STAGE}/assets
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_STAGE_SOUNDS} ${WEB_OUT}/music
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${WEB_STAGE_SOUNDS}/bg1.wav ${WEB_STAGE_SOUNDS}/success.wav ${WEB_STAGE_SOUNDS}/result.wav
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_SOUND_DIR}/button.wav ${WEB_SOUND_DIR}/shape-placed.wav
+          ${WEB_SOUND_DIR}/claimcoin.wav ${WEB_STAGE_SOUNDS}
+  COMMAND ${OGGENC} -Q -q 2 -o ${WEB_STAGE_SOUNDS}/success.ogg ${WEB_SOUND_DIR}/success.wav
+  COMMAND ${OGGENC} -Q -q 2 -o ${WEB_STAGE_SOUNDS}/result.ogg ${WEB_SOUND_DIR}/result.wav
+  COMMAND ${OGGENC} -Q -q 2 -o ${WEB_OUT}/music/bg1.ogg ${WEB_SOUND_DIR}/bg1.wav
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${WEB_STAGE_SOUNDS}/bg1.ogg
+  COMMAND ${CMAKE_COMMAND} -E touch ${WEB_STAGE_SOUNDS}/bg1.ogg
   COMMAND ${CMAKE_COMMAND} -E touch ${WEB_STAMP}
   DEPENDS ${WEB_ASSET_FILES} ${WEB_SOUNDS} COMMENT "Staging assets")
 add_custom_target(tessera_web_assets DEPENDS ${WEB_STAMP})
@@ -80,27 +100,50 @@ target_link_options(tessera PRIVATE ${WEB_FLAGS}
   --preload-file ${WEB_STAGE}/assets@/assets)
 set_property(TARGET tessera APPEND PROPERTY LINK_DEPENDS ${WEB_BACKEND_DIR}/library_tessera.js ${WEB_STAMP})
 
-# Fonts as web fonts: the desktop build's files for Latin and Cyrillic, Arabic, Hebrew, Thai
-# and, loaded only when a CJK language is chosen and the device has none, the CJK one.
+# Fonts as web fonts: the desktop build's files for Latin and Cyrillic, Arabic, Thai, Hebrew
+# and (loaded only when a CJK language is chosen and the device has none) CJK, each cut down to
+# the characters the translation table and the numbers use, as WOFF2 (web/subset-fonts.py).
 set(WEB_FONTS NotoSans-Regular.ttf NotoSansArabic-Regular.ttf NotoSansThai-Regular.ttf
     NotoSansHebrew-Regular.ttf wqy-microhei.ttc)
-set(WEB_FONT_COPIES)
+set(WEB_FONT_PATHS)
 foreach(fname ${WEB_FONTS})
   string(MAKE_C_IDENTIFIER "WEB_FONT_${fname}" var)
   find_file(${var} ${fname} PATHS /usr/share/fonts PATH_SUFFIXES truetype/noto opentype/noto truetype/wqy
-            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-  if(${var})
-    list(APPEND WEB_FONT_COPIES COMMAND ${CMAKE_COMMAND} -E copy_if_different ${${var}} ${WEB_OUT}/fonts/${fname})
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  list(APPEND WEB_FONT_PATHS ${${var}})
+endforeach()
+set(WEB_TABLE ${CMAKE_SOURCE_DIR}/assets/i18n/Language.csv)
+set(WEB_FONT_OUT ${WEB_OUT}/fonts/sans.woff2 ${WEB_OUT}/fonts/arabic.woff2 ${WEB_OUT}/fonts/thai.woff2
+    ${WEB_OUT}/fonts/hebrew.woff2 ${WEB_OUT}/fonts/cjk.woff2)
+add_custom_command(OUTPUT ${WEB_FONT_OUT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_OUT}/fonts
+  COMMAND ${WEB_PYTHON} ${WEB_SRC_DIR}/subset-fonts.py ${WEB_TABLE} ${WEB_OUT}/fonts ${WEB_FONT_PATHS}
+  DEPENDS ${WEB_SRC_DIR}/subset-fonts.py ${WEB_TABLE} COMMENT "Cutting the web fonts to the game's characters")
+add_custom_target(tessera_web_fonts ALL DEPENDS ${WEB_FONT_OUT})
+# The fonts' licence texts go beside them: the copyright files of the Debian packages the fonts
+# come from (Noto: SIL Open Font Licence 1.1; WenQuanYi Micro Hei: Apache 2.0 or GPL 3 with the
+# font exception). Not part of what the page caches: nobody's first visit waits for them.
+set(WEB_FONT_LICENCES)
+foreach(entry "fonts-noto-core|LICENSE-Noto.txt" "fonts-wqy-microhei|LICENSE-WenQuanYi.txt")
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 package)
+  list(GET parts 1 name)
+  if(EXISTS /usr/share/doc/${package}/copyright)
+    list(APPEND WEB_FONT_LICENCES COMMAND ${CMAKE_COMMAND} -E copy_if_different
+         /usr/share/doc/${package}/copyright ${WEB_OUT}/fonts/${name})
   else()
-    message(WARNING "font ${fname} not found: the page falls back to the device's fonts (run scripts/install-deps.sh)")
+    message(WARNING "no licence text for the ${package} font (/usr/share/doc/${package}/copyright)")
   endif()
 endforeach()
-add_custom_target(tessera_web_fonts ALL COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_OUT}/fonts ${WEB_FONT_COPIES})
+if(WEB_FONT_LICENCES)
+  add_custom_target(tessera_web_font_licences ALL ${WEB_FONT_LICENCES})
+  add_dependencies(tessera_web_font_licences tessera_web_fonts)
+endif()
 
 # The page shell, manifest and icons; then the service worker, which lists every file of
 # the site with a hash of their contents, so a changed build replaces the cached one.
 file(GLOB WEB_SHELL CONFIGURE_DEPENDS ${WEB_SRC_DIR}/*)
 add_custom_target(tessera_web_site ALL
-  COMMAND ${Python3_EXECUTABLE} ${WEB_SRC_DIR}/make-site.py ${WEB_SRC_DIR} ${WEB_OUT}
+  COMMAND ${WEB_PYTHON} ${WEB_SRC_DIR}/make-site.py ${WEB_SRC_DIR} ${WEB_OUT}
   DEPENDS ${WEB_SHELL} COMMENT "Writing the page, manifest, icons and service worker")
 add_dependencies(tessera_web_site tessera tessera_web_fonts)

@@ -18,6 +18,11 @@ add_test(NAME web_build COMMAND bash -c
   "command -v emcmake >/dev/null || { echo 'SKIPPED: emscripten is missing (scripts/install-deps.sh installs it)'; exit 77; }; TESSERA_ICON='${WEB_ICON_TOOL}' exec bash '${CMAKE_SOURCE_DIR}/scripts/build-web.sh' '${WEB_SITE}'")
 set_tests_properties(web_build PROPERTIES FIXTURES_SETUP web_site SKIP_RETURN_CODE 77 TIMEOUT 1800)
 
+# The site ships its fonts' licence texts beside them.
+add_test(NAME web_font_licences COMMAND bash -c
+  "test -f '${WEB_SITE}/index.html' || { echo 'SKIPPED: no site was built'; exit 77; }; for f in LICENSE-Noto.txt LICENSE-WenQuanYi.txt; do grep -qi 'licen' '${WEB_SITE}/fonts/'$f || { echo \"no \$f in the site's fonts/\"; exit 1; }; done")
+set_tests_properties(web_font_licences PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77)
+
 function(tessera_web_test name)
   if(NODE_EXE)
     add_test(NAME web_${name} COMMAND ${NODE_EXE} ${WEB_RUN} ${WEB_SITE} ${ARGN})
@@ -42,6 +47,16 @@ tessera_web_test(phone phone)
 tessera_web_test(reload reload)
 tessera_web_test(wake wake)
 tessera_web_test(links links)
+tessera_web_test(serve serve)
+tessera_web_test(update update)
+# Every text of the 18 languages has its glyphs in the page's cut-down fonts.
+find_program(WEB_TEST_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT WEB_TEST_PYTHON)
+  set(WEB_TEST_PYTHON python3)
+endif()
+add_test(NAME web_fonts COMMAND ${WEB_TEST_PYTHON} ${CMAKE_SOURCE_DIR}/tests/web/font_coverage.py ${WEB_SITE}
+         ${CMAKE_SOURCE_DIR}/assets/i18n/Language.csv)
+set_tests_properties(web_fonts PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77)
 tessera_web_test(back back)
 tessera_web_test(offline offline)
 tessera_web_test(compare compare $<TARGET_FILE:tessera>)

@@ -20,7 +20,11 @@ ICON_TOOL="${TESSERA_ICON:-}"
 if [ -z "$ICON_TOOL" ] && [ -x build/bin/tessera-icon ]; then ICON_TOOL=build/bin/tessera-icon; fi
 if [ -n "$ICON_TOOL" ]; then
   mkdir -p "$OUT/icons"
-  "$ICON_TOOL" --size 192 --out "$OUT/icons/icon-192.png" --size 512 --out "$OUT/icons/icon-512.png"
+  "$ICON_TOOL" --size 192 --out "$OUT/icons/icon-192.png" --size 512 --out "$OUT/icons/icon-512.png" \
+    --size 320 --out "$OUT/icons/maskable-art.png"
+  # The maskable icon: the art inside the safe circle on a full square of the game's navy.
+  python3 web/maskable-icon.py "$OUT/icons/maskable-art.png" "$OUT/icons/icon-maskable-512.png" 512 171c26
+  rm -f "$OUT/icons/maskable-art.png"
 else
   echo "build-web: no tessera-icon (make build makes it): the page has no icons" >&2
 fi

@@ -21,7 +21,12 @@ RUN=(
   # Opened at run time for pictures: the build's icon maker writes PNGs with it.
   libsdl2-image-2.0-0
 )
-WEB=(emscripten nodejs)
+WEB=(
+  emscripten nodejs
+  # The page's music and long sounds as Ogg Vorbis, its fonts cut to the game's characters as
+  # WOFF2, and the brotli copies the server sends (web/subset-fonts.py, web/make-site.py).
+  vorbis-tools python3-fonttools python3-brotli
+)
 TEST=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev
@@ -29,6 +34,8 @@ TEST=(
   fonts-noto-cjk
   desktop-file-utils appstream
   chromium
+  # A real window under a private X server: tests/app/window_wake.sh.
+  xvfb xdotool x11-utils
 )
 BENCH=(libbenchmark-dev xvfb xdotool x11-utils)
 PEERS=(sgt-puzzles libx11-dev libxdamage-dev zlib1g-dev)

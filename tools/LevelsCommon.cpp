@@ -1,7 +1,10 @@
 #include "LevelsCommon.h"
 
+#include "rules/Solver.h"
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -32,17 +35,31 @@ std::optional<std::string> Args::Get(const std::string& name) const {
 }
 
 std::string LevelTextFrom(const Args& args) {
+    std::string text;
     if (auto file = args.Get("--file")) {
+        if (!args.positional.empty()) throw UsageError("a level text and --file " + *file + " given; one of them");
+        std::error_code ec;
+        const auto bytes = std::filesystem::file_size(*file, ec);
+        if (ec) throw UsageError("cannot read " + *file + ": " + ec.message());
+        // A line break or two after the text is allowed; the text itself is bounded.
+        if (bytes > kMaxLevelTextBytes + 2)
+            throw LevelFault(*file + " is " + std::to_string(bytes) + " bytes; a level text is at most " +
+                             std::to_string(kMaxLevelTextBytes));
         std::ifstream in(*file, std::ios::binary);
         if (!in) throw UsageError("cannot read " + *file);
         std::stringstream ss;
         ss << in.rdbuf();
-        std::string text = ss.str();
+        text = ss.str();
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-        return text;
+    } else {
+        if (args.positional.empty()) throw UsageError("a level text (or --file F) is needed");
+        if (args.positional.size() > 1)
+            throw UsageError("one level text, not " + std::to_string(args.positional.size()) + " (a second: \"" +
+                             args.positional[1].substr(0, 40) + "\")");
+        text = args.positional[0];
     }
-    if (args.positional.empty()) throw UsageError("a level text (or --file F) is needed");
-    return args.positional[0];
+    if (std::string fault = LevelTextFault(text); !fault.empty()) throw LevelFault(fault);
+    return text;
 }
 
 int64_t WholeNumber(const std::string& text, const char* option, int64_t lo, int64_t hi) {

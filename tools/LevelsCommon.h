@@ -28,13 +28,21 @@ struct Args {
     bool Has(const std::string& name) const { return Get(name).has_value(); }
 };
 
-// The level text from the first positional argument or from --file (trailing line breaks
-// removed, as editors add them).
+// The level text from the one positional argument or from --file (trailing line breaks
+// removed, as editors add them). Two texts, or a text and --file, are a usage error; a file
+// is measured before it is read, and a text longer than any board (kMaxLevelTextBytes) or one
+// whose sizes or cell count are nonsense (LevelTextFault) is refused before it is parsed.
 std::string LevelTextFrom(const Args& args);
-// An option's value that is not what it must be (exit status 1, as for a level at fault).
-class BadValue : public std::runtime_error {
+// A level at fault, refused with the reason: exit status 1.
+class LevelFault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+// An option's value that is not what it must be: a command-line mistake like any other
+// (exit status 2).
+class BadValue : public UsageError {
+public:
+    using UsageError::UsageError;
 };
 
 // Numbers of options, refused (BadValue naming the option and the range) unless they are

@@ -67,6 +67,10 @@ int Layout(const Args& args, std::ostream& out) {
     if (tray) {
         const int32_t n = static_cast<int32_t>(level.Shapes().size());
         arena.nodes.SetupShapesContainer(n);
+        // The padding and spacing come first: a tray too small for them has no slot at all.
+        if (const engine::Vec2 slot = arena.nodes.TrayCellSize(); slot.x <= 0 || slot.y <= 0)
+            throw BadValue("--tray " + *tray + " leaves no room for " + std::to_string(n) + " pieces (a slot of " +
+                           std::to_string(slot.x) + " x " + std::to_string(slot.y) + ")");
         arena.nodes.CreateShapes(level);
         const engine::GridLayoutGroup& g = *arena.shapesContainer;
         j["tray"] = {{"columns", g.Columns(n)},

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "platform/Log.h"
 #include "rules/Generator.h"
+#include "rules/Solver.h"
 #include "platform/Json.h"
 
 namespace levels_tool {
@@ -70,6 +71,9 @@ int Generate(const Args& args, std::ostream& out) {
     o.blocks = IntOption(args, "--blocks", 0, 0, 4096);
     o.margin = IntOption(args, "--margin", 0, 0, 8);
     o.attempts = IntOption(args, "--attempts", o.attempts, 1, 1'000'000);
+    o.pool = IntOption(args, "--pool", 1, 1, 100);
+    // A board the generator cannot serve gives up in this time and says what to change.
+    o.seconds = static_cast<double>(IntOption(args, "--seconds", 30, 1, 86400));
     if (auto v = args.Get("--difficulty")) {
         auto [lo, hi] = RangeOption(*v, "--difficulty");
         o.minDifficulty = lo;
@@ -78,7 +82,11 @@ int Generate(const Args& args, std::ostream& out) {
     // Only levels that the game shows whole: the same check as validate's, on a real board.
     engine::Engine eng;
     platform::Log::SetEchoToStderr(false);
-    o.reject = [](const LevelData& level) { return app::LevelFitFault(level); };
+    o.reject = [&eng](const LevelData& level) {
+        std::string fault = app::LevelFitFault(level);
+        eng.Step(0);  // lets the engine forget the checked board's components
+        return fault;
+    };
     const std::string name = args.Get("--name").value_or("generated");
 
     std::vector<GeneratedLevel> levels;
@@ -87,7 +95,26 @@ int Generate(const Args& args, std::ostream& out) {
     } catch (const GeneratorError& e) {
         throw std::runtime_error(std::string("generate: ") + e.what());
     }
+    // Levels kept as they are written before the generated ones (a bundle's first lesson, which
+    // the game's own scripts know by heart), each checked as validate checks it.
     Json texts = Json::array();
+    if (auto lead = args.Get("--lead")) {
+        for (size_t at = 0; at <= lead->size();) {
+            const size_t end = std::min(lead->find(';', at), lead->size());
+            const std::string text = lead->substr(at, end - at);
+            at = end + 1;
+            SolveOptions unique;
+            unique.limit = 2;
+            unique.distinct = true;
+            const LevelCheck check = CheckLevel(LevelData(text, name, 0), unique);
+            if (!check.Ok() || check.solve.solutions != 1)
+                throw LevelFault("--lead " + text.substr(0, 40) + ": " +
+                                 (check.Ok() ? "more than one solution" : check.fault));
+            if (std::string misfit = app::LevelFitFault(LevelData(text, name, 0)); !misfit.empty())
+                throw LevelFault("--lead " + text.substr(0, 40) + ": " + misfit);
+            texts.push_back(text);
+        }
+    }
     for (const GeneratedLevel& l : levels) texts.push_back(l.text);
 
     auto into = args.Get("--into");
@@ -108,6 +135,12 @@ int Generate(const Args& args, std::ostream& out) {
         if (!parsed || !parsed->is_object())
             throw std::runtime_error(*into + " is not a pack file: " + (parsed ? "not a JSON object" : error));
         doc = std::move(*parsed);
+    }
+    // --append adds to the pack's levels instead of replacing them.
+    if (args.Has("--append") && doc.contains(name) && doc[name].is_array()) {
+        Json all = doc[name];
+        for (auto& t : texts) all.push_back(std::move(t));
+        texts = std::move(all);
     }
     doc[name] = std::move(texts);
     const std::string temp = *into + ".tmp";

@@ -1,7 +1,8 @@
 // tessera-levels: tools for the people who make levels, built on the game's own classes.
-// The command line follows GNU conventions: help on standard output with status 0, a usage
-// error as one line on standard error with status 2; an option value that is not a number in
-// its range, or a level or file at fault, status 1.
+// The command line follows GNU conventions: help on standard output with status 0, every
+// command-line mistake (an unknown command or option, a missing argument, an option value that
+// is not a number in its range, a second level text) as one line on standard error with
+// status 2; a level or file at fault, status 1.
 #include <algorithm>
 #include <exception>
 #include <iostream>
@@ -60,16 +61,18 @@ const std::vector<Verb>& Verbs() {
          "  --out F.png  the picture to write (required)\n"
          "  --solved     every piece on its solution cells\n",
          {"--file", "--out"}, {"--solved"}, Render},
-        {"solve", "TEXT | --file F [--limit N] [--distinct]",
+        {"solve", "TEXT | --file F [--limit N] [--distinct] [--max-steps N]",
          "Count the level's solutions by exact cover under the board's placement rules,\n"
          "stopping at the limit, and print as JSON the count, the level's difficulty (the\n"
          "pieces a search that fills the most constrained cell or piece first puts down\n"
          "before it has seen every solution) and the first solution.\n"
          "\n"
-         "  --file F     read the level text from F\n"
-         "  --limit N    stop counting at N solutions (10000)\n"
-         "  --distinct   count solutions up to swapping identical pieces\n",
-         {"--file", "--limit"}, {"--distinct"}, Solve},
+         "  --file F         read the level text from F\n"
+         "  --limit N        stop counting at N solutions (10000)\n"
+         "  --distinct       count solutions up to swapping identical pieces\n"
+         "  --max-steps N    give up after N search steps (20000000); the count is then\n"
+         "                   a lower bound and budgetReached true\n",
+         {"--file", "--limit", "--max-steps"}, {"--distinct"}, Solve},
         {"validate", "FILE... [--limit N] [--plot F.png]",
          "Check every level of every pack file: it parses, has a valid type, a grid that\n"
          "is not all blank, connected pieces, exactly one solution up to swapping identical\n"
@@ -84,7 +87,8 @@ const std::vector<Verb>& Verbs() {
         {"generate",
          "--geometry G --width W --height H --pieces A-B --count N --seed S [--unique]\n"
          "                        [--sizes A-B] [--outline O] [--blocks N] [--margin M] [--attempts N]\n"
-         "                        [--difficulty A-B] [--name PACK] [--into PACKFILE]",
+         "                        [--difficulty A-B] [--pool N] [--seconds N] [--name PACK] [--into PACKFILE]\n"
+         "                        [--append] [--lead T1;T2]",
          "Make a pack of new levels that fit the game's board area and tray, easiest first.\n"
          "The same arguments make the same pack.\n"
          "\n"
@@ -100,11 +104,15 @@ const std::vector<Verb>& Verbs() {
          "  --blocks N       block cells per level\n"
          "  --margin M       blank margin cells\n"
          "  --attempts N     tries per level before giving up\n"
+         "  --seconds N      give up after N seconds, saying what was tried (30)\n"
+         "  --pool N         make N levels for each one kept and keep an even climb (1)\n"
          "  --name PACK      the pack's name (generated)\n"
-         "  --into PACKFILE  replace pack PACK in PACKFILE instead of printing the pack\n",
+         "  --into PACKFILE  replace pack PACK in PACKFILE instead of printing the pack\n"
+         "  --append         with --into, add the levels to pack PACK instead\n"
+         "  --lead T1;T2     level texts put first, as they are (each checked)\n",
          {"--geometry", "--width", "--height", "--pieces", "--sizes", "--count", "--seed", "--outline", "--blocks",
-          "--margin", "--attempts", "--name", "--into", "--difficulty"},
-         {"--unique"}, Generate},
+          "--margin", "--attempts", "--name", "--into", "--difficulty", "--seconds", "--pool", "--lead"},
+         {"--unique", "--append"}, Generate},
     };
     return verbs;
 }

@@ -1,11 +1,15 @@
 // `solve`: counts a level's solutions under the board's placement rules.
+#include <cmath>
 #include <cstdint>
+#include <iostream>
 
 #include "LevelsCommon.h"
 #include "rules/LevelData.h"
 #include "rules/Solver.h"
 
 namespace levels_tool {
+
+constexpr int64_t kDefaultSolveSteps = 20'000'000;
 
 // "--limit N" as a positive count, or the default.
 int64_t LimitFrom(const Args& args, int64_t fallback) {
@@ -15,16 +19,30 @@ int64_t LimitFrom(const Args& args, int64_t fallback) {
 
 int Solve(const Args& args, std::ostream& out) {
     LevelData level(LevelTextFrom(args), "solve", 0);
+    level.ParseLevelFile();  // throws on a malformed text
+    if (std::string fault = LevelPlayFault(level); !fault.empty()) throw LevelFault(fault);
     SolveOptions options;
     options.limit = LimitFrom(args, 10000);
     options.distinct = args.Has("--distinct");
-    const SolveResult r = SolveLevel(level, options);  // throws on a malformed text
-    const std::optional<int64_t> difficulty = LevelDifficulty(level);
+    // A level with astronomically many answers would count until killed: a budget of search
+    // steps, a few seconds' worth by default.
+    auto steps = args.Get("--max-steps");
+    options.maxNodes = steps ? WholeNumber(*steps, "--max-steps", 1, INT64_MAX) : kDefaultSolveSteps;
+    // One search gives the count and the difficulty: the difficulty is the same search's, in
+    // arrangements, whichever way the count is asked for.
+    const SolveResult r = SolveLevel(level, options);
     Json j;
     j["solutions"] = r.solutions;
     j["distinct"] = options.distinct;
     j["limitReached"] = r.limitReached;
-    j["difficulty"] = difficulty ? Json(*difficulty) : Json(nullptr);
+    j["budgetReached"] = r.nodesExhausted;
+    j["difficulty"] = r.Exhaustive() ? Json(r.Difficulty()) : Json(nullptr);
+    // What the difficulty is made of.
+    j["search"] = {{"steps", r.nodes},
+                   {"placements", r.placements},
+                   {"guesses", r.guesses},
+                   {"wrongGuesses", r.wrongGuesses},
+                   {"searchSpace", std::round(r.searchSpace * 100) / 100}};
     if (r.solution) {
         Json s = Json::array();
         for (const SolvedPiece& p : *r.solution) s.push_back({p.index, p.anchor.x, p.anchor.y});
@@ -33,6 +51,10 @@ int Solve(const Args& args, std::ostream& out) {
         j["solution"] = nullptr;
     }
     PrintJson(out, j);
+    if (r.nodesExhausted)
+        std::cerr << "tessera-levels: solve: stopped after " << r.nodes << " search steps with " << r.solutions
+                  << " solution(s) found, so the count is a lower bound and there is no difficulty; "
+                     "--max-steps N allows a longer search\n";
     return 0;
 }
 

@@ -26,21 +26,27 @@
     return u.href;
   }
 
-  var loaded = {}, totals = {};
+  // The bar counts what must arrive before the first frame, by the sizes the build wrote here
+  // (as the files are, before any compression on the wire), and never goes back.
+  var SIZES = @SIZES@;
+  var loaded = {}, shown = 0;
   function progress() {
     var got = 0, all = 0;
-    for (var k in totals) { got += loaded[k] || 0; all += totals[k]; }
-    var pct = all > 0 ? Math.min(100, Math.round(100 * got / all)) : 0;
+    for (var k in SIZES) { got += Math.min(loaded[k] || 0, SIZES[k]); all += SIZES[k]; }
+    var pct = all > 0 ? Math.floor(100 * got / all) : 0;
+    if (pct <= shown) return;
+    shown = pct;
     bar.style.width = pct + '%';
     loading.setAttribute('aria-valuenow', String(pct));
   }
-  function fetchWithProgress(name, expected) {
-    totals[name] = expected;
+  function arrived(name) {
+    loaded[name] = SIZES[name] || 0;
+    progress();
+  }
+  function fetchWithProgress(name) {
     return fetch(name).then(function (res) {
       if (!res.ok) throw new Error(name + ': ' + res.status);
-      var size = +res.headers.get('Content-Length') || expected;
-      totals[name] = size;
-      if (!res.body || !res.body.getReader) return res.arrayBuffer();
+      if (!res.body || !res.body.getReader) return res.arrayBuffer().then(function (b) { arrived(name); return b; });
       var reader = res.body.getReader(), chunks = [], got = 0;
       function pump() {
         return reader.read().then(function (r) {
@@ -60,14 +66,16 @@
     });
   }
 
-  var fonts = [['Tessera Sans', 'NotoSans-Regular.ttf'], ['Tessera Arabic', 'NotoSansArabic-Regular.ttf'],
-               ['Tessera Thai', 'NotoSansThai-Regular.ttf'], ['Tessera Hebrew', 'NotoSansHebrew-Regular.ttf']];
+  // The fonts hold only the characters the game's texts and numbers use (the build cuts them).
+  var fonts = [['Tessera Sans', 'sans.woff2'], ['Tessera Arabic', 'arabic.woff2'],
+               ['Tessera Thai', 'thai.woff2'], ['Tessera Hebrew', 'hebrew.woff2']];
   function loadFonts() {
     if (typeof FontFace === 'undefined') return Promise.resolve();
     return Promise.all(fonts.map(function (f) {
       var face = new FontFace(f[0], 'url(fonts/' + f[1] + ')');
       document.fonts.add(face);
-      return face.load().catch(function (e) { console.warn('[Text] font ' + f[1] + ' not loaded: ' + e); });
+      return face.load().catch(function (e) { console.warn('[Text] font ' + f[1] + ' not loaded: ' + e); })
+        .then(function () { arrived('fonts/' + f[1]); });
     }));
   }
 
@@ -84,7 +92,7 @@
   if (script) args.push('--script', scriptName);
 
   window.tesseraTimes = { start: performance.now() };
-  var jobs = [fetchWithProgress('tessera.wasm', 4e6), fetchWithProgress('tessera.data', 2e5), loadFonts()];
+  var jobs = [fetchWithProgress('tessera.wasm'), fetchWithProgress('tessera.data'), loadFonts()];
   if (script) {
     jobs.push(Promise.resolve().then(function () { return fetch(sameOrigin(script)); }).then(function (r) {
       if (!r.ok) throw new Error('script ' + script + ': ' + r.status);
@@ -100,7 +108,12 @@
       getPreloadedPackage: function (name) { return name.indexOf('tessera.data') >= 0 ? r[1] : null; },
       locateFile: function (p) { return p; },
       print: function (t) { console.log(t); },
-      printErr: function (t) { console.warn(t); },
+      // The engine's log lines at their own level ("[info] ...", "[warn] ...", "[error] ...").
+      printErr: function (t) {
+        if (/^\[info\] /.test(t)) console.info(t);
+        else if (/^\[error\] /.test(t)) console.error(t);
+        else console.warn(t);
+      },
       preRun: [function () {
         if (scriptText !== null) {
           try { FS.mkdir('/harness'); } catch (e) {}
@@ -125,6 +138,7 @@
     };
     var s = document.createElement('script');
     s.src = 'tessera.js';
+    s.onload = function () { arrived('tessera.js'); };
     s.onerror = function () { fail('tessera.js could not be loaded.'); };
     document.body.appendChild(s);
   }).catch(function (e) {

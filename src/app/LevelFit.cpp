@@ -54,10 +54,16 @@ std::string LevelFitFault(const LevelData& level, const BoardLayout& layout) {
     o.shapesInRow = layout.shapesInRow;
     Arena& arena = *tile_art::BuildStandaloneBoard(o);
     engine::Node* root = arena.RectT();
+    // The pieces' containers are roots of their own: cleared with the board, or a pack of a
+    // hundred thousand levels keeps every piece it ever checked.
     struct Remove {
+        Arena& arena;
         engine::Node* n;
-        ~Remove() { engine::Node::DestroyImmediate(n); }
-    } remove{root};
+        ~Remove() {
+            arena.nodes.Clear();
+            engine::Node::DestroyImmediate(n);
+        }
+    } remove{arena, root};
 
     arena.nodes.CreateGrid(level);
     std::string fault, where;
@@ -74,6 +80,19 @@ std::string LevelFitFault(const LevelData& level, const BoardLayout& layout) {
         fault += (fault.empty() ? "" : "; ") + std::string("the tray has no room for ") + std::to_string(pieces) +
                  " pieces";
         return fault;
+    }
+    // Tiles drawn smaller than the smallest of the shipped levels' are specks a finger cannot
+    // pick out. Every piece rests at one scale, so the first tile of the first piece tells.
+    if (!arena.nodes.shapeObjects.empty()) {
+        const engine::Node* container = arena.nodes.shapeObjects.front()->tileContainer;
+        for (size_t i = 0; const engine::Node* tile = container->GetChild(i); ++i) {
+            if (tile == arena.nodes.shapeObjects.front()->tileContainerBorder) continue;
+            const engine::Vec2 size = tile->RectSize() * arena.nodes.shapeScale;
+            if (const float drawn = std::min(size.x, size.y); drawn < kMinTrayTile - kSlack)
+                fault += (fault.empty() ? "" : "; ") + std::string("the tray draws its tiles ") + Units(drawn) +
+                         " units small, below the " + Units(kMinTrayTile) + " a player can pick out";
+            break;
+        }
     }
     for (const auto& piece : arena.nodes.shapeObjects) {
         const engine::Vec2 size = piece->tileContainer->RectSize() * arena.nodes.shapeScale;

@@ -19,6 +19,14 @@ void CloseAllPanels(Harness& h) {
     for (int i = 0; i < 120 && Tovrel::GuiManager::Exists() && Tovrel::GuiManager::Instance()->GetActivePanelCnt() > 0; ++i)
         h.Step(Harness::kFrame);
 }
+
+// One frame for a board that has not set up yet, then the board as it is after that frame.
+Arena* SetUpArena(Harness& h, std::string& err) {
+    h.Step(Harness::kFrame);
+    Arena* arena = FindArena(h.engine());
+    if (!arena || !arena->activeLevelData) err = "there is no level on the board (it could not be set up)";
+    return arena && arena->activeLevelData ? arena : nullptr;
+}
 }  // namespace
 
 void RegisterPlayCommands() {
@@ -61,7 +69,9 @@ void RegisterPlayCommands() {
             err = "there is no board";
             return false;
         }
-        if (!arena->activeLevelData) h.Step(Harness::kFrame);  // the board sets up before its first frame
+        // The board sets up before its first frame; one that cannot goes back to the menu
+        // and is gone after that frame, so it is looked up again.
+        if (!arena->activeLevelData && !(arena = SetUpArena(h, err))) return false;
         const CellPos target(v[1], v[2]);
         if (!PlacePiece(h.engine(), *arena, v[0], target, [&h] { h.Step(Harness::kFrame); }, err)) return false;
         const Arena::ShapeObject* piece = arena->nodes.shapeObjects.empty() ? nullptr : arena->nodes.shapeObjects[size_t(v[0])].get();
@@ -74,6 +84,23 @@ void RegisterPlayCommands() {
         else
             platform::Log::Info("[Harness] piece " + std::to_string(v[0]) + " was refused at " + target.ToString() +
                                 " and went back to the tray");
+        return true;
+    });
+    // The moves applied since the level was set up, one log line each, in order.
+    Harness::Register("moves", [](Harness& h, const Harness::Call& c, std::string& err) {
+        if (!c.args.empty()) {
+            err = "usage: moves";
+            return false;
+        }
+        Arena* arena = FindArena(h.engine());
+        if (!arena) {
+            err = "there is no board";
+            return false;
+        }
+        const auto& moves = arena->Moves();
+        platform::Log::Info("[Harness] " + std::to_string(moves.size()) + " moves since the level was set up");
+        for (size_t i = 0; i < moves.size(); ++i)
+            platform::Log::Info("[Harness] move " + std::to_string(i + 1) + ": " + moves[i].ToString());
         return true;
     });
     Harness::Register("solve", [](Harness& h, const Harness::Call& c, std::string& err) {
@@ -90,7 +117,7 @@ void RegisterPlayCommands() {
             err = "there is no board";
             return false;
         }
-        if (!arena->activeLevelData) h.Step(Harness::kFrame);
+        if (!arena->activeLevelData && !(arena = SetUpArena(h, err))) return false;
         return Solve(h.engine(), *arena, [&h] { h.Step(Harness::kFrame); }, err, pieces);
     });
 }

@@ -231,6 +231,7 @@ void StartGame() {
         a.eng.SetRenderer(&a.nullRenderer);
     } else {
         a.eng.SetRenderer(a.renderer.get());
+        a.renderer->barColor = a.eng.clearColor;  // the bars beside the canvas in the game's own navy
     }
     a.eng.SetAudio(&a.audio);
     WebPage& page = WebPage::Get();
@@ -375,6 +376,8 @@ int main(int argc, char** argv) {
     auto parsed = app::ParseOptions(args, error);
     if (!parsed) {
         std::fprintf(stderr, "tessera: %s\n", error.c_str());
+        // A value from the address may be any length: the page shows its start.
+        if (error.size() > 200) error = error.substr(0, 200) + "…";
         tessera_page_failed(("The page's parameters are not understood: " + error).c_str());
         return 2;
     }

@@ -17,6 +17,7 @@
 #include "engine/Input.h"
 #include "rules/BoardState.h"
 #include "rules/LevelData.h"
+#include "rules/Move.h"
 
 // The editor values are the component's own (ArenaSettings); the nodes and the drag read them.
 class Arena : public engine::Component,
@@ -66,9 +67,17 @@ public:
     void OnPointerUp(const engine::PointerEvent& e) override;
 
     // Which piece lies where and which hints are shown: the level save's state while a level
-    // is set up, else the nodes' own (a grid built without a level set-up).
-    BoardState& Board() { return nodes.Board(); }
+    // is set up, else the nodes' own (a grid built without a level set-up). Read only: moves
+    // change it, through Play.
     const BoardState& Board() const { return nodes.Board(); }
+
+    // Applies a move once (BoardState::Apply, through the level save, which then writes the
+    // save), and shows it: the nodes read the state back. A drop may complete the level. A
+    // refused move changes nothing and is logged with its reason; false then. The drag, the
+    // hints, the restore of a save and the harness all come through here.
+    bool Play(const Move& move);
+    // The moves applied since the level was set up (the restored save's first), in order.
+    const std::vector<Move>& Moves() const;
 
     // Level set-up, hints and completion.
     void SetupLevel(const LevelData& levelData);
@@ -89,8 +98,8 @@ public:
 
 private:
     void WireDrag();
-    // The release's entry in the level save: the anchor's cell, or none when it went back.
-    void RecordPlacement(int32_t index, std::optional<CellPos> cell);
+    // What a move that held looks like on the board.
+    void Show(const Move& move);
     // The save of the level in progress, whose state the nodes then draw.
     void SetLevelSave(std::unique_ptr<LevelSaveData> save);
     bool SaveProgress() const { return levelOverride == nullptr || !dailyDate.empty() || endlessPuzzle.has_value(); }

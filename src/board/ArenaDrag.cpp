@@ -1,7 +1,8 @@
 // The hands-on half of the board: picking a piece up from the board or the tray, the piece
 // following the finger, the search for the cell where it would land with its translucent
 // preview there, and the release that snaps it onto the board or sends it back to the tray.
-// Every release of a held piece goes to the board, which writes the level in progress. A
+// The drag yields moves and the board applies them (lift, drop, return): the drag writes no
+// state, and where a piece lands is the landing rule's (rules/Landing.h). A
 // tray piece is taken up by the press; a piece on the board only by the drag that follows
 // (the engine's drag threshold), so a tap leaves it where it lies.
 //
@@ -14,7 +15,6 @@
 
 #include "audio_fx/SoundManager.h"
 #include "board/ArenaDrag.h"
-#include "rules/Placement.h"
 #include "framework/GameTool.h"
 #include "platform/Log.h"
 
@@ -65,7 +65,7 @@ void ArenaDrag::OnPointerDown(const engine::PointerEvent& e) {
 
 void ArenaDrag::BeginHold() {
     // The held piece has left its cells by now: what it fits on is learnt from here on.
-    BuildCellIndex();
+    RefreshCells();
     m_previewCell.reset();
     activeShapeObjectPlacement = m_nodes.CreateShape(*m_level, *activeShapeObject->shape, false);
     Node* preview = activeShapeObjectPlacement->tileContainer;
@@ -106,14 +106,9 @@ void ArenaDrag::OnPointerUp(const engine::PointerEvent& e) {
     EndPickupAnimation();
     PlayEffect("shape-placed");
 
-    const int32_t index = piece.shape->index;
+    // A drop the board refuses sends the piece back like a release anywhere else.
     CellPos cell;
-    if (TryPlaceActiveShapeOnGrid(cell)) {
-        if (released) released(index, cell);
-    } else {
-        m_nodes.MoveToShapeMarker(piece, true);
-        if (released) released(index, std::nullopt);
-    }
+    if (!TryPlaceActiveShapeOnGrid(cell)) Play(Move::Return(piece.shape->index));
     DisposePlacementPreview();
     isPointerActive = false;
     if (piece.tileContainerBorder) piece.tileContainerBorder->SetActive(false);
@@ -127,8 +122,7 @@ bool ArenaDrag::TryStartDraggingShapeOnGrid(Vec2 screenPosition) { return TrySta
 bool ArenaDrag::TryStartDraggingShapeOnGrid(Vec2 pressPosition, Vec2 fingerPosition) {
     GridTile* cell = nullptr;
     ShapeObject* piece = PlacedShapeNear(pressPosition, cell);
-    if (!piece) return false;
-    m_nodes.RemoveShapeFromGrid(*piece, *cell);
+    if (!piece || !Play(Move::Lift(piece->shape->index))) return false;
     SetShapeObjectAsActive(*piece, fingerPosition);
     return true;
 }
@@ -200,40 +194,44 @@ void ArenaDrag::EndPickupAnimation() {
 
 // ---- where the piece would land ----
 
-namespace {
-bool PassesOrientation(const CellPos& c, bool check, bool onlyFlipped) { return !check || c.IsFlipped() == onlyFlipped; }
-}  // namespace
+void ArenaDrag::RefreshCells() {
+    m_cellsSet = true;
+    const Geometry* g = m_level ? GeometryFor(*m_level) : nullptr;
+    std::vector<CellPos> cells;
+    std::vector<Vec2> points;
+    float bucket = 1;
+    for (auto& row : m_nodes.gridTiles)
+        for (auto& cell : row)
+            if (cell) {
+                cells.push_back(cell->cellPos);
+                points.push_back(m_nodes.GridTileReferencePoint(*cell));
+                if (cells.size() == 1) {
+                    // About one cell per bucket: the size of a tile as drawn.
+                    const Vec2 rs = cell->tile->RectSize();
+                    const engine::Vec3 sc = cell->tile->localScale();
+                    bucket = std::max(std::fabs(rs.x * sc.x), std::fabs(rs.y * sc.y));
+                }
+            }
+    m_cells.Set(g ? *g : geometries::Square(), std::move(cells), std::move(points), bucket);
+}
+
+ArenaDrag::GridTile* ArenaDrag::TileOf(size_t i) const { return m_nodes.GetGridTileAt(m_cells.CellAt(i)); }
+
+landing::Filter ArenaDrag::FilterOf(bool doTriangleOrientationCheck, bool onlyFlipped) {
+    if (!doTriangleOrientationCheck) return {};
+    return {onlyFlipped ? 1 : 0};
+}
 
 ArenaDrag::GridTile* ArenaDrag::GetClosestGridTile(Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped) {
-    GridTile* best = nullptr;
-    float bestDistance = 0;
-    for (auto& row : m_nodes.gridTiles)
-        for (auto& cell : row) {
-            if (!cell || !PassesOrientation(cell->cellPos, doTriangleOrientationCheck, onlyFlipped)) continue;
-            float d = Vec2::Distance(m_nodes.GridTileReferencePoint(*cell), point);
-            if (!best || d < bestDistance) {
-                best = cell.get();
-                bestDistance = d;
-            }
-        }
-    return best;
+    RefreshCells();
+    auto i = m_cells.Nearest(point, FilterOf(doTriangleOrientationCheck, onlyFlipped));
+    return i ? TileOf(*i) : nullptr;
 }
 
 std::vector<ArenaDrag::GridTile*> ArenaDrag::GetClosestGridTiles(Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped) {
-    const float maxDistance = m_settings.gridContainer ? m_settings.gridContainer->RectSize().y * 0.5f : 0;
-    std::vector<std::pair<float, GridTile*>> kept;
-    for (auto& row : m_nodes.gridTiles)
-        for (auto& cell : row) {
-            if (!cell || !PassesOrientation(cell->cellPos, doTriangleOrientationCheck, onlyFlipped)) continue;
-            float d = Vec2::Distance(m_nodes.GridTileReferencePoint(*cell), point);
-            if (d <= maxDistance) kept.emplace_back(d, cell.get());
-        }
-    // Sorted nearest first; of cells at exactly the same distance only the first visited stays.
-    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    RefreshCells();
     std::vector<GridTile*> out;
-    out.reserve(kept.size());
-    for (size_t i = 0; i < kept.size(); ++i)
-        if (i == 0 || kept[i].first != kept[i - 1].first) out.push_back(kept[i].second);
+    for (size_t i : m_cells.Candidates(point, Radius(), FilterOf(doTriangleOrientationCheck, onlyFlipped))) out.push_back(TileOf(i));
     return out;
 }
 
@@ -244,140 +242,34 @@ std::optional<CellPos> ArenaDrag::TryGetValidGridCellPos() {
     if (!InsideRect(grid->rect(), p)) return std::nullopt;
     const Geometry* g = GeometryFor(*m_level);
     if (!g) return std::nullopt;
-    return NearestFittingCell(p, g->AnchorNeedsSameOrientation(), activeShapeObject->shape->IsAnchorFlipped());
-}
-
-void ArenaDrag::BuildCellIndex() {
-    CellIndex& x = m_index;
-    x.cells.clear();
-    x.points.clear();
-    for (auto& row : m_nodes.gridTiles)
-        for (auto& cell : row)
-            if (cell) {
-                x.cells.push_back(cell.get());
-                x.points.push_back(m_nodes.GridTileReferencePoint(*cell));
-            }
-    x.fitsFor = nullptr;
-    x.built = true;
-    if (x.cells.empty()) {
-        x.cols = x.rows = 0;
-        return;
-    }
-    Vec2 lo = x.points[0], hi = lo;
-    for (const Vec2& p : x.points) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    // About one cell per bucket: the size of a tile as drawn.
-    const engine::Node* t = x.cells[0]->tile;
-    const Vec2 rs = t->RectSize();
-    const engine::Vec3 sc = t->localScale();
-    x.size = std::max({std::fabs(rs.x * sc.x), std::fabs(rs.y * sc.y), 1.0f});
-    x.size = std::max(x.size, std::max(hi.x - lo.x, hi.y - lo.y) / 512);  // a bounded bucket grid
-    x.origin = lo;
-    x.cols = static_cast<int>((hi.x - lo.x) / x.size) + 1;
-    x.rows = static_cast<int>((hi.y - lo.y) / x.size) + 1;
-    const size_t buckets = static_cast<size_t>(x.cols) * static_cast<size_t>(x.rows);
-    std::vector<uint32_t> of(x.cells.size());
-    x.bucketStart.assign(buckets + 1, 0);
-    for (size_t i = 0; i < x.points.size(); ++i) {
-        const int bx = std::clamp(static_cast<int>((x.points[i].x - lo.x) / x.size), 0, x.cols - 1);
-        const int by = std::clamp(static_cast<int>((x.points[i].y - lo.y) / x.size), 0, x.rows - 1);
-        of[i] = static_cast<uint32_t>(by * x.cols + bx);
-        ++x.bucketStart[of[i] + 1];
-    }
-    for (size_t b = 0; b < buckets; ++b) x.bucketStart[b + 1] += x.bucketStart[b];
-    x.bucketCells.assign(x.cells.size(), 0);
-    std::vector<uint32_t> fill(x.bucketStart.begin(), x.bucketStart.end() - 1);
-    for (size_t i = 0; i < x.cells.size(); ++i) x.bucketCells[fill[of[i]]++] = static_cast<uint32_t>(i);
-}
-
-bool ArenaDrag::FitsAt(uint32_t order) {
-    CellIndex& x = m_index;
-    if (x.fitsFor != activeShapeObject || x.fits.size() != x.cells.size()) {
-        x.fits.assign(x.cells.size(), -1);
-        x.fitsFor = activeShapeObject;
-    }
-    int8_t& f = x.fits[order];
-    if (f < 0) f = CanPlaceActiveShapeOnGridAt(x.cells[order]->cellPos) ? 1 : 0;
-    return f == 1;
+    return LandingCell(p, landing::ForPiece(*g, *activeShapeObject->shape));
 }
 
 std::optional<CellPos> ArenaDrag::NearestFittingCell(Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped) {
-    if (!m_index.built) BuildCellIndex();
-    CellIndex& x = m_index;
-    if (x.cells.empty()) return std::nullopt;
-    const float maxDistance = m_settings.gridContainer ? m_settings.gridContainer->RectSize().y * 0.5f : 0;
-    // Rings of buckets around the point's bucket: once ring k is looked at, every cell not yet
-    // seen lies at least k bucket sizes away, so the candidates nearer than that are final and
-    // are tried nearest first (of equal distances only the first in visiting order).
-    const float fx = std::floor((point.x - x.origin.x) / x.size), fy = std::floor((point.y - x.origin.y) / x.size);
-    const float far = static_cast<float>(x.cols + x.rows) + 2;
-    const int bx = static_cast<int>(std::clamp(fx, -far, far)), by = static_cast<int>(std::clamp(fy, -far, far));
-    x.pending.clear();
-    bool tried = false;
-    float lastD = 0;
-    auto visit = [&](int cx, int cy) {
-        if (cx < 0 || cy < 0 || cx >= x.cols || cy >= x.rows) return;
-        const size_t b = static_cast<size_t>(cy) * static_cast<size_t>(x.cols) + static_cast<size_t>(cx);
-        for (uint32_t k = x.bucketStart[b]; k < x.bucketStart[b + 1]; ++k) {
-            const uint32_t i = x.bucketCells[k];
-            if (doTriangleOrientationCheck && x.cells[i]->cellPos.IsFlipped() != onlyFlipped) continue;
-            const float d = Vec2::Distance(x.points[i], point);
-            if (d <= maxDistance) x.pending.push_back({d, i});
-        }
-    };
-    for (int k = 0;; ++k) {
-        if (k == 0) {
-            visit(bx, by);
-        } else {
-            for (int i = -k; i <= k; ++i) {
-                visit(bx + i, by - k);
-                visit(bx + i, by + k);
-            }
-            for (int j = -k + 1; j <= k - 1; ++j) {
-                visit(bx - k, by + j);
-                visit(bx + k, by + j);
-            }
-        }
-        const bool all = bx - k <= 0 && by - k <= 0 && bx + k >= x.cols - 1 && by + k >= x.rows - 1;
-        const float sure = static_cast<float>(k) * x.size;
-        auto ready = std::partition(x.pending.begin(), x.pending.end(),
-                                    [&](const CellIndex::Candidate& c) { return all || c.d < sure; });
-        std::sort(x.pending.begin(), ready, [](const CellIndex::Candidate& a, const CellIndex::Candidate& b) {
-            return a.d < b.d || (a.d == b.d && a.order < b.order);
-        });
-        for (auto it = x.pending.begin(); it != ready; ++it) {
-            if (tried && it->d == lastD) continue;
-            tried = true;
-            lastD = it->d;
-            if (FitsAt(it->order)) return x.cells[it->order]->cellPos;
-        }
-        x.pending.erase(x.pending.begin(), ready);
-        if (all || sure > maxDistance) return std::nullopt;
-    }
+    return LandingCell(point, FilterOf(doTriangleOrientationCheck, onlyFlipped));
 }
+
+std::optional<CellPos> ArenaDrag::LandingCell(Vec2 point, landing::Filter filter) {
+    if (!activeShapeObject) return std::nullopt;
+    if (!m_cellsSet) RefreshCells();
+    return m_cells.LandingCell(m_nodes.Board(), activeShapeObject->shape->index, point, Radius(), filter);
+}
+
+float ArenaDrag::Radius() const { return landing::Radius(m_settings.gridContainer ? m_settings.gridContainer->RectSize() : Vec2{}); }
 
 bool ArenaDrag::CanPlaceActiveShapeOnGridAt(CellPos gridCellPos) {
     return activeShapeObject && CanPlaceShapeOnGridAt(*activeShapeObject, gridCellPos);
 }
 
 bool ArenaDrag::CanPlaceShapeOnGridAt(const ShapeObject& shapeObject, CellPos gridCellPos) const {
-    if (!m_level || !shapeObject.shape) return false;
-    const Geometry* g = GeometryFor(*m_level);
-    if (!g) return false;
-    const BoardState& board = m_nodes.Board();
-    return placement::CanPlaceShapeAt(*m_level, *g, *shapeObject.shape, gridCellPos, [&](CellPos c) {
-        return m_nodes.GetGridTileAt(c) && board.IsFree(c);
-    });
+    return shapeObject.shape && m_nodes.Board().Fits(shapeObject.shape->index, gridCellPos);
 }
 
 // ---- dropping ----
 
 bool ArenaDrag::TryPlaceActiveShapeOnGrid(CellPos& cellPos) {
     std::optional<CellPos> cell = TryGetValidGridCellPos();
-    if (!cell) return false;
-    m_nodes.MoveShapeToGrid(*activeShapeObject, *cell);
+    if (!cell || !Play(Move::Drop(activeShapeObject->shape->index, *cell))) return false;
     cellPos = *cell;
     return true;
 }
@@ -391,7 +283,7 @@ void ArenaDrag::DisposePlacementPreview() {
 void ArenaDrag::Reset() {
     m_pressOnGrid.reset();
     DisposePlacementPreview();
-    m_index = CellIndex{};
+    m_cellsSet = false;
     m_previewCell.reset();
     m_pickupTween.reset();
     activeShapeObject = nullptr;

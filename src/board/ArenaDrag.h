@@ -15,7 +15,9 @@
 #include "engine/Components.h"
 #include "engine/Input.h"
 #include "engine/Tween.h"
+#include "rules/Landing.h"
 #include "rules/LevelData.h"
+#include "rules/Move.h"
 
 class ArenaDrag {
 public:
@@ -34,9 +36,9 @@ public:
     ShapeObject* activeShapeObject = nullptr;
     std::unique_ptr<ShapeObject> activeShapeObjectPlacement;
 
-    // A held piece was let go: put on the board with its anchor on `cell`, or sent back to
-    // the tray (none). Called before the preview goes and the pointer is free again.
-    std::function<void(int32_t piece, std::optional<CellPos> cell)> released;
+    // Applies a move of the drag (the board's Play); true when it held. A release calls it
+    // before the preview goes and the pointer is free again.
+    std::function<bool(const Move&)> play;
 
     // The pointer events, once the board takes input at all.
     void OnPointerDown(const engine::PointerEvent& e);
@@ -49,17 +51,18 @@ public:
     bool TryStartDraggingShapeInContainer(engine::Vec2 screenPosition);
     void SetShapeObjectAsActive(ShapeObject& shapeObject, engine::Vec2 initialScreenPosition);
     void UpdateActiveShapeObjectPosition(engine::Vec2 screenPosition, bool rapid);
+    // Thin callers of the landing rule (landing::Cells), with the cells' reference points.
+    // The orientation check keeps cells of one point type: a triangle's is 1 when flipped.
     GridTile* GetClosestGridTile(engine::Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped);
     std::vector<GridTile*> GetClosestGridTiles(engine::Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped);
     std::optional<CellPos> TryGetValidGridCellPos();
-    // The first cell of GetClosestGridTiles(point, ...) on which the held piece fits, found by
-    // looking only at cells near the point: what a motion event costs does not grow with the
-    // board. The same cell as going through that whole list, ties included.
+    // The landing cell of the held piece with its anchor tile at `point` (landing::Cells::LandingCell).
     std::optional<CellPos> NearestFittingCell(engine::Vec2 point, bool doTriangleOrientationCheck, bool onlyFlipped);
+    // Thin callers of BoardState::Fits.
     bool CanPlaceActiveShapeOnGridAt(CellPos gridCellPos);
-    bool TryPlaceActiveShapeOnGrid(CellPos& cellPos);
-    // Whether the piece fits with its anchor on that cell, given the pieces on the board now.
     bool CanPlaceShapeOnGridAt(const ShapeObject& shapeObject, CellPos gridCellPos) const;
+    // Drops the held piece on its landing cell through a drop move; gives that cell.
+    bool TryPlaceActiveShapeOnGrid(CellPos& cellPos);
 
     // Drops whatever is held without a release (the level is cleared): no piece, no preview,
     // no pointer served.
@@ -72,28 +75,13 @@ private:
     ShapeObject* PlacedShapeNear(engine::Vec2 screenPosition, GridTile*& cell);
     void DisposePlacementPreview();
     void EndPickupAnimation();
-
-    // The board's cells in visiting order (row by row) with their reference points, in square
-    // buckets about a tile wide; and, for the held piece, whether it fits on each, learnt as
-    // the search meets them (the board does not change while a piece is held).
-    struct CellIndex {
-        struct Candidate {
-            float d;
-            uint32_t order;
-        };
-        std::vector<GridTile*> cells;
-        std::vector<engine::Vec2> points;
-        std::vector<uint32_t> bucketStart, bucketCells;  // bucket b holds bucketCells[bucketStart[b] ..]
-        engine::Vec2 origin;
-        float size = 1;
-        int cols = 0, rows = 0;
-        bool built = false;
-        std::vector<int8_t> fits;  // per cell: 1 fits, 0 not, -1 not known yet
-        const ShapeObject* fitsFor = nullptr;
-        std::vector<Candidate> pending;
-    };
-    void BuildCellIndex();
-    bool FitsAt(uint32_t order);
+    bool Play(const Move& move) { return play && play(move); }
+    // Hands the board's cells and their reference points to the landing rule.
+    void RefreshCells();
+    GridTile* TileOf(size_t i) const;
+    static landing::Filter FilterOf(bool doTriangleOrientationCheck, bool onlyFlipped);
+    std::optional<CellPos> LandingCell(engine::Vec2 point, landing::Filter filter);
+    float Radius() const;
 
     engine::Component& m_board;
     ArenaSettings& m_settings;
@@ -101,7 +89,8 @@ private:
     const LevelData* const& m_level;
     engine::TweenPtr m_pickupTween;
     engine::Vec2 m_activeTargetPosition;  // where the held piece is asked to be
-    CellIndex m_index;
+    landing::Cells m_cells;
+    bool m_cellsSet = false;
     std::optional<CellPos> m_previewCell;  // where the preview lies now
     // A press on the board before the drag begins (the engine's drag threshold): the placed
     // piece nearest to it is lifted by the first drag event, so a tap never moves it.

@@ -66,21 +66,8 @@ Arena::Arena() { WireDrag(); }
 Arena::Arena(const Arena& o) : engine::Component(o), ArenaSettings(o) { WireDrag(); }
 
 void Arena::WireDrag() {
-    // Every release is written to the save; a drop may complete the level.
-    drag.released = [this](int32_t piece, std::optional<CellPos> cell) {
-        bool completed = false;
-        {
-            // The last drop and the completion it makes are one write: no full board is ever
-            // saved as a level still in progress.
-            Tovrel::DataBase::Batch batch(Global::Instance());
-            RecordPlacement(piece, cell);
-            completed = cell && RecordCompletion();
-        }
-        if (completed) ShowCompletion();
-        else if (cell && SaveProgress())
-            Tovrel::DataBase::NoteShown("shown place " + std::to_string(piece) + " " + std::to_string(cell->x) + " " +
-                                        std::to_string(cell->y));
-    };
+    // The drag yields moves; the board applies them.
+    drag.play = [this](const Move& m) { return Play(m); };
 }
 
 void Arena::RemapReferences(const engine::CloneMap& m) {
@@ -105,16 +92,52 @@ void Arena::OnDrag(const engine::PointerEvent& e) { drag.OnDrag(e); }
 
 void Arena::OnPointerUp(const engine::PointerEvent& e) { drag.OnPointerUp(e); }
 
-void Arena::RecordPlacement(int32_t index, std::optional<CellPos> cell) {
-    if (!m_levelSaveData) return;
-    // A level outside the packs keeps its placements in memory only.
-    if (!SaveProgress()) {
-        if (cell) m_levelSaveData->board.Place(index, *cell);
-        else m_levelSaveData->board.Remove(index);
-    } else if (cell) {
-        m_levelSaveData->AddPos(index, *cell);
-    } else {
-        m_levelSaveData->RemovePos(index);
+bool Arena::Play(const Move& move) {
+    if (!activeLevelData || !m_levelSaveData) {
+        platform::Log::Warning("[Arena] move " + move.ToString() + " refused: no level is on the board");
+        return false;
+    }
+    const bool drop = move.kind == Move::Kind::Drop;
+    bool completed = false;
+    {
+        // A drop and the completion it makes are one write: no full board is ever saved as a
+        // level still in progress.
+        Tovrel::DataBase::Batch batch(Global::Instance());
+        if (MoveResult r = m_levelSaveData->Play(move); !r) {
+            platform::Log::Warning("[Arena] move " + move.ToString() + " refused: " + r.reason);
+            return false;
+        }
+        completed = drop && RecordCompletion();
+    }
+    Show(move);
+    if (completed) ShowCompletion();
+    else if (drop && SaveProgress())
+        Tovrel::DataBase::NoteShown("shown place " + std::to_string(move.piece) + " " + std::to_string(move.cell.x) + " " +
+                                    std::to_string(move.cell.y));
+    return true;
+}
+
+const std::vector<Move>& Arena::Moves() const {
+    static const std::vector<Move> kNone;
+    return m_levelSaveData ? m_levelSaveData->board.Moves() : kNone;
+}
+
+void Arena::Show(const Move& move) {
+    const size_t k = static_cast<size_t>(move.piece);
+    ShapeObject* piece = k < nodes.shapeObjects.size() ? nodes.shapeObjects[k].get() : nullptr;
+    if (!piece) return;
+    switch (move.kind) {
+        case Move::Kind::Lift:
+            if (auto at = Board().PlacementOf(move.piece))
+                if (GridTile* cell = nodes.GetGridTileAt(*at)) nodes.RemoveShapeFromGrid(*piece, *cell);
+            break;
+        case Move::Kind::Drop: nodes.MoveShapeToGrid(*piece, move.cell); break;
+        case Move::Kind::Return:
+            // A piece in the tray already (its slot) stays where it is.
+            if (piece->isOnGrid || piece->tileContainer->parent() != piece->shapeContainerMarker) nodes.MoveToShapeMarker(*piece, true);
+            break;
+        case Move::Kind::Hint: DisplayHint(move.piece); break;
+        case Move::Kind::Unhint: break;
     }
 }
 
@@ -161,32 +184,20 @@ void Arena::SetupLevel(const LevelData& levelData) {
                                     : std::make_unique<LevelSaveData>(dailyDate);
     if (!SaveProgress()) {
         // A level outside the packs has no progress of its own; the player's is left alone.
-        save->placedCellPositions.clear();
-        save->hintsPlaced.clear();
+        save->board = BoardState();
         save->Bundle = save->Pack = save->Level = -1;
+        save->writesThrough = false;
     }
 
-    // Only a place the board would accept now: the level may have changed since the save.
-    for (const auto& [k, cell] : save->board.Bind(levelData, *GeometryFor(levelData))) {
-        const bool known = k >= 0 && static_cast<size_t>(k) < nodes.shapeObjects.size();
-        platform::Log::Warning("[Arena] level " + levelData.Id() + ": the saved place " + cell.ToString() + " of piece " +
-                               std::to_string(k) + (known ? " no longer fits" : " names no piece of the level") +
-                               "; it is skipped");
-    }
+    // The saved moves are applied again against the level: it may have changed since the save.
+    for (const BoardState::Refusal& r : save->board.Bind(levelData, *GeometryFor(levelData)))
+        platform::Log::Warning("[Arena] level " + levelData.Id() + ": the saved move " + r.move.ToString() + " is refused (" +
+                               r.reason + "); it is skipped");
     SetLevelSave(std::move(save));
-    LevelSaveData* saved = m_levelSaveData.get();
-    for (const auto& [k, cell] : saved->placedCellPositions) nodes.MoveShapeToGrid(*nodes.shapeObjects[static_cast<size_t>(k)], cell);
-    for (auto it = saved->hintsPlaced.begin(); it != saved->hintsPlaced.end();) {
-        const int32_t h = *it;
-        if (h >= 0 && static_cast<size_t>(h) < shapes.size()) {
-            DisplayHint(h);
-            ++it;
-            continue;
-        }
-        platform::Log::Warning("[Arena] level " + levelData.Id() + ": the saved hint of piece " + std::to_string(h) +
-                               " names no piece of the level; it is skipped");
-        it = saved->hintsPlaced.erase(it);
-    }
+    // The nodes show what the state now holds.
+    const BoardState& board = m_levelSaveData->board;
+    for (const auto& [k, cell] : board.Placements()) nodes.MoveShapeToGrid(*nodes.shapeObjects[static_cast<size_t>(k)], cell);
+    for (int32_t h : board.Hints()) DisplayHint(h);
 
     bool completed = false;
     {
@@ -224,15 +235,13 @@ void Arena::UseHint() {
     }
     Global& store = Global::Instance();
     {
-        // The coins spent and the hint bought are one write.
+        // The coins spent and the hint bought are one write (the move's own batch joins this one).
         Tovrel::DataBase::Batch batch(store);
         if (!store.UseCoin(store.HintCoin)) return;
-        if (SaveProgress()) m_levelSaveData->AddHint(next->index);
-        else m_levelSaveData->hintsPlaced.insert(next->index);
+        if (!Play(Move::Hint(next->index))) return;
     }
     if (SaveProgress())
         Tovrel::DataBase::NoteShown("shown hint " + std::to_string(next->index) + " coin " + std::to_string(store.Coin()));
-    DisplayHint(next->index);
 }
 
 void Arena::DisplayHint(int32_t shapeIndex) {
@@ -298,7 +307,10 @@ void Arena::ClearLevelSaveData() {
         m_levelSaveData->ClearSave();
         return;
     }
-    m_levelSaveData->placedCellPositions.clear();
+    // Every placed piece goes back as a return move, and the save is written once.
+    std::vector<int32_t> placed;
+    for (const auto& [k, cell] : m_levelSaveData->placedCellPositions) placed.push_back(k);
+    for (int32_t k : placed) m_levelSaveData->board.Apply(Move::Return(k));
     m_levelSaveData->SaveData();
 }
 

@@ -454,20 +454,20 @@ void ArenaNodes::MoveShapeToGrid(ShapeObject& shapeObject, CellPos gridCellPos) 
 }
 
 void ArenaNodes::ShapePlacedOnGrid(ShapeObject& shapeObject, CellPos gridCellPos) {
+    const int32_t k = shapeObject.shape->index;
     auto cells = GetShapeGridTiles(shapeObject, shapeObject.shape->Anchor(), gridCellPos);
-    if (!cells) {
-        platform::Log::Error("[Arena] piece " + std::to_string(shapeObject.shape->index) + " does not lie on the board at " +
-                             gridCellPos.ToString());
+    if (!cells || Board().PlacementOf(k) != std::optional<CellPos>(gridCellPos) || Board().IsHeld(k)) {
+        platform::Log::Error("[Arena] piece " + std::to_string(k) + " is drawn at " + gridCellPos.ToString() +
+                             " but the board state does not place it there");
         return;
     }
-    Board().Place(shapeObject.shape->index, gridCellPos);
     shapeObject.isOnGrid = true;
 }
 
-bool ArenaNodes::RemoveShapeFromGrid(ShapeObject& shapeObject, GridTile& targetGridTile) {
-    auto cells = GetShapeGridTiles(shapeObject, PlacedShapeTilePos(targetGridTile), targetGridTile.cellPos);
-    // Held: its cells are free, its place stays in the state until the release decides.
-    Board().Lift(shapeObject.shape->index);
+bool ArenaNodes::RemoveShapeFromGrid(ShapeObject& shapeObject, GridTile&) {
+    // The cells under the placement it keeps while held: the ones it covered.
+    const auto at = Board().PlacementOf(shapeObject.shape->index);
+    auto cells = at ? GetShapeGridTiles(shapeObject, shapeObject.shape->Anchor(), *at) : std::nullopt;
     if (cells)
         for (GridTile* t : *cells)
             if (t) SetDebugText(*t, "");

@@ -116,11 +116,15 @@ public:
     // orientation); entries are null for Blank cells.
     std::optional<std::vector<GridTile*>> GetShapeGridTiles(const ShapeObject& shapeObject, CellPos anchorPos,
                                                             CellPos gridCellPos);
-    // Puts a piece onto the board with its anchor on a cell; a real piece is recorded in the
-    // board state, a hint or a preview only drawn there.
+    // Puts a piece onto the board with its anchor on a cell; a real piece then shows what the
+    // board state holds for it (ShapePlacedOnGrid), a hint or a preview is only drawn there.
+    // The nodes only read the state: the board applied the move that put the piece there.
     void MoveShapeToGrid(ShapeObject& shapeObject, CellPos gridCellPos);
+    // Reads the state back: the piece is on the board when the state places it on that cell
+    // (a drop move recorded it in the cells), and its cells' labels are refreshed.
     void ShapePlacedOnGrid(ShapeObject& shapeObject, CellPos gridCellPos);
-    // Held: the piece's cells are free, its placement stays in the state until the release.
+    // Shows a lifted piece: its cells' labels are cleared. The lift move freed the cells;
+    // the placement stays in the state until the release. Always true.
     bool RemoveShapeFromGrid(ShapeObject& shapeObject, GridTile& targetGridTile);
 
     // Cover, from the board state: the placed piece on a cell (none when free or Blank),
@@ -129,10 +133,10 @@ public:
     CellPos PlacedShapeTilePos(const GridTile& gridTile) const;
     bool CanPlaceShapeTile(const GridTile& gridTile) const { return gridTile.placeable && !PlacedShape(gridTile); }
 
-    // The state drawn: the one the board hands over (Show), else the nodes' own, bound by CreateGrid.
-    BoardState& Board() { return m_shown ? *m_shown : m_gridState; }
+    // The state drawn, read only: the one the board hands over (Show), else the nodes' own,
+    // bound by CreateGrid and empty.
     const BoardState& Board() const { return m_shown ? *m_shown : m_gridState; }
-    void Show(BoardState* state) { m_shown = state; }
+    void Show(const BoardState* state) { m_shown = state; }
 
     // Every node of the level back to its pool or destroyed; the lists emptied.
     void Clear();
@@ -145,7 +149,7 @@ private:
     const LevelData* const& m_level;
     engine::Node* m_poolContainer = nullptr;
     BoardState m_gridState;
-    BoardState* m_shown = nullptr;
+    const BoardState* m_shown = nullptr;
     // The colour index of each piece of the level: touching pieces never share one.
     std::vector<int32_t> m_pieceColours;
 };

@@ -67,8 +67,9 @@ void LevelSaveData::LoadSave(const Json& jsonData) {
         platform::Log::Warning("[LevelSaveData] the saved level in progress has another form; the level starts empty");
         return;
     }
-    hintsPlaced.insert(hints.begin(), hints.end());
-    for (auto& [k, p] : positions) placedCellPositions[k] = p;
+    // A record until the board binds it to the level, which checks every entry.
+    for (auto& [k, p] : positions) board.Apply(Move::Drop(k, p));
+    for (int32_t h : hints) board.Apply(Move::Hint(h));
 }
 
 Json LevelSaveData::ToJson() const {
@@ -100,24 +101,15 @@ Json LevelSaveData::ToJson() const {
 
 void LevelSaveData::SaveData() { Global::Instance().SaveLastLevelData(ToJson()); }
 
-void LevelSaveData::AddPos(int32_t shape, CellPos pos) {
-    if (!board.IsBound() || !board.Place(shape, pos)) placedCellPositions[shape] = pos;
-    SaveData();
+MoveResult LevelSaveData::Play(const Move& move) {
+    MoveResult r = board.Apply(move);
+    if (r && writesThrough && move.kind != Move::Kind::Lift) SaveData();
+    return r;
 }
 
-void LevelSaveData::RemovePos(int32_t shape) {
-    board.Remove(shape);
-    SaveData();
-}
-
-void LevelSaveData::AddHint(int32_t hint) {
-    hintsPlaced.insert(hint);
-    SaveData();
-}
-
-void LevelSaveData::RemoveHint(int32_t hint) {
-    hintsPlaced.erase(hint);
-    SaveData();
-}
+void LevelSaveData::AddPos(int32_t shape, CellPos pos) { Play(Move::Drop(shape, pos)); }
+void LevelSaveData::RemovePos(int32_t shape) { Play(Move::Return(shape)); }
+void LevelSaveData::AddHint(int32_t hint) { Play(Move::Hint(hint)); }
+void LevelSaveData::RemoveHint(int32_t hint) { Play(Move::Unhint(hint)); }
 
 void LevelSaveData::ClearSave() { Global::Instance().ClearLastLevelData(); }

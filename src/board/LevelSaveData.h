@@ -11,16 +11,17 @@
 #include "rules/BoardState.h"
 #include "rules/CellPos.h"
 #include "rules/EndlessPuzzle.h"
+#include "rules/Move.h"
 #include "platform/Json.h"
 
 class LevelSaveData {
 public:
     // The board's placements and hints: they live here once, and the board reads the cells
-    // they cover from the same state.
+    // they cover from the same state. Only moves change it (Play).
     BoardState board;
-    // piece index -> the cell its anchor lies on
-    std::map<int32_t, CellPos>& placedCellPositions = board.placements;
-    std::set<int32_t>& hintsPlaced = board.hints;
+    // piece index -> the cell its anchor lies on; read-only views of the board state
+    const std::map<int32_t, CellPos>& placedCellPositions = board.Placements();
+    const std::set<int32_t>& hintsPlaced = board.Hints();
     int32_t Bundle = -1;
     int32_t Pack = -1;
     int32_t Level = -1;
@@ -48,6 +49,13 @@ public:
     void SaveData();
     platform::Json ToJson() const;
 
+    // Applies the move to the board state, once, and writes the save when it held and changes
+    // what the save holds (a lift does not: the entry stays until the release decides). A
+    // save that does not write through (a level outside the packs) keeps it in memory only.
+    MoveResult Play(const Move& move);
+    bool writesThrough = true;
+
+    // Thin callers of Play: drop, return, hint and unhint moves.
     void AddPos(int32_t shape, CellPos pos);
     void RemovePos(int32_t shape);
     void AddHint(int32_t hint);

@@ -275,9 +275,28 @@ bool Engine::LoadScene(const std::string& name) {
         platform::Log::Error("[Engine] no scene named " + name);
         return false;
     }
-    if (inStep_) pendingScene_ = name;
-    else DoLoadScene(name);
+    if (inStep_) {
+        pendingScene_ = name;
+        return true;
+    }
+    DoLoadScene(name);
+    RunPendingSceneLoads();
     return true;
+}
+
+void Engine::RunPendingSceneLoads() {
+    // A scene whose creation hooks ask for another scene (a level that cannot be set up goes
+    // back to the menu) is replaced before anyone gets hold of its components. The guard ends
+    // two scenes that keep asking for each other.
+    for (int guard = 0; guard < 8 && !pendingScene_.empty(); ++guard) {
+        std::string s = std::move(pendingScene_);
+        pendingScene_.clear();
+        DoLoadScene(s);
+    }
+    if (!pendingScene_.empty()) {
+        platform::Log::Error("[Engine] scenes keep asking for one another; staying on " + activeScene_);
+        pendingScene_.clear();
+    }
 }
 
 void Engine::DoLoadScene(const std::string& name) {
@@ -419,11 +438,7 @@ bool Engine::Step(float dt) {
     posted_.clear();
     for (auto& fn : posted) fn();
     FlushDestroy();
-    if (!pendingScene_.empty()) {
-        std::string s = std::move(pendingScene_);
-        pendingScene_.clear();
-        DoLoadScene(s);
-    }
+    RunPendingSceneLoads();
     inStep_ = false;
     RunLayout();
     return drawOnStep ? Render() : false;

@@ -2,6 +2,9 @@
 // hit testing (topmost node that takes hits, honouring alpha groups) and dispatch of press,
 // drag and release to the handlers found from the hit node upwards.
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/Components.h"
 #include "engine/Engine.h"
@@ -47,19 +50,63 @@ static Node* HitNode(Node* n, Vec2 p) {
     return nullptr;
 }
 
-Node* Engine::HitTest(Vec2 screen) const {
-    auto roots = SortedRoots();
-    for (size_t i = roots.size(); i-- > 0;)
-        if (Node* h = HitNode(roots[i], screen)) return h;
-    return nullptr;
-}
-
 template <class H>
 static Component* FindHandler(Node* n) {
     for (; n; n = n->parent())
         for (auto& c : n->components())
             if (c->enabled() && !c->destroyed_ && dynamic_cast<H*>(c.get())) return c.get();
     return nullptr;
+}
+
+// The interactable buttons and toggles under `n` whose square of at least `size` around their
+// centre holds `p`, with their squared distance from it.
+static void NearControls(Node* n, Vec2 p, float size, std::vector<std::pair<float, Node*>>& out) {
+    if (!SubtreeTakesHits(n)) return;
+    for (auto& c : n->components()) {
+        auto* s = dynamic_cast<Selectable*>(c.get());
+        if (!s || !s->enabled() || !s->IsInteractable()) continue;
+        Vec2 k[4];
+        n->GetWorldCorners(k);
+        float x0 = k[0].x, y0 = k[0].y, x1 = k[0].x, y1 = k[0].y;
+        for (auto& q : k) {
+            x0 = std::min(x0, q.x);
+            y0 = std::min(y0, q.y);
+            x1 = std::max(x1, q.x);
+            y1 = std::max(y1, q.y);
+        }
+        const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        const float hw = std::max(x1 - x0, size) / 2, hh = std::max(y1 - y0, size) / 2;
+        if (std::abs(p.x - cx) <= hw && std::abs(p.y - cy) <= hh)
+            out.push_back({(p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy), n});
+        break;
+    }
+    for (size_t i = 0; i < n->childCount(); ++i) NearControls(n->GetChild(i), p, size, out);
+}
+
+Node* Engine::HitTest(Vec2 screen) const {
+    auto roots = SortedRoots();
+    auto drawnHit = [&roots](Vec2 p) -> Node* {
+        for (size_t i = roots.size(); i-- > 0;)
+            if (Node* h = HitNode(roots[i], p)) return h;
+        return nullptr;
+    };
+    Node* h = drawnHit(screen);
+    if (!h || minTouchSize <= 0 || FindHandler<IPointerDownHandler>(h) || FindHandler<IPointerClickHandler>(h) ||
+        FindHandler<IDragHandler>(h))
+        return h;
+    // Beside a small control, on something that takes no press: the nearest control whose own
+    // centre is not covered (a control under a panel's mask is not reached).
+    std::vector<std::pair<float, Node*>> near;
+    for (Node* r : roots) NearControls(r, screen, minTouchSize, near);
+    std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [dist, n] : near) {
+        Vec2 k[4];
+        n->GetWorldCorners(k);
+        const Vec2 centre{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
+        Node* at = drawnHit(centre);
+        if (at && FindHandler<IPointerClickHandler>(at) == FindHandler<IPointerClickHandler>(n)) return n;
+    }
+    return h;
 }
 
 void Engine::HandleDown(int id, Vec2 pos) {

@@ -504,7 +504,9 @@ uint64_t Redraw::SignGroup(const Node* n, Vec2& at) {
                 at = it.v[0].pos;
                 t0 = t;
             }
-            h = Mix(h, it.localHash, Bits(t.x - t0.x), Bits(t.y - t0.y));
+            // To 1/4096 of a unit: the difference of two translations carries the rounding of
+            // where the group is, which would rename the same group at every other place.
+            h = Mix(h, it.localHash, Bits(std::round((t.x - t0.x) * 4096) / 4096), Bits(std::round((t.y - t0.y) * 4096) / 4096));
         }
         return true;
     });

@@ -249,6 +249,7 @@ void Component::StopAllCoroutines() {
 void Component::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
     if (Engine* e = Engine::Current(); e && c->node_ && c->node_->live()) {
+        c->pendingDestroy_ = true;
         e->QueueDestroy(c);
         return;
     }

@@ -95,6 +95,10 @@ std::optional<int64_t> Clock::ParseIso(const std::string& iso) {
     if (n != 3 && n != 5 && n != 6) return std::nullopt;
     if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
         return std::nullopt;
+    // 2027-02-30 would otherwise roll over into March without a word.
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kDays[mo - 1] + (mo == 2 && leap ? 1 : 0)) return std::nullopt;
     return TicksOf(y, mo, d, h, mi, s);
 }
 

@@ -1,30 +1,37 @@
 #include "rules/BoardState.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "rules/Placement.h"
 
-std::vector<std::pair<int32_t, CellPos>> BoardState::Bind(const LevelData& level, const Geometry& geometry) {
+namespace {
+std::string PieceName(int32_t k) { return "piece " + std::to_string(k); }
+}  // namespace
+
+std::vector<BoardState::Refusal> BoardState::Bind(const LevelData& level, const Geometry& geometry) {
+    const std::map<int32_t, CellPos> placements = std::move(m_placements);
+    const std::set<int32_t> hints = std::move(m_hints);
     m_level = &level;
     m_geometry = &geometry;
     m_cols = std::max(level.XCells(), 0);
     m_rows = std::max(level.YCells(), 0);
+    Clear();
+    std::vector<Refusal> refused;
+    auto replay = [&](const Move& m) {
+        if (MoveResult r = Apply(m); !r) refused.push_back({m, r.reason});
+    };
+    for (const auto& [k, cell] : placements) replay(Move::Drop(k, cell));
+    for (int32_t h : hints) replay(Move::Hint(h));
+    return refused;
+}
+
+void BoardState::Clear() {
+    m_placements.clear();
+    m_hints.clear();
+    m_held.clear();
+    m_moves.clear();
     m_cover.assign(static_cast<size_t>(m_cols) * static_cast<size_t>(m_rows), -1);
-    std::vector<std::pair<int32_t, CellPos>> dropped;
-    for (auto it = placements.begin(); it != placements.end();) {
-        const LevelData::Shape* shape = ShapeOf(it->first);
-        std::optional<std::vector<CellPos>> cells;
-        if (shape && placement::AnchorMayLandOn(geometry, *shape, it->second) && Fits(it->first, it->second))
-            cells = placement::ShapeGridCells(level, geometry, *shape, shape->Anchor(), it->second);
-        if (!cells) {
-            dropped.push_back(*it);
-            it = placements.erase(it);
-            continue;
-        }
-        Cover(it->first, *cells, it->first);
-        ++it;
-    }
-    return dropped;
 }
 
 const LevelData::Shape* BoardState::ShapeOf(int32_t piece) const {
@@ -34,57 +41,91 @@ const LevelData::Shape* BoardState::ShapeOf(int32_t piece) const {
     return &shapes[static_cast<size_t>(piece)];
 }
 
-void BoardState::Cover(int32_t piece, const std::vector<CellPos>& cells, int32_t value) {
-    for (const CellPos& c : cells) {
-        if (c.x < 0 || c.y < 0 || c.x >= m_cols || c.y >= m_rows) continue;
-        int32_t& slot = m_cover[IndexOf(c)];
-        if (value >= 0 || slot == piece) slot = value;
-    }
-}
-
-bool BoardState::Place(int32_t piece, CellPos anchorCell) {
-    if (!m_level) {
-        placements[piece] = anchorCell;
-        return true;
-    }
+std::optional<std::vector<CellPos>> BoardState::CellsOf(int32_t piece, CellPos anchorCell) const {
     const LevelData::Shape* shape = ShapeOf(piece);
-    if (!shape) return false;
-    auto cells = placement::ShapeGridCells(*m_level, *m_geometry, *shape, shape->Anchor(), anchorCell);
-    if (!cells) return false;
-    Lift(piece);
-    placements[piece] = anchorCell;
-    Cover(piece, *cells, piece);
-    return true;
+    if (!shape) return std::nullopt;
+    return placement::ShapeGridCells(*m_level, *m_geometry, *shape, shape->Anchor(), anchorCell);
 }
 
-void BoardState::Lift(int32_t piece) {
-    if (!m_level) return;
-    std::replace(m_cover.begin(), m_cover.end(), piece, -1);
+std::string BoardState::WhyNot(int32_t piece, CellPos anchorCell) const {
+    const LevelData::Shape* shape = ShapeOf(piece);
+    if (!shape) return "the level has no " + PieceName(piece);
+    if (!placement::AnchorMayLandOn(*m_geometry, *shape, anchorCell))
+        return "its anchor cannot lie on " + anchorCell.ToString() + ", a cell of another orientation";
+    auto cells = CellsOf(piece, anchorCell);
+    if (!cells) return "with its anchor on " + anchorCell.ToString() + " it does not lie on the board's cells";
+    for (const CellPos& c : *cells) {
+        if (m_level->GridCellTypes()[static_cast<size_t>(c.y)][static_cast<size_t>(c.x)] != LevelData::CellType::Normal)
+            return "cell " + c.ToString() + " under it is no free cell of the board";
+        const int32_t by = m_cover[IndexOf(c)];
+        if (by >= 0 && by != piece) return "cell " + c.ToString() + " under it is taken by " + PieceName(by);
+    }
+    return "";
 }
 
-void BoardState::Remove(int32_t piece) {
-    Lift(piece);
-    placements.erase(piece);
+MoveResult BoardState::Record(const Move& m) {
+    // Unbound: the save's own record, checked when the level binds it.
+    if (m.piece < 0) return MoveResult::Refused("there is no " + PieceName(m.piece));
+    switch (m.kind) {
+        case Move::Kind::Drop: m_placements[m.piece] = m.cell; break;
+        case Move::Kind::Return: m_placements.erase(m.piece); break;
+        case Move::Kind::Hint: m_hints.insert(m.piece); break;
+        case Move::Kind::Unhint: m_hints.erase(m.piece); break;
+        case Move::Kind::Lift: return MoveResult::Refused("the board has no level to lift a piece from");
+    }
+    return MoveResult::Done();
 }
 
-void BoardState::Clear() {
-    placements.clear();
-    hints.clear();
-    std::fill(m_cover.begin(), m_cover.end(), -1);
+void BoardState::Uncover(int32_t piece) { std::replace(m_cover.begin(), m_cover.end(), piece, -1); }
+
+MoveResult BoardState::Apply(const Move& m) {
+    if (!m_level) return Record(m);
+    if (!ShapeOf(m.piece)) return MoveResult::Refused("the level has no " + PieceName(m.piece));
+    switch (m.kind) {
+        case Move::Kind::Lift:
+            if (!m_placements.count(m.piece)) return MoveResult::Refused(PieceName(m.piece) + " is not on the board");
+            if (IsHeld(m.piece)) return MoveResult::Refused(PieceName(m.piece) + " is held already");
+            Uncover(m.piece);
+            m_held.insert(m.piece);
+            break;
+        case Move::Kind::Drop: {
+            if (std::string why = WhyNot(m.piece, m.cell); !why.empty()) return MoveResult::Refused(why);
+            const auto cells = CellsOf(m.piece, m.cell);
+            Uncover(m.piece);
+            for (const CellPos& c : *cells) m_cover[IndexOf(c)] = m.piece;
+            m_placements[m.piece] = m.cell;
+            m_held.erase(m.piece);
+            break;
+        }
+        case Move::Kind::Return:
+            Uncover(m.piece);
+            m_placements.erase(m.piece);
+            m_held.erase(m.piece);
+            break;
+        case Move::Kind::Hint: m_hints.insert(m.piece); break;
+        case Move::Kind::Unhint: m_hints.erase(m.piece); break;
+    }
+    m_moves.push_back(m);
+    assert(CheckInvariants().empty());
+    return MoveResult::Done();
+}
+
+std::optional<CellPos> BoardState::PlacementOf(int32_t piece) const {
+    auto it = m_placements.find(piece);
+    if (it == m_placements.end()) return std::nullopt;
+    return it->second;
 }
 
 std::optional<BoardState::Occupant> BoardState::OccupantAt(CellPos cell) const {
-    if (!m_level || cell.x < 0 || cell.y < 0 || cell.x >= m_cols || cell.y >= m_rows) return std::nullopt;
+    if (!m_level || !OnBoard(cell)) return std::nullopt;
     const int32_t piece = m_cover[IndexOf(cell)];
     if (piece < 0) return std::nullopt;
-    const LevelData::Shape* shape = ShapeOf(piece);
-    auto at = placements.find(piece);
-    if (!shape || at == placements.end()) return std::nullopt;
+    auto at = m_placements.find(piece);
+    if (at == m_placements.end()) return std::nullopt;
     // The piece cell whose board cell this is.
-    auto cells = placement::ShapeGridCells(*m_level, *m_geometry, *shape, shape->Anchor(), at->second);
-    if (cells)
+    if (auto cells = CellsOf(piece, at->second))
         for (size_t i = 0; i < cells->size(); ++i)
-            if ((*cells)[i] == cell) return Occupant{piece, shape->cellPositions[i]};
+            if ((*cells)[i] == cell) return Occupant{piece, ShapeOf(piece)->cellPositions[i]};
     return std::nullopt;
 }
 
@@ -97,6 +138,28 @@ bool BoardState::Fits(int32_t piece, CellPos anchorCell) const {
     });
 }
 
-bool BoardState::IsComplete() const {
-    return m_level && placements.size() >= m_level->Shapes().size();
+bool BoardState::IsComplete() const { return m_level && m_placements.size() >= m_level->Shapes().size(); }
+
+std::string BoardState::CheckInvariants() const {
+    if (!m_level) return "";
+    for (int32_t k : m_held)
+        if (!m_placements.count(k)) return PieceName(k) + " is held but has no placement";
+    for (int32_t h : m_hints)
+        if (!ShapeOf(h)) return "a hint names no piece of the level: " + std::to_string(h);
+    std::vector<size_t> expected(m_cover.size(), SIZE_MAX);
+    for (const auto& [k, anchor] : m_placements) {
+        if (!ShapeOf(k)) return "a placement names no piece of the level: " + std::to_string(k);
+        if (IsHeld(k)) continue;
+        auto cells = CellsOf(k, anchor);
+        if (!cells) return PieceName(k) + " lies off the board at " + anchor.ToString();
+        for (const CellPos& c : *cells) {
+            if (m_cover[IndexOf(c)] != k) return PieceName(k) + " does not cover " + c.ToString();
+            expected[IndexOf(c)] = static_cast<size_t>(k);
+        }
+    }
+    for (size_t i = 0; i < m_cover.size(); ++i)
+        if (m_cover[i] >= 0 && expected[i] != static_cast<size_t>(m_cover[i]))
+            return "cell " + CellPos(static_cast<int32_t>(i % static_cast<size_t>(m_cols)), static_cast<int32_t>(i / static_cast<size_t>(m_cols))).ToString() +
+                   " names " + PieceName(m_cover[i]) + ", which does not lie there";
+    return "";
 }

@@ -1,6 +1,8 @@
 #include "rules/Generator.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <set>
@@ -248,6 +250,48 @@ std::string LevelText(const Candidate& c, const GenGeometry& shape, const std::s
     return text;
 }
 
+// `count` of the levels (sorted easy to hard), from the easiest to the hardest, chosen so that
+// the pack climbs as evenly as it can: the steps' ratios as close as they come to one ratio,
+// a step that does not rise or that jumps by more than half again costing extra. Chosen by
+// dynamic programming over the sorted levels, so the pick is the same on every machine.
+std::vector<Candidate> AlongCurve(std::vector<Candidate> sorted, int32_t count) {
+    const auto n = static_cast<int32_t>(sorted.size());
+    if (n <= count || count < 2) return sorted;
+    auto value = [&](int32_t i) { return std::log(double(std::max<int64_t>(1, sorted[static_cast<size_t>(i)].difficulty))); };
+    const double ideal = (value(n - 1) - value(0)) / double(count - 1);
+    auto cost = [&](int32_t i, int32_t j) {
+        const double r = value(j) - value(i);
+        double c = (r - ideal) * (r - ideal);
+        if (r <= 0) c += 0.01 + ideal * ideal;     // standing still
+        if (r > std::log(1.5)) c += 1.0;           // a jump a player feels
+        return c;
+    };
+    constexpr double kNone = 1e300;
+    std::vector<double> best(static_cast<size_t>(count) * n, kNone);
+    std::vector<int32_t> from(static_cast<size_t>(count) * n, -1);
+    best[0] = 0;
+    for (int32_t k = 1; k < count; ++k)
+        for (int32_t j = k; j < n - (count - 1 - k); ++j)
+            for (int32_t i = k - 1; i < j; ++i) {
+                const double prev = best[static_cast<size_t>(k - 1) * n + i];
+                if (prev >= kNone) continue;
+                const double c = prev + cost(i, j);
+                if (c < best[static_cast<size_t>(k) * n + j]) {
+                    best[static_cast<size_t>(k) * n + j] = c;
+                    from[static_cast<size_t>(k) * n + j] = i;
+                }
+            }
+    std::vector<int32_t> picks(static_cast<size_t>(count));
+    int32_t at = n - 1;
+    for (int32_t k = count - 1; k >= 0; --k) {
+        picks[static_cast<size_t>(k)] = at;
+        if (k > 0) at = from[static_cast<size_t>(k) * n + at];
+    }
+    std::vector<Candidate> out;
+    for (int32_t i : picks) out.push_back(std::move(sorted[static_cast<size_t>(i)]));
+    return out;
+}
+
 void Check(bool ok, const std::string& what) {
     if (!ok) throw GeneratorError(what);
 }
@@ -290,6 +334,7 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
     Check(o.count >= 1 && o.count <= 10000, "count must be 1 to 10000");
     Check(o.blocks >= 0 && o.blocks < o.width * o.height, "blocks must leave playable cells");
     Check(o.attempts >= 1, "attempts must be at least 1");
+    Check(o.pool >= 1 && o.pool <= 100, "pool must be 1 to 100");
     Check(o.solveNodes >= 1, "the solver's steps per cut must be at least 1");
     Check(o.width * o.height >= o.minPieces * std::max(1, o.minSize), "the board is too small for the pieces");
 
@@ -306,11 +351,22 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
 
     std::vector<Candidate> found;
     std::set<std::string> seen;  // grids already in the pack
-    for (int32_t i = 0; i < o.count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const int32_t made = o.count * o.pool;  // levels made; `count` of them are kept
+    for (int32_t i = 0; i < made; ++i) {
         const int32_t span = o.maxPieces - o.minPieces + 1;
-        const int32_t pieces = o.minPieces + std::min(span - 1, i * span / o.count);
+        const int32_t pieces = o.minPieces + std::min(span - 1, i * span / made);
         bool ok = false;
+        // What became of the cuts tried for this level, for the message when none is kept.
+        int32_t tried = 0, noCut = 0, repeated = 0, budget = 0, several = 0, band = 0, rejected = 0;
+        bool outOfTime = false;
         for (int32_t attempt = 0; attempt < o.attempts && !ok; ++attempt) {
+            if (o.seconds > 0 && (attempt & 7) == 0 && elapsed() > o.seconds) {
+                outOfTime = true;
+                break;
+            }
+            ++tried;
             GenOutline outline = o.outline;
             if (outline == GenOutline::Mixed) outline = static_cast<GenOutline>(rng.Below(4));
             Candidate c;
@@ -322,29 +378,76 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
                 lo = std::max(1, static_cast<int32_t>(avg * 0.6));
                 hi = std::max(lo, static_cast<int32_t>(avg * 1.5 + 0.999));
             }
-            if (normals < pieces * lo || normals > pieces * hi) continue;
-            if (!NormalsConnected(c.board, nb, normals)) continue;
+            if (normals < pieces * lo || normals > pieces * hi || !NormalsConnected(c.board, nb, normals)) {
+                ++noCut;
+                continue;
+            }
             c.owner = Partition(c.board, nb, pieces, lo, hi, rng);
-            if (c.owner.empty()) continue;
+            if (c.owner.empty()) {
+                ++noCut;
+                continue;
+            }
             c.pieces = pieces;
             const std::string text = LevelText(c, shape, "check");
-            if (seen.count(text)) continue;
+            if (seen.count(text)) {
+                ++repeated;
+                continue;
+            }
             LevelData level(text, "generate", 0);
             const SolveResult r = SolveLevel(level, solve);
-            if (r.nodesExhausted || (o.unique && r.solutions != 1)) continue;
-            // A unique level's search was exhaustive, so its placements are the difficulty.
-            c.difficulty = r.placements;
-            if (c.difficulty < o.minDifficulty || (o.maxDifficulty > 0 && c.difficulty > o.maxDifficulty)) continue;
-            if (o.reject && !o.reject(level).empty()) continue;
+            if (r.nodesExhausted) {
+                ++budget;
+                continue;
+            }
+            if (o.unique && r.solutions != 1) {
+                ++several;
+                continue;
+            }
+            // A unique level's search was exhaustive, so it gives the difficulty.
+            c.difficulty = r.Difficulty();
+            if (c.difficulty < o.minDifficulty || (o.maxDifficulty > 0 && c.difficulty > o.maxDifficulty)) {
+                ++band;
+                continue;
+            }
+            if (o.reject && !o.reject(level).empty()) {
+                ++rejected;
+                continue;
+            }
             c.solutions = r.solutions;
             c.nodes = r.nodes;
             seen.insert(text);
             found.push_back(std::move(c));
             ok = true;
         }
-        if (!ok)
-            throw GeneratorError("no level with " + std::to_string(pieces) + " pieces found in " +
-                                 std::to_string(o.attempts) + " attempts; try a larger board, other sizes or no --unique");
+        if (!ok) {
+            const auto n = [](int32_t v) { return std::to_string(v); };
+            std::string what = "no level " + n(i + 1) + " of " + n(made) + " (" + n(pieces) + " pieces on " + n(o.width) +
+                               " x " + n(o.height) + ") in " + n(tried) + " cuts" +
+                               (outOfTime ? " within " + std::to_string(static_cast<int64_t>(o.seconds)) + " s" : "") + ": ";
+            std::string parts;
+            auto part = [&](int32_t count, const char* why) {
+                if (count > 0) parts += (parts.empty() ? "" : ", ") + n(count) + " " + why;
+            };
+            part(noCut, "could not be cut into pieces of those sizes");
+            part(repeated, "repeated a level");
+            const std::string steps = "needed more than " + std::to_string(o.solveNodes) + " search steps to check";
+            part(budget, steps.c_str());
+            part(several, "had more than one solution");
+            part(band, "were outside the difficulty range");
+            part(rejected, "did not fit the screen");
+            what += parts.empty() ? "none could be checked" : parts;
+            // The advice follows what went wrong most.
+            std::string advice;
+            if (outOfTime || budget > 0)
+                advice = "fewer pieces (larger pieces are quicker to check) or a smaller board";
+            if (several > 0 && several >= budget) advice = "fewer, larger pieces, blocks or a ragged outline (fewer answers)";
+            if (noCut > tried / 2) advice = "other --sizes, or a piece count that suits the board";
+            if (band > tried / 2) advice = "a wider --difficulty range, or pieces that suit the range";
+            if (rejected > tried / 2) advice = "a smaller board or fewer pieces (what the screen shows whole)";
+            if (advice.empty()) advice = "more --attempts or another seed";
+            if (outOfTime) advice += ", or more --seconds";
+            throw GeneratorError(what + "; try " + advice);
+        }
     }
 
     // Easy to hard: less search first, then fewer pieces, then more solutions.
@@ -353,6 +456,7 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
         if (a.pieces != b.pieces) return a.pieces < b.pieces;
         return a.solutions > b.solutions;
     });
+    if (o.pool > 1) found = AlongCurve(std::move(found), o.count);
     std::vector<GeneratedLevel> out;
     for (size_t i = 0; i < found.size(); ++i) {
         const Candidate& c = found[i];
@@ -360,4 +464,27 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
                        c.solutions, c.nodes, c.difficulty});
     }
     return out;
+}
+
+GeneratedLevel GenerateLevel(const LevelRequest& r) {
+    GeneratorOptions o;
+    o.geometry = r.geometry;
+    o.width = r.width;
+    o.height = r.height;
+    // The piece count from the seed, so neighbouring seeds vary it.
+    const int32_t span = std::max(1, r.maxPieces - r.minPieces + 1);
+    o.minPieces = o.maxPieces = r.minPieces + static_cast<int32_t>(r.seed % static_cast<uint64_t>(span));
+    if (r.maxPieces < r.minPieces) o.maxPieces = r.maxPieces;  // refused below with the reason
+    o.count = 1;
+    o.seed = r.seed;
+    o.unique = true;
+    o.minDifficulty = r.minDifficulty;
+    o.maxDifficulty = r.maxDifficulty;
+    o.outline = r.outline;
+    o.blocks = r.blocks;
+    o.attempts = r.attempts;
+    o.seconds = r.seconds;
+    o.solveNodes = r.solveNodes;
+    o.reject = r.reject;
+    return GenerateLevels(o).front();
 }

@@ -43,6 +43,14 @@ struct GeneratorOptions {
     int32_t blocks = 0;                    // Block cells scattered over the board
     int32_t margin = 0;                    // Blank cells around the board on every side
     int32_t attempts = 4000;               // cuts tried per level before giving up
+    // Levels made for each one kept: with more than 1, count × pool levels are made and the
+    // pack keeps `count` of them spread along a curve that rises evenly from the easiest to the
+    // hardest (a level a step harder than the one before wherever there is one).
+    int32_t pool = 1;
+    // Wall-clock seconds for the whole pack before giving up with what was tried (0: no
+    // bound). Only whether it gives up depends on the machine: a pack made in time is the
+    // same pack everywhere.
+    double seconds = 0;
     // Solver search steps one cut may take; a cut that needs more is dropped. A game that
     // generates while the player waits bounds its time with this as well as attempts.
     int64_t solveNodes = 2'000'000;
@@ -72,7 +80,27 @@ std::vector<std::pair<std::string, GenGeometry>> GenGeometries();
 // "rect", "notched", "holed", "rounded", "mixed".
 GenOutline ParseGenOutline(const std::string& name);
 
+// One level for play outside the packs (endless play, the daily puzzle): exactly one solution
+// up to swapping identical pieces, a piece count in [minPieces, maxPieces] (chosen by the seed)
+// and a difficulty
+// (LevelDifficulty) in [minDifficulty, maxDifficulty] (0: no bound). The same request gives
+// the same level on every machine. Throws GeneratorError when none is found (see GenerateLevels).
+struct LevelRequest {
+    GenGeometry geometry;
+    int32_t width = 6, height = 6;         // columns and rows of the level text
+    int32_t minPieces = 4, maxPieces = 6;
+    uint64_t seed = 1;
+    int64_t minDifficulty = 0, maxDifficulty = 0;
+    GenOutline outline = GenOutline::Mixed;
+    int32_t blocks = 0;
+    int32_t attempts = 4000;
+    double seconds = 0;                    // as GeneratorOptions::seconds
+    int64_t solveNodes = 2'000'000;        // as GeneratorOptions::solveNodes
+    std::function<std::string(const LevelData&)> reject;  // as GeneratorOptions::reject
+};
+GeneratedLevel GenerateLevel(const LevelRequest& request);
+
 // The pack's levels, easiest first: by difficulty, then by piece count. Throws GeneratorError for options that cannot work (a
 // board too small for the pieces, sizes that do not add up) or when no level is found within
-// the attempts.
+// the attempts or the seconds, saying what was tried and what to change.
 std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& options);

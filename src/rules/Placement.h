@@ -38,4 +38,23 @@ struct Place {
 };
 std::vector<Place> AllPlaces(const LevelData& level, const Geometry& geometry, const LevelData::Shape& shape);
 
+// The same places for many pieces of one level without an allocation per candidate anchor:
+// what a piece's cells land on depends only on the target cell's column and row modulo 4
+// (the geometries' parity rules repeat that often), so each piece's offsets are worked out
+// once per such class and every anchor is a lookup.
+class PlaceScanner {
+public:
+    PlaceScanner(const LevelData& level, const Geometry& geometry);
+    // Appends, for every place of the piece in row order, its anchor cell's index
+    // (y * columns + x) to `anchors` and the indices of the cells it covers, in the order of
+    // the piece's cellPositions, to `cells`. The result is the one AllPlaces gives.
+    void Scan(const LevelData::Shape& shape, std::vector<int32_t>& anchors, std::vector<int32_t>& cells) const;
+
+private:
+    const Geometry* m_geometry;
+    int32_t m_cols = 0, m_rows = 0;
+    std::vector<char> m_normal;  // y * cols + x
+    mutable std::vector<CellPos> m_offsets;
+};
+
 }  // namespace placement

@@ -1,11 +1,14 @@
 // Counts the solutions of a level by exact cover (dancing links): one column per Normal cell
-// and one per piece, one row per place where a piece fits with its anchor on a cell, found by
-// the board's own placement rule. Two pieces of the same shape that swap places count twice,
-// as the board accepts both, unless the count is asked for up to such swaps (`distinct`).
+// and one per kind of piece (identical pieces are one kind, taken as often as it has pieces),
+// one row per place where a piece of the kind fits with its anchor on a cell, found by the
+// board's own placement rule. Each arrangement is searched once; two pieces of the same shape
+// that swap places count twice, as the board accepts both, unless the count is asked for up to
+// such swaps (`distinct`).
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/CellPos.h"
@@ -34,6 +37,11 @@ struct SolveResult {
     // places left (ties: the first cell in reading order, then the first piece) and tries its
     // places in reading order, as a careful player would.
     int64_t placements = 0;
+    int64_t guesses = 0;       // search steps with more than one choice
+    int64_t wrongGuesses = 0;  // choices at such steps that led to no solution
+    double searchSpace = 0;    // the sum of log2(choices) over those steps
+    // The level's difficulty from an exhaustive search (see LevelDifficulty).
+    int64_t Difficulty() const;
     // The search looked at every possibility: neither the limit nor maxNodes cut it short.
     bool Exhaustive() const { return !limitReached && !nodesExhausted; }
     std::optional<std::vector<SolvedPiece>> solution;  // the first solution found, by piece index
@@ -43,10 +51,12 @@ struct SolveResult {
 // nothing a player sees: for each piece, the index of the first piece of its kind.
 std::vector<int32_t> IdenticalPieces(const LevelData& level);
 
-// The level's difficulty: the pieces put down by an exhaustive search for every distinct
-// solution in the fixed order above. A level whose every move is forced scores its piece
-// count; each wrong guess the search has to make and take back adds what it put down. None
-// when the search needs more than maxNodes steps (<= 0: no limit). Throws as SolveLevel.
+// The level's difficulty, from an exhaustive search for every distinct solution in the fixed
+// order above: the pieces it puts down, plus two for each wrong guess, plus log2 of the
+// choices at every step that has more than one (rounded once at the end). A level whose every
+// move is forced scores its piece count; each wrong guess adds what it put down before it had
+// to take it back, and more. None when the search needs more than maxNodes steps (<= 0: no
+// limit). Throws as SolveLevel.
 std::optional<int64_t> LevelDifficulty(const LevelData& level, int64_t maxNodes = 5'000'000);
 
 // Parses the level (throwing as the parser does), throws std::invalid_argument for a level
@@ -54,8 +64,22 @@ std::optional<int64_t> LevelDifficulty(const LevelData& level, int64_t maxNodes 
 // (over 10000 cells, or cells times pieces over 4 million).
 SolveResult SolveLevel(const LevelData& level, const SolveOptions& options = {});
 
-// What the level tools check before a level ships: the text parses, the type is 0 to 4, the
-// grid is not all Blank, the level has pieces, every piece is connected (cells are neighbours
+// The longest level text the tools read: a board of kMaxLevelCells cells with room to spare
+// for long keys and spaces. Anything longer is refused before it is split into fields.
+inline constexpr size_t kMaxLevelTextBytes = 1'000'000;
+
+// What a level text claims before it is parsed: at most kMaxLevelTextBytes, rows and columns
+// of at least 1 with at most kMaxLevelCells cells, and exactly one value per cell (no more).
+// Empty when the text may be parsed; the parser still finds a bad number or a missing field.
+// Cheap and bounded whatever the text claims, so it runs before the parser allocates a grid.
+std::string LevelTextFault(std::string_view text);
+
+// What the game refuses to set up once the text parses: a type without geometry, no drawn
+// cell, no piece. Empty when the board takes it. Throws as the parser does.
+std::string LevelPlayFault(const LevelData& level);
+
+// What the level tools check before a level ships: LevelTextFault, the text parses, the type
+// is 0 to 4, the grid is not all Blank, the level has pieces, every piece is connected (cells are neighbours
 // when their tile polygons share an edge) and there is at least one solution.
 struct LevelCheck {
     std::string fault;  // empty when the level is sound

@@ -12,6 +12,7 @@
 #include "platform/Numbers.h"
 #include "screens/LevelClearPanel.h"
 #include "screens/ScreenUtil.h"
+#include "screens/StoreNotices.h"
 
 namespace {
 
@@ -43,7 +44,11 @@ void Game::Awake() {
     }
 }
 
-void Game::Start() { UpdateView(); }
+void Game::Start() {
+    // A level opened from the command line comes before the main screen.
+    screens::ShowStoreNotices();
+    UpdateView();
+}
 
 void Game::UpdateView() {
     const Global& g = Global::Instance();

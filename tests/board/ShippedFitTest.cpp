@@ -52,4 +52,21 @@ TEST(ShippedFitTest, EveryTileOfEveryShippedBoardLiesInsideTheGridArea) {
     EXPECT_GE(levels, 630);
 }
 
+// A level whose tray would shrink its tiles to specks is refused, even though every piece
+// fits its slot: 72 dominoes on 12 x 12 (the example) draw them about 5 units tall.
+TEST(ShippedFitTest, TrayTilesSmallerThanTheShippedLevelsAreRefused) {
+    engine::Engine eng;
+    std::string text = "t,0,False,12,12";
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) text += "," + std::to_string(2 + (y * 12 + x) / 2);
+    const std::string fault = app::LevelFitFault(LevelData(text, "t", 0));
+    EXPECT_NE(fault.find("the tray draws its tiles"), std::string::npos) << fault;
+    EXPECT_NE(fault.find("below the 13.0"), std::string::npos) << fault;
+    // Six pieces of a row each on 6 x 6 are drawn large enough.
+    std::string rows = "t,0,False,6,6";
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) rows += "," + std::to_string(2 + y);
+    EXPECT_EQ(app::LevelFitFault(LevelData(rows, "t", 0)).find("tray draws"), std::string::npos);
+}
+
 }  // namespace

@@ -1,8 +1,9 @@
 // A soak of the board: random pointer events from several fingers (presses on pieces, cells
 // and anywhere, drags, jumps, releases, cancels, and the odd event of a finger that is not
 // down) through the engine's real input, on a shipped level of each geometry, with the board
-// checked after every frame: the cells and the pieces agree on who lies where, the level save
-// in memory and on disk matches the board, and the pools and the node tree stay bounded.
+// checked after every frame: the board state's own invariants hold, the cells and the pieces
+// agree on who lies where, the level save in memory and on disk matches the board, and the
+// pools and the node tree stay bounded.
 // TESSERA_SOAK_EVENTS sets the events per level (bench/soak.sh runs 100,000); a few thousand
 // by default.
 #include <gtest/gtest.h>
@@ -80,6 +81,7 @@ protected:
     // The first broken rule of the board after a frame, or "".
     std::string Check(bool onDisk) {
         Arena& a = *arena;
+        if (std::string broken = a.Board().CheckInvariants(); !broken.empty()) return "the board state: " + broken;
         const Arena::ShapeObject* held = a.drag.activeShapeObject;
         std::map<const Arena::ShapeObject*, size_t> covered;
         std::map<const Arena::ShapeObject*, CellPos> anchorCell;

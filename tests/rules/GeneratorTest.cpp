@@ -47,7 +47,7 @@ TEST(GeneratorTest, LevelsOfEveryGeometryAndOutlinePassTheChecks) {
             o.outline = outline;
             o.blocks = 2;
             o.margin = 1;
-            int32_t lastPieces = 0;
+            int64_t lastDifficulty = 0;
             for (const GeneratedLevel& l : GenerateLevels(o)) {
                 LevelData level(l.text, "g", 0);
                 LevelCheck check = CheckLevel(level);
@@ -55,8 +55,8 @@ TEST(GeneratorTest, LevelsOfEveryGeometryAndOutlinePassTheChecks) {
                 EXPECT_EQ(level.XCells(), 9);
                 EXPECT_EQ(level.YCells(), 8);
                 EXPECT_EQ(static_cast<int32_t>(level.Shapes().size()), l.pieces);
-                EXPECT_GE(l.pieces, lastPieces) << "easier levels first";
-                lastPieces = l.pieces;
+                EXPECT_GE(l.difficulty, lastDifficulty) << "easier levels first";
+                lastDifficulty = l.difficulty;
             }
         }
     }
@@ -124,6 +124,49 @@ TEST(GeneratorTest, ImpossibleOptionsAreRefusedWithAReason) {
     EXPECT_THROW(ParseGenGeometry("pentagon"), GeneratorError);
     EXPECT_EQ(ParseGenGeometry("hex-h"), (GenGeometry{LevelData::LevelType::Hexagon, true}));
     EXPECT_EQ(ParseGenGeometry("triangle"), (GenGeometry{LevelData::LevelType::Triangle, false}));
+}
+
+// The call endless play makes: one level of a geometry, size, piece range, seed and band.
+TEST(GeneratorTest, OneLevelOnRequestIsUniqueInItsBandAndTheSameForTheSameSeed) {
+    LevelRequest r;
+    r.geometry = ParseGenGeometry("hex-v");
+    r.width = 6;
+    r.height = 6;
+    r.minPieces = 5;
+    r.maxPieces = 7;
+    r.seed = 12;
+    r.minDifficulty = 15;
+    r.maxDifficulty = 40;
+    const GeneratedLevel a = GenerateLevel(r);
+    EXPECT_EQ(GenerateLevel(r).text, a.text);
+    EXPECT_GE(a.pieces, 5);
+    EXPECT_LE(a.pieces, 7);
+    LevelData level(a.text, "g", 0);
+    ASSERT_TRUE(CheckLevel(level).Ok());
+    EXPECT_EQ(LevelDifficulty(level), a.difficulty);
+    EXPECT_GE(a.difficulty, 15);
+    EXPECT_LE(a.difficulty, 40);
+    r.seed = 13;
+    EXPECT_NE(GenerateLevel(r).text, a.text);
+}
+
+// Giving up says what became of the cuts and what to change.
+TEST(GeneratorTest, GivingUpSaysWhatWasTriedAndWhatToChange) {
+    GeneratorOptions o;
+    o.width = 3;
+    o.height = 1;
+    o.minPieces = o.maxPieces = 3;
+    o.minDifficulty = 4;
+    o.attempts = 50;
+    try {
+        GenerateLevels(o);
+        FAIL() << "three monominoes never reach difficulty 4";
+    } catch (const GeneratorError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("in 50 cuts"), std::string::npos) << what;
+        EXPECT_NE(what.find("outside the difficulty range"), std::string::npos) << what;
+        EXPECT_NE(what.find("try a wider --difficulty range"), std::string::npos) << what;
+    }
 }
 
 }  // namespace

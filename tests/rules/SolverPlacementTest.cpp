@@ -56,4 +56,31 @@ TEST(SolverPlacementTest, FitTestRefusesTakenBlockedAndWrongOrientation) {
     EXPECT_TRUE(placement::AnchorMayLandOn(g, domino, {1, 0}));  // no rule on squares
 }
 
+TEST(SolverPlacementTest, ScannedPlacesAreTheOnesTheDropRuleAllows) {
+    // Every piece of small ragged boards in every geometry, against the board's own rule
+    // tried on every cell: the same places with the same cells, in row order.
+    for (const LevelTypeInfo& t : LevelTypes())
+        for (bool horizontal : {false, true}) {
+            // Rows and columns of odd and even parity, Blank and Block cells among the pieces.
+            const std::string text = "t," + std::to_string(int(t.type)) + (horizontal ? ",True" : ",False") +
+                                     ",5,6,2,2,3,0,4,4, 2,3,3,1,4,5, 0,6,3,5,5,5, 7,6,6,8,8,1, 7,7,0,8,9,9";
+            SCOPED_TRACE(text);
+            LevelData level(text, "t", 0);
+            const Geometry& g = *GeometryFor(level);
+            for (const LevelData::Shape& shape : level.Shapes()) {
+                std::vector<placement::Place> want;
+                for (int32_t y = 0; y < level.YCells(); ++y)
+                    for (int32_t x = 0; x < level.XCells(); ++x)
+                        if (placement::AnchorMayLandOn(g, shape, {x, y}) && CanPlaceShapeAt(level, g, shape, {x, y}))
+                            want.push_back({{x, y}, *ShapeGridCells(level, g, shape, shape.Anchor(), {x, y})});
+                const auto got = placement::AllPlaces(level, g, shape);
+                ASSERT_EQ(got.size(), want.size()) << "piece " << shape.index;
+                for (size_t i = 0; i < got.size(); ++i) {
+                    EXPECT_EQ(got[i].anchor, want[i].anchor);
+                    EXPECT_EQ(got[i].cells, want[i].cells);
+                }
+            }
+        }
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 // no triangle anchor orientation, no isosceles tile orientation) would count differently.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
+#include "rules/Generator.h"
 #include "rules/Placement.h"
 #include "rules/Solver.h"
 
@@ -60,12 +62,111 @@ TEST(SolverTest, CountsMatchHandCountsInEveryGeometry) {
     }
 }
 
+// Numbered solutions by brute force: every piece in index order on every cell where the
+// board's own rule lets it land.
+int64_t BruteForce(const LevelData& level, const Geometry& g, size_t piece, std::vector<char>& taken) {
+    if (piece == level.Shapes().size())
+        return std::count(taken.begin(), taken.end(), 0) == 0 ? 1 : 0;
+    const LevelData::Shape& shape = level.Shapes()[piece];
+    const int32_t cols = level.XCells();
+    int64_t n = 0;
+    for (int32_t y = 0; y < level.YCells(); ++y)
+        for (int32_t x = 0; x < cols; ++x) {
+            auto isFree = [&](CellPos c) { return !taken[size_t(c.y * cols + c.x)]; };
+            if (!placement::AnchorMayLandOn(g, shape, {x, y}) || !placement::CanPlaceShapeAt(level, g, shape, {x, y}, isFree))
+                continue;
+            const auto cells = *placement::ShapeGridCells(level, g, shape, shape.Anchor(), {x, y});
+            for (const CellPos& c : cells) taken[size_t(c.y * cols + c.x)] = 1;
+            n += BruteForce(level, g, piece + 1, taken);
+            for (const CellPos& c : cells) taken[size_t(c.y * cols + c.x)] = 0;
+        }
+    return n;
+}
+
+TEST(SolverTest, DistinctCountIsExactWithIdenticalPiecesAgainstBruteForce) {
+    // Five identical dominoes and two identical bars: 1440 numbered answers, 5! 2! orders each.
+    LevelData example("g21-2,0,False,4,4,2,2,3,3,4,5,5,6,4,7,7,6,4,8,8,6", "t", 0);
+    SolveOptions distinct;
+    distinct.distinct = true;
+    EXPECT_EQ(SolveLevel(example, distinct).solutions, 6);
+    SolveOptions all;
+    all.limit = 0;
+    EXPECT_EQ(SolveLevel(example, all).solutions, 1440);
+
+    // Small boards cut into small pieces, so that twins are common, in every geometry.
+    int checked = 0, withTwins = 0;
+    for (const auto& [name, geometry] : GenGeometries()) {
+        GeneratorOptions o;
+        o.geometry = geometry;
+        o.width = 4;
+        o.height = 3;
+        o.minPieces = 4;
+        o.maxPieces = 6;
+        o.minSize = 1;
+        o.maxSize = 3;
+        o.count = 12;
+        o.seed = 77;
+        o.outline = GenOutline::Mixed;
+        for (const GeneratedLevel& l : GenerateLevels(o)) {
+            SCOPED_TRACE(l.text);
+            LevelData level(l.text, "t", 0);
+            const Geometry& g = *GeometryFor(level);
+            std::vector<char> taken(size_t(level.XCells() * level.YCells()), 1);
+            for (int32_t y = 0; y < level.YCells(); ++y)
+                for (int32_t x = 0; x < level.XCells(); ++x)
+                    if (level.GridCellTypes()[y][x] == LevelData::CellType::Normal) taken[size_t(y * level.XCells() + x)] = 0;
+            const int64_t numbered = BruteForce(level, g, 0, taken);
+            std::map<int32_t, int64_t> twins;
+            for (int32_t kind : IdenticalPieces(level)) ++twins[kind];
+            int64_t orders = 1;
+            for (const auto& [kind, n] : twins) orders *= Factorial(n);
+            withTwins += orders > 1;
+            ASSERT_EQ(numbered % orders, 0);
+            EXPECT_EQ(SolveLevel(level, all).solutions, numbered);
+            EXPECT_EQ(SolveLevel(level, distinct).solutions, numbered / orders);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 72);
+    EXPECT_GT(withTwins, 30);
+}
+
+TEST(SolverTest, TwinsOfOneShapeWithAnchorsOnOtherCellsLandOnTheirOwnAnchors) {
+    // Horizontal hexagons: pieces 0 and 1 are one shape (a cell and its upper-right
+    // neighbour), anchored on its left cell and on its right one: one kind, two anchors.
+    LevelData level("t,2,True,3,3,0,2,2,0,3,0,3,0,0", "t", 0);
+    ASSERT_EQ(IdenticalPieces(level), (std::vector<int32_t>{0, 0}));
+    ASSERT_EQ(level.Shapes()[0].Anchor().x - level.Shapes()[0].bounds.x, 0);
+    ASSERT_EQ(level.Shapes()[1].Anchor().x - level.Shapes()[1].bounds.x, 1);
+    SolveResult r = SolveLevel(level);
+    ASSERT_TRUE(r.solution);
+    const Geometry& g = *GeometryFor(level);
+    std::vector<int> covered(9, 0);
+    for (const SolvedPiece& p : *r.solution) {
+        const auto& shape = level.Shapes()[size_t(p.index)];
+        ASSERT_TRUE(placement::CanPlaceShapeAt(level, g, shape, p.anchor)) << p.index << " at " << p.anchor.ToString();
+        const auto cells = placement::ShapeGridCells(level, g, shape, shape.Anchor(), p.anchor);
+        for (const CellPos& c : *cells) ++covered[size_t(c.y * 3 + c.x)];
+    }
+    EXPECT_EQ(covered, (std::vector<int>{0, 1, 1, 0, 1, 0, 1, 0, 0}));
+}
+
 TEST(SolverTest, DifficultyIsThePiecesPutDownByTheSearch) {
     // Every move forced: one placement a piece, twins or not.
     EXPECT_EQ(LevelDifficulty(LevelData("t,0,False,3,2,2,2,3,3,4,4", "t", 0)), 3);
     EXPECT_EQ(LevelDifficulty(LevelData("t,0,False,1,4,2,2,1,3", "t", 0)), 2);
-    // Three pieces, and one place the search has to try and take back.
-    EXPECT_EQ(LevelDifficulty(LevelData("t,0,False,5,5,2,2,2,2,2,3,3,3,2,2,3,3,3,2,4,3,3,3,4,4,4,4,4,4,4", "t", 0)), 4);
+    // Three pieces, and one place the search has to try and take back: four pieces put down,
+    // one wrong guess (two more), one choice of two (one more).
+    const LevelData guess("t,0,False,5,5,2,2,2,2,2,3,3,3,2,2,3,3,3,2,4,3,3,3,4,4,4,4,4,4,4", "t", 0);
+    EXPECT_EQ(LevelDifficulty(guess), 7);
+    SolveOptions all;
+    all.limit = 0;
+    const SolveResult r = SolveLevel(guess, all);
+    EXPECT_EQ(r.placements, 4);
+    EXPECT_EQ(r.guesses, 1);
+    EXPECT_EQ(r.wrongGuesses, 1);
+    EXPECT_DOUBLE_EQ(r.searchSpace, 1.0);
+    EXPECT_EQ(r.Difficulty(), 7);
     // A search larger than its budget gives no figure.
     EXPECT_EQ(LevelDifficulty(LevelData("t,0,False,3,2,2,2,3,3,4,4", "t", 0), 1), std::nullopt);
 }
@@ -101,7 +202,7 @@ TEST(SolverTest, MalformedLevelsThrowAndHaveNoSolution) {
     std::string huge = "t,0,False,1,20000";
     for (int i = 0; i < 20000; ++i) huge += "," + std::to_string(i + 2);
     EXPECT_THROW(SolveLevel(LevelData(huge, "t", 0)), std::length_error);
-    EXPECT_NE(CheckLevel(LevelData(huge, "t", 0)).fault.find("too large"), std::string::npos);
+    EXPECT_NE(CheckLevel(LevelData(huge, "t", 0)).fault.find("more than the 10000"), std::string::npos);
 }
 
 TEST(SolverTest, CheckLevelNamesEachFault) {

@@ -7,6 +7,8 @@
 //                                    links that change data leave the player's progress alone
 //   run.js SITE wake                 by touch in real time: a new screen at once, no idle steps
 //   run.js SITE links                ?play= opens only unlocked levels, asks before dropping one
+//   run.js SITE serve                make serve's encodings and caching; the music after the first frame
+//   run.js SITE update               a new build reaches a returning player, progress kept
 //   run.js SITE back                 the browser's Back closes panels and screens, then leaves
 //   run.js SITE compare DESKTOP_BIN  page screenshots match the desktop's headless ones
 //   run.js SITE offline              after one visit the page starts with the server gone
@@ -56,7 +58,7 @@ async function scenario(origin, browser) {
 
 // One level of each geometry: square, triangle, hexagons in vertical and in horizontal rows
 // (two packs of one bundle), isosceles, diamond.
-const GEOMETRY_LEVELS = ['0/0/0', '1/0/0', '2/0/0', '2/1/0', '3/0/0', '4/0/0'];
+const GEOMETRY_LEVELS = ['0/0/0', '1/0/0', '2/0/0', '2/0/1', '3/0/0', '4/0/0'];
 
 async function playLevel(page, origin, level, pointer) {
   await page.goto(origin + '/index.html?sw=0&fresh=1&clock=2026-12-23T10:00:00&play=' + level, { waitUntil: 'load' });
@@ -96,6 +98,30 @@ async function phone(origin, browser) {
     document.scrollingElement.scrollTop]);
   check(size[0] === 1170 && size[1] === 2532, 'the canvas has the device pixels (1170 x 2532): ' + size);
   check(size[2] === 0, 'the page did not scroll');
+  // The bars beside the canvas are the game's navy, not black.
+  const bar = readPng(Buffer.from(await page.screenshot({ clip: { x: 0, y: 0, width: 390, height: 4 } })));
+  const px = [bar.px[0], bar.px[1], bar.px[2]];
+  check(px[2] > 30 && px[2] > px[0], 'the letterbox bar is navy: rgb(' + px + ')');
+  // A finger just above the coin button (drawn 37 CSS px tall) still reaches it.
+  await page.goto(origin + '/index.html?sw=0&fresh=1&clock=2026-12-23T10:00:00', { waitUntil: 'load' });
+  await d.waitForGame(page);
+  await d.settle(page);
+  const touch = d.touchPointer(page);
+  await tapNode(page, touch, 'GuiManager/SignInPanel/BtnCollect');
+  await d.settle(page);
+  await tapNode(page, touch, 'GuiManager/CoinCollectPanel/BtnCollect');
+  await d.sleep(2500);
+  const coin = await d.query(page, 'node Main/TopBar/BtnCoin') || await d.query(page, 'node BtnCoin');
+  const cssPerUnit = (await d.query(page, 'stats')).letterbox.scale / 3;
+  if (coin) {
+    check(coin.h * cssPerUnit < 44, 'the coin button is drawn under 44 CSS px tall (' + (coin.h * cssPerUnit).toFixed(1) + ')');
+    const [x, y] = await d.toPage(page, coin.x, coin.y + coin.h / 2 + 2 / cssPerUnit);  // 2 CSS px above it
+    await touch.down(x, y);
+    await d.sleep(40);
+    await touch.up(x, y);
+    await d.sleep(1200);
+    check(!!(await d.query(page, 'node GuiManager/GetCoinPanel')), 'a touch 2 CSS px above the coin button opens the coin panel');
+  } else check(false, 'no coin button on the menu');
   fs.mkdirSync(path.join(os.tmpdir(), 'tessera-web'), { recursive: true });
   await page.screenshot({ path: path.join(os.tmpdir(), 'tessera-web', 'phone.png') });
   console.log('phone: ' + (after && after.completed ? 'completed' : 'NOT completed'));
@@ -279,6 +305,62 @@ async function back(origin, browser) {
   await page.close();
 }
 
+// `make serve` as a web server for the game should be: precompressed copies by Accept-Encoding,
+// Cache-Control for an app shell, 304 for what the browser has; and through it the page's first
+// frame does not wait for the music, which comes after it.
+async function serveTest(origin, browser) {
+  const http = require('http');
+  const zlib = require('zlib');
+  const { spawn } = require('child_process');
+  const port = 20000 + Math.floor(Math.random() * 20000);
+  const py = fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
+  const server = spawn(py, [path.join(d.REPO, 'scripts', 'serve-web.py'), site, '--port', String(port)], { stdio: ['ignore', 'pipe', 'ignore'] });
+  try {
+    await new Promise((resolve, reject) => {
+      server.stdout.on('data', (b) => { if (/is at/.test(String(b))) resolve(); });
+      server.on('exit', (c) => reject(new Error('serve-web.py ended: ' + c)));
+    });
+    const get = (p, headers) => new Promise((resolve, reject) => {
+      http.get({ host: '127.0.0.1', port, path: p, headers }, (res) => {
+        const chunks = [];
+        res.on('data', (c) => chunks.push(c));
+        res.on('end', () => resolve({ status: res.statusCode, h: res.headers, body: Buffer.concat(chunks) }));
+      }).on('error', reject);
+    });
+    const wasm = fs.readFileSync(path.join(site, 'tessera.wasm'));
+    const br = await get('/tessera.wasm', { 'Accept-Encoding': 'gzip, deflate, br' });
+    check(br.status === 200 && br.h['content-encoding'] === 'br' && br.h['content-type'] === 'application/wasm' &&
+      zlib.brotliDecompressSync(br.body).equals(wasm), 'the wasm goes as its brotli copy: ' + br.h['content-encoding'] +
+      ' ' + br.body.length + ' of ' + wasm.length + ' bytes');
+    check(/no-cache/.test(br.h['cache-control'] || '') && /Accept-Encoding/.test(br.h.vary || ''),
+      'Cache-Control and Vary are set: ' + br.h['cache-control'] + ' / ' + br.h.vary);
+    const gz = await get('/tessera.wasm', { 'Accept-Encoding': 'gzip' });
+    check(gz.h['content-encoding'] === 'gzip' && zlib.gunzipSync(gz.body).equals(wasm), 'gzip when brotli is not accepted');
+    const plain = await get('/tessera.wasm', {});
+    check(!plain.h['content-encoding'] && plain.body.equals(wasm), 'the file itself without Accept-Encoding');
+    const again = await get('/tessera.wasm', { 'Accept-Encoding': 'br', 'If-Modified-Since': br.h['last-modified'] });
+    check(again.status === 304 && again.body.length === 0, 'an unchanged file is a 304: ' + again.status);
+    const page0 = await get('/', { 'Accept-Encoding': 'br' });
+    check(page0.status === 200 && /text\/html/.test(page0.h['content-type']), 'the page at /');
+    check((await get('/tessera.wasm.br', {})).status === 404, 'the copies are not served under their own names');
+
+    // The first frame does not wait for the music; the music is fetched after it.
+    const page = await d.open(browser, 'http://127.0.0.1:' + port);
+    await page.goto('http://127.0.0.1:' + port + '/index.html?sw=0', { waitUntil: 'load' });
+    await d.waitForGame(page);
+    await d.sleep(3000);
+    const t = await page.evaluate(() => {
+      const m = performance.getEntriesByType('resource').find((e) => /music\/bg1\.ogg$/.test(e.name));
+      return { firstFrame: window.tesseraTimes.firstFrame, music: m ? m.startTime : null };
+    });
+    check(t.music !== null && t.music >= t.firstFrame, 'the music is fetched after the first frame (' +
+      (t.music !== null ? (t.music - t.firstFrame).toFixed(0) + ' ms after' : 'not fetched') + ')');
+    await page.close();
+  } finally {
+    server.kill();
+  }
+}
+
 // Steps the page runs while nothing should move.
 async function idleSteps(page, ms) {
   await d.settle(page);
@@ -413,6 +495,71 @@ async function compare(origin, browser) {
   await page.close();
 }
 
+// A new build reaches a returning player: build A is served as a plain server sends it
+// (Last-Modified, no Cache-Control), played, then build B replaces it; after the update the
+// page is B's, and the progress made on A is still there.
+async function update(origin, browser) {
+  const { spawn } = require('child_process');
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tessera-update-'));
+  const copy = (from, to) => fs.cpSync(from, to, { recursive: true, filter: (f) => !/\.(br|gz)$/.test(f) });
+  copy(site, path.join(work, 'A'));
+  copy(site, path.join(work, 'B'));
+  const b = path.join(work, 'B');
+  fs.writeFileSync(path.join(b, 'index.html'), fs.readFileSync(path.join(b, 'index.html'), 'utf8')
+    .replace('<title>', '<meta name="tessera-build" content="B">\n<title>'));
+  fs.writeFileSync(path.join(b, 'sw.js'), fs.readFileSync(path.join(b, 'sw.js'), 'utf8').replace(/tessera-([0-9a-f]+)/, 'tessera-$1b'));
+  // A was built ten days ago and B yesterday: a browser takes a file unchanged for days as fresh
+  // for a while (a tenth of its age) when the server sends no Cache-Control.
+  const stamp = (dir, daysAgo) => {
+    const t = new Date(Date.now() - daysAgo * 86400000);
+    for (const f of fs.readdirSync(dir, { recursive: true })) fs.utimesSync(path.join(dir, f), t, t);
+  };
+  stamp(path.join(work, 'A'), 10);
+  stamp(b, 1);
+  const live = path.join(work, 'live');
+  fs.symlinkSync(path.join(work, 'A'), live);
+  const port = 20000 + Math.floor(Math.random() * 20000);
+  const py = fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
+  const server = spawn(py, ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', live],
+    { stdio: ['ignore', 'ignore', 'pipe'] });
+  const at = 'http://127.0.0.1:' + port;
+  try {
+    await new Promise((resolve) => server.stderr.on('data', () => resolve()) && setTimeout(resolve, 1500));
+    const page = await d.open(browser, at);
+    const ready = async (version) => d.waitFor(page, async (v) => {
+      // Activated: the new worker has put the old build's cache away.
+      const keys = (await caches.keys()).filter((k) => /^tessera-/.test(k));
+      if (keys.length !== 1 || (v && keys[0] !== v)) return false;
+      const reg = await navigator.serviceWorker.getRegistration();
+      return !!(reg && reg.active && navigator.serviceWorker.controller);
+    }, 60000, 'the service worker of ' + (version || 'A'), version);
+    await page.goto(at + '/index.html?play=0/0/0', { waitUntil: 'load' });
+    await d.waitForGame(page);
+    await ready(null);
+    await d.settle(page);
+    const solved = await d.solveByPointer(page, d.mousePointer(page));
+    check(solved && solved.completed, 'level 1-1 solved on build A');
+    await d.sleep(3500);
+    const marker = () => page.evaluate(() => !!document.querySelector('meta[name="tessera-build"]'));
+    check(!(await marker()), 'build A at first');
+    fs.unlinkSync(live);
+    fs.symlinkSync(b, live);
+    const newVersion = /tessera-([0-9a-f]+b)/.exec(fs.readFileSync(path.join(b, 'sw.js'), 'utf8'))[0];
+    await page.goto(at + '/index.html', { waitUntil: 'load' });  // the browser looks for a new worker
+    await ready(newVersion);
+    await page.goto(at + '/index.html', { waitUntil: 'load' });
+    await d.waitForGame(page);
+    check(await marker(), 'after the update the page is build B');
+    const save = await d.query(page, 'save');
+    check(save && save.lvDatas && save.lvDatas[0][0] === 1, 'the progress made on A is kept: ' + JSON.stringify(save && save.lvDatas));
+    noForeign(page, 'update');
+    await page.close();
+  } finally {
+    server.kill();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
 async function offline(origin, browser, served) {
   const page = await d.open(browser, origin);
   await page.goto(origin + '/index.html', { waitUntil: 'load' });
@@ -463,6 +610,8 @@ async function main() {
     else if (cmd === 'reload') await reload(served.origin, browser);
     else if (cmd === 'wake') await wake(served.origin, browser);
     else if (cmd === 'links') await links(served.origin, browser);
+    else if (cmd === 'serve') await serveTest(served.origin, browser);
+    else if (cmd === 'update') await update(served.origin, browser);
     else if (cmd === 'back') await back(served.origin, browser);
     else if (cmd === 'compare') await compare(served.origin, browser);
     else if (cmd === 'offline') await offline(served.origin, browser, served);

@@ -86,7 +86,7 @@ private:
     std::vector<uint32_t> keyScratch_;
     // Hashes of meshes drawn once: a mesh is kept the second time it comes, so that what
     // animates (a new mesh every frame) does not crowd out what is drawn again and again.
-    static constexpr size_t kSeenSlots = 1024;
+    static constexpr size_t kSeenSlots = 8192;
     std::vector<uint64_t> seen_ = std::vector<uint64_t>(kSeenSlots, 0);
 };
 

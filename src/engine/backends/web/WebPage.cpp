@@ -109,6 +109,9 @@ void WebPage::OnResize(int w, int h) {
     if (!renderer_ || !eng_) return;
     if (w == renderer_->outputWidth() && h == renderer_->outputHeight()) return;
     renderer_->SetOutputSize(w, h);
+    // 44 CSS pixels for a finger, in design units at this size.
+    const float cssPerUnit = renderer_->letterbox().scale / static_cast<float>(std::max(0.5, emscripten_get_device_pixel_ratio()));
+    eng_->minTouchSize = cssPerUnit > 0 ? 44.0f / cssPerUnit : 0;
     eng_->RequestFullRedraw();
     Wake();
 }

@@ -227,7 +227,7 @@ mergeInto(LibraryManager.library, {
     if (cjk && !TesseraText.cjk) {
       TesseraText.cjk = true;
       declare('Tessera CJK', 'local("Noto Sans CJK SC"), local("Noto Sans CJK JP"), local("PingFang SC"), ' +
-        'local("Hiragino Sans GB"), local("Microsoft YaHei"), local("Source Han Sans SC"), url(fonts/wqy-microhei.ttc)');
+        'local("Hiragino Sans GB"), local("Microsoft YaHei"), local("Source Han Sans SC"), url(fonts/cjk.woff2)');
     }
     if (japanese && !TesseraText.jpFace) {
       TesseraText.jpFace = true;
@@ -272,6 +272,14 @@ mergeInto(LibraryManager.library, {
       }
       return c;
     },
+    // Resolved once the first frame is up: what is fetched later waits for it.
+    firstFrame: null,
+    firstFrameReached: null,
+    afterFirstFrame: function () {
+      if (!TesseraAudio.firstFrame)
+        TesseraAudio.firstFrame = new Promise(function (r) { TesseraAudio.firstFrameReached = r; });
+      return TesseraAudio.firstFrame;
+    },
     buffer: function (file) {
       var b = TesseraAudio.buffers[file];
       if (b) return b;
@@ -283,8 +291,16 @@ mergeInto(LibraryManager.library, {
         console.warn('[Audio] cannot read ' + file);
         return null;
       }
-      var copy = bytes.slice().buffer;
-      b = ctx.decodeAudioData(copy).then(function (buf) {
+      // An empty file in the package stands for one served beside the page (the music): it is
+      // fetched once the first frame is up, so the game starts silent and the music comes later.
+      var data = bytes.length > 0 ? Promise.resolve(bytes.slice().buffer) :
+        TesseraAudio.afterFirstFrame().then(function () {
+          return fetch('music/' + file.split('/').pop());
+        }).then(function (r) {
+          if (!r.ok) throw new Error('HTTP ' + r.status);
+          return r.arrayBuffer();
+        });
+      b = data.then(function (copy) { return ctx.decodeAudioData(copy); }).then(function (buf) {
         TesseraAudio.buffers[file] = buf;
         return buf;
       }, function (e) {
@@ -292,6 +308,7 @@ mergeInto(LibraryManager.library, {
         TesseraAudio.buffers[file] = null;
         return null;
       });
+      b.fetched = bytes.length === 0;
       TesseraAudio.buffers[file] = b;
       return b;
     },
@@ -312,15 +329,23 @@ mergeInto(LibraryManager.library, {
     if (!c) return;
     TesseraAudio.stop(c);
     var file = UTF8ToString(filePtr);
+    c.gain.gain.cancelScheduledValues(0);
     c.gain.gain.value = volume;
     c.file = file;
     c.loop = !!loop;
     var token = c.token;
     c.pending = true;
-    var start = function (buf) {
+    var start = function (buf, late) {
       if (token !== c.token) return;
       c.pending = false;
       if (!buf) return;
+      // A sound that had to be fetched fades in rather than starting mid-phrase at full volume.
+      if (late) {
+        var now = TesseraAudio.ctx.currentTime;
+        c.gain.gain.cancelScheduledValues(now);
+        c.gain.gain.setValueAtTime(0, now);
+        c.gain.gain.linearRampToValueAtTime(volume, now + 2);
+      }
       var src = TesseraAudio.ctx.createBufferSource();
       src.buffer = buf;
       src.loop = !!loop;  // a looping buffer source has no seam
@@ -331,8 +356,10 @@ mergeInto(LibraryManager.library, {
     };
     var b = TesseraAudio.buffer(file);
     if (!b) return;
-    if (b instanceof Promise) b.then(start);
-    else start(b);
+    if (b instanceof Promise) {
+      var late = !!b.fetched;
+      b.then(function (buf) { start(buf, late); });
+    } else start(b, false);
   },
   tessera_audio_stop__deps: ['$TesseraAudio'],
   tessera_audio_stop: function (channel) {
@@ -342,7 +369,9 @@ mergeInto(LibraryManager.library, {
   tessera_audio_volume__deps: ['$TesseraAudio'],
   tessera_audio_volume: function (channel, volume) {
     var c = TesseraAudio.channel(channel);
-    if (c) c.gain.gain.value = volume;
+    if (!c) return;
+    c.gain.gain.cancelScheduledValues(0);
+    c.gain.gain.value = volume;
   },
   // A hidden tab holds its sound where it is; shown again, it goes on from there.
   tessera_audio_pause__deps: ['$TesseraAudio'],
@@ -547,7 +576,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // The shell's hooks: the first frame is up (the loading bar goes), or the game cannot run.
+  tessera_page_first_frame__deps: ['$TesseraAudio'],
   tessera_page_first_frame: function () {
+    TesseraAudio.afterFirstFrame();
+    TesseraAudio.firstFrameReached();
     if (Module.onFirstFrame) Module.onFirstFrame();
   },
   // A message for the player on the page itself (a link that cannot be followed).
