@@ -318,8 +318,6 @@ void EndPlayOutsidePacks() {
     EndlessSlot() = {};
 }
 
-const LevelData* PlayTextLevel() { return PlayTextSlot().get(); }
-
 namespace {
 bool ParseIndex(std::string_view s, int32_t& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);

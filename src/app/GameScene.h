@@ -37,7 +37,6 @@ void RegisterGameScene(engine::Engine& eng);
 // The level the scene plays instead of the catalogue's selection: a level text outside
 // every pack. Played without touching the saved progress. Empty text: back to the catalogue.
 void SetPlayText(const std::string& levelText);
-const LevelData* PlayTextLevel();
 // The daily puzzle the scene plays instead of the catalogue's selection, with its date: it
 // keeps its level in progress under that date and opens the result panel as a daily puzzle.
 // Null: back to the catalogue. Setting one ends a level text, and the other way round.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/AppEvents.h"
 #include "engine/Components.h"
 #include "framework/GuiManager.h"
 #include "platform/Clock.h"
@@ -221,6 +222,11 @@ std::map<std::string, Harness::Entry> Harness::Builtins() {
                  false};
     m["screenshot"] = {[](Harness& h, const Call& c, std::string& err) {
                            if (!Arity(c, 1, 1, "screenshot FILE", err)) return false;
+                           // Without a folder a relative name lands beside wherever the game was started.
+                           if (h.host().ScreenshotsAreFiles() && !h.HasScreenshotDir() && fs::path(c.args[0]).is_relative()) {
+                               err = "screenshot " + c.args[0] + ": a relative path needs --screenshot-dir";
+                               return false;
+                           }
                            std::string f = h.OutputPath(c.args[0]);
                            std::error_code ec;
                            if (fs::path(f).has_parent_path()) fs::create_directories(fs::path(f).parent_path(), ec);
@@ -316,6 +322,14 @@ std::map<std::string, Harness::Entry> Harness::Builtins() {
                              return false;
                          },
                          true};
+    m["back"] = {[](Harness& h, const Call& c, std::string& err) {
+                     if (!Arity(c, 0, 0, "back", err)) return false;
+                     // As Escape or the phone's back key: through the platform's event.
+                     engine::AppEvents::BackRequested().Invoke();
+                     h.Step(kFrame);
+                     return true;
+                 },
+                 false};
     m["load-scene"] = {[](Harness& h, const Call& c, std::string& err) {
                            if (!Arity(c, 1, 1, "load-scene NAME", err)) return false;
                            if (!h.engine().HasScene(c.args[0])) {

@@ -217,6 +217,8 @@ void DataBase::LoadData() {
 
 bool DataBase::SaveData() {
     SyncValData();
+    // Last, so a file's known keys keep their places; a file without it is read as before.
+    m_jsonNode["saveVersion"] = kSaveVersion;
     if (m_batchDepth > 0) {
         m_batchDirty = true;
         return true;

@@ -121,6 +121,9 @@ public:
     static std::string BackupPath();
     // Steps of the daily sign-in cycle; the stored count of steps taken lies in 0 .. kSignSteps - 1.
     static constexpr int kSignSteps = 7;
+    // The save file's format, written as "saveVersion" with every save (docs/SAVE.md); 1 since
+    // 0.2.0. Nothing reads it yet: a file without it is a 0.1.0 file and loads the same way.
+    static constexpr int kSaveVersion = 1;
 
 protected:
     // Document to fields; an override calls the base first, then reads its own keys.

@@ -110,6 +110,10 @@ void Main::UpdateView() {
         if (ViewList* v = viewList.get()) v->SelView(g.IsGameBackToPacks ? 1 : 2);
         g.IsGameBackToPacks = false;
     }
+    if (g.OpenPackView) {
+        g.OpenPackView = false;
+        if (ViewList* v = viewList.get()) v->SelView(1);
+    }
     ShowPlayer();
     ShowSignDot();
 }

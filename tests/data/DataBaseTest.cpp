@@ -62,8 +62,22 @@ TEST_F(DataBaseTest, FirstRunWithoutAFileUsesEveryDefaultAndWritesTheKeysInOrder
   ],
   "dailyDate": "",
   "dailyStreak": 0,
-  "tutorialDone": false
+  "tutorialDone": false,
+  "saveVersion": 1
 })");
+}
+
+TEST_F(DataBaseTest, AFileWithoutASaveVersionLoadsAsBeforeAndTheNextSaveAddsIt) {
+    WriteSave(R"({"coin": 40, "lang": "DE", "buddle": 1, "pack": 0, "level": 2, "lvDatas": [[3, 0, 0], [1]]})");
+    Global& g = Restart();
+    EXPECT_EQ(g.Coin(), 40);
+    EXPECT_EQ(g.Lang(), "DE");
+    EXPECT_EQ(g.SelBundle(), 1);
+    EXPECT_EQ(g.listLevelComplete(), (std::vector<std::vector<int>>{{3, 0, 0}, {1}}));
+    EXPECT_TRUE(FilesStartingWith("dummy.json.corrupt-").empty());  // nothing about it is unusable
+    g.SetCoin(41);
+    EXPECT_EQ(Save()["saveVersion"], Tovrel::DataBase::kSaveVersion);
+    EXPECT_EQ(Restart().Coin(), 41);
 }
 
 TEST_F(DataBaseTest, EveryKeyRoundTrips) {
