@@ -88,7 +88,7 @@ Matrix BuildMatrix(const LevelData& level) {
                                                 set(b) + static_cast<std::ptrdiff_t>(p.size));
         });
     }
-    auto same = [&all](const PieceRows& a, const PieceRows& b) {
+    auto same = [](const PieceRows& a, const PieceRows& b) {
         if (a.size != b.size || a.anchors.size() != b.anchors.size()) return false;
         for (size_t i = 0; i < a.order.size(); ++i)
             if (!std::equal(a.sets.begin() + static_cast<std::ptrdiff_t>(a.order[i] * a.size),
