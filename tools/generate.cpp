@@ -73,7 +73,7 @@ int Generate(const Args& args, std::ostream& out) {
     o.attempts = IntOption(args, "--attempts", o.attempts, 1, 1'000'000);
     o.pool = IntOption(args, "--pool", 1, 1, 100);
     // A board the generator cannot serve gives up in this time and says what to change.
-    o.seconds = static_cast<double>(IntOption(args, "--seconds", 30, 1, 86400));
+    o.seconds = static_cast<double>(IntOption(args, "--seconds", 20, 1, 86400));
     if (auto v = args.Get("--difficulty")) {
         auto [lo, hi] = RangeOption(*v, "--difficulty");
         o.minDifficulty = lo;

@@ -61,7 +61,7 @@ const std::vector<Verb>& Verbs() {
          "  --out F.png  the picture to write (required)\n"
          "  --solved     every piece on its solution cells\n",
          {"--file", "--out"}, {"--solved"}, Render},
-        {"solve", "TEXT | --file F [--limit N] [--distinct] [--max-steps N]",
+        {"solve", "TEXT | --file F [--limit N] [--distinct] [--max-steps N] [--rows]",
          "Count the level's solutions by exact cover under the board's placement rules,\n"
          "stopping at the limit, and print as JSON the count, the level's difficulty (the\n"
          "pieces a search that fills the most constrained cell or piece first puts down\n"
@@ -71,8 +71,10 @@ const std::vector<Verb>& Verbs() {
          "  --limit N        stop counting at N solutions (10000)\n"
          "  --distinct       count solutions up to swapping identical pieces\n"
          "  --max-steps N    give up after N search steps (20000000); the count is then\n"
-         "                   a lower bound and budgetReached true\n",
-         {"--file", "--limit", "--max-steps"}, {"--distinct"}, Solve},
+         "                   a lower bound and budgetReached true\n"
+         "  --rows           print instead the exact-cover rows the search works on (one\n"
+         "                   per place of each piece), for another solver\n",
+         {"--file", "--limit", "--max-steps"}, {"--distinct", "--rows"}, Solve},
         {"validate", "FILE... [--limit N] [--plot F.png]",
          "Check every level of every pack file: it parses, has a valid type, a grid that\n"
          "is not all blank, connected pieces, exactly one solution up to swapping identical\n"
@@ -104,7 +106,7 @@ const std::vector<Verb>& Verbs() {
          "  --blocks N       block cells per level\n"
          "  --margin M       blank margin cells\n"
          "  --attempts N     tries per level before giving up\n"
-         "  --seconds N      give up after N seconds, saying what was tried (30)\n"
+         "  --seconds N      give up after N seconds, saying what was tried (20)\n"
          "  --pool N         make N levels for each one kept and keep an even climb (1)\n"
          "  --name PACK      the pack's name (generated)\n"
          "  --into PACKFILE  replace pack PACK in PACKFILE instead of printing the pack\n"

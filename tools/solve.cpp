@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "LevelsCommon.h"
+#include "rules/Geometry.h"
 #include "rules/LevelData.h"
 #include "rules/Solver.h"
 
@@ -21,6 +22,24 @@ int Solve(const Args& args, std::ostream& out) {
     LevelData level(LevelTextFrom(args), "solve", 0);
     level.ParseLevelFile();  // throws on a malformed text
     if (std::string fault = LevelPlayFault(level); !fault.empty()) throw LevelFault(fault);
+    if (args.Has("--rows")) {
+        // What the solver searches, for another solver to search the same.
+        const CoverRows cover = ExactCoverRows(level);
+        const LevelTypeInfo& t = *LevelTypeInfoOf(level.Type());
+        const auto& variant = level.IsVertHexagons() ? t.plain : t.horizontal;
+        Json rows = Json::array(), places = Json::array();
+        for (size_t r = 0; r < cover.rows.size(); ++r) {
+            rows.push_back(cover.rows[r]);
+            places.push_back({cover.places[r].index, cover.places[r].anchor.x, cover.places[r].anchor.y});
+        }
+        out << Json{{"layout", variant.name ? variant.name : t.plain.name},
+                    {"columns", cover.columns},
+                    {"rows", std::move(rows)},
+                    {"places", std::move(places)}}
+                   .dump()
+            << "\n";
+        return 0;
+    }
     SolveOptions options;
     options.limit = LimitFrom(args, 10000);
     options.distinct = args.Has("--distinct");

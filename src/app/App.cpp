@@ -22,6 +22,8 @@
 #include "engine/Resources.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/analytics/Analytics.h"
+#include "data/DataBase.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -189,23 +191,60 @@ void RegisterHarnessCommands() {
     play::RegisterPlayCommands();
 }
 
-bool EmptyDirectory(const std::string& dir, std::string& error) {
+namespace {
+// The files the game itself makes in its data folder: the save with its backup, temporary
+// files and kept-aside copies, the analytics sink and its previous file, the lock file.
+bool IsGameFile(const fs::path& entry) {
+    std::error_code ec;
+    const auto st = fs::symlink_status(entry, ec);
+    if (ec || fs::is_directory(st)) return false;
+    const std::string name = entry.filename().string();
+    const std::string save = fs::path(Tovrel::DataBase::SavePath()).filename().string(), bak = save + ".bak";
+    const std::string sink = platform::analytics::Analytics::kFileName;
+    auto starts = [&](const std::string& p) { return name.rfind(p, 0) == 0; };
+    return name == save || name == bak || starts(save + ".corrupt-") || starts(bak + ".corrupt-") ||
+           platform::Files::IsTemporaryOf(name, save) || platform::Files::IsTemporaryOf(name, bak) || name == sink ||
+           name == sink + std::string(".1") || name == platform::Files::kLockFileName;
+}
+}  // namespace
+
+bool ClearGameData(const std::string& dir, std::string& error) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (!fs::is_directory(dir, ec)) {
         error = dir + " is not a folder";
         return false;
     }
-    for (auto& entry : fs::directory_iterator(dir, ec)) {
-        fs::remove_all(entry.path(), ec);
-        if (ec) {
-            error = "cannot remove " + entry.path().string() + ": " + ec.message();
-            return false;
-        }
+    // Only a folder of the game's own: anything else in it (a home folder given by mistake)
+    // is the player's, and nothing is removed.
+    std::vector<fs::path> own;
+    std::vector<std::string> others;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (IsGameFile(it->path())) own.push_back(it->path());
+        else others.push_back(it->path().filename().string());
     }
     if (ec) {
         error = "cannot read " + dir + ": " + ec.message();
         return false;
+    }
+    if (!others.empty()) {
+        std::sort(others.begin(), others.end());
+        error = dir + " holds more than the game's files (" + others[0] + (others.size() > 1 ? " and " + std::to_string(others.size() - 1) + " more" : "") +
+                "); it is left as it is";
+        return false;
+    }
+    // A game playing on this folder keeps its files.
+    platform::Files::SetPersistentDataPath(dir);
+    if (platform::Files::LockDataFolder() == platform::Files::LockState::Held) {
+        error = "another game is using " + dir + "; it is left as it is";
+        return false;
+    }
+    for (const fs::path& f : own) {
+        if (f.filename() == platform::Files::kLockFileName) continue;  // held by this game now
+        if (!fs::remove(f, ec) && ec) {
+            error = "cannot remove " + f.string() + ": " + ec.message();
+            return false;
+        }
     }
     return true;
 }
@@ -232,7 +271,7 @@ int RunApp(int argc, char** argv) {
     const Options& o = g_options;
 
     if (!o.dataDir.empty()) {
-        if (o.freshData && !EmptyDirectory(o.dataDir, error)) {
+        if (o.freshData && !ClearGameData(o.dataDir, error)) {
             std::fprintf(stderr, "tessera: --fresh-data: %s\n", error.c_str());
             return 2;
         }

@@ -22,7 +22,8 @@ void SetCurrentOptions(const Options& o);
 std::string LoadFirstScene(engine::Engine& eng);
 // The harness commands of the game's parts (the board, the save file, ads, restart).
 void RegisterHarnessCommands();
-// Removes everything inside dir (not dir itself); creates it when missing.
-bool EmptyDirectory(const std::string& dir, std::string& error);
+// --fresh-data: removes the game's own files from dir (made when missing); refuses, removing
+// nothing, a folder that holds anything else or that another game is using.
+bool ClearGameData(const std::string& dir, std::string& error);
 
 }  // namespace app

@@ -187,23 +187,4 @@ std::unique_ptr<Node> MakeVConsoleRoot() {
     return root;
 }
 
-std::unique_ptr<Node> MakeTestScreen(const std::string& table) {
-    const Look& look = DefaultLook();
-    auto root = std::make_unique<Node>("Test");
-    root->StretchToParent();
-    root->AddComponent<engine::Image>()->SetColor(DefaultLook().screenBottom);
-    auto* test = root->AddComponent<Tovrel::Test>();
-    test->text = table;
-    Node* csv = AddPillButton(root.get(), "BtnCsv", "CSV", {0, 80}, {320, 96}, look.accent);
-    Node* banner = AddPillButton(root.get(), "BtnBanner", "Banner", {0, -60}, {320, 96}, look.neutral);
-    engine::WeakRef<Tovrel::Test> ref(test);
-    csv->GetComponent<engine::Button>()->onClick.AddListener([ref] {
-        if (auto* t = ref.get()) t->OnBtnCsv();
-    });
-    banner->GetComponent<engine::Button>()->onClick.AddListener([ref] {
-        if (auto* t = ref.get()) t->OnBtnBanner();
-    });
-    return root;
-}
-
 }  // namespace app::framework_ui

@@ -74,7 +74,4 @@ std::unique_ptr<engine::Node> MakeI18NRoot(const std::string& table = kFramework
 // Buttons are wired on the built nodes: add the tree to a scene as it is, do not copy it.
 std::unique_ptr<engine::Node> MakeVConsoleRoot();
 
-// "Test": the developer test screen with "BtnCsv" and "BtnBanner". Built, not copied, too.
-std::unique_ptr<engine::Node> MakeTestScreen(const std::string& table = kFrameworkTable);
-
 }  // namespace app::framework_ui

@@ -221,6 +221,11 @@ std::map<std::string, Harness::Entry> Harness::Builtins() {
                  false};
     m["screenshot"] = {[](Harness& h, const Call& c, std::string& err) {
                            if (!Arity(c, 1, 1, "screenshot FILE", err)) return false;
+                           // Without a folder a relative name lands beside wherever the game was started.
+                           if (h.host().ScreenshotsAreFiles() && !h.HasScreenshotDir() && fs::path(c.args[0]).is_relative()) {
+                               err = "screenshot " + c.args[0] + ": a relative path needs --screenshot-dir";
+                               return false;
+                           }
                            std::string f = h.OutputPath(c.args[0]);
                            std::error_code ec;
                            if (fs::path(f).has_parent_path()) fs::create_directories(fs::path(f).parent_path(), ec);

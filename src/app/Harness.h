@@ -23,6 +23,8 @@ public:
     // Writes a PNG of the screen; false with the reason when it cannot.
     virtual bool Screenshot(const std::string& file, std::string& error) = 0;
     virtual engine::NullAudio* audio() = 0;  // null when nothing records
+    // False where a screenshot is kept by name, not written as a file (the browser page).
+    virtual bool ScreenshotsAreFiles() const { return true; }
 };
 
 class Harness {
@@ -64,6 +66,7 @@ public:
     void Step(float seconds);
     // A file named in a script: relative ones go under the screenshot folder when there is one.
     std::string OutputPath(const std::string& file) const;
+    bool HasScreenshotDir() const { return !shotDir_.empty(); }
     const std::vector<std::string>& logLines() const { return log_; }
     // Lines logged before the harness existed (while the first scene loaded).
     void AddLogLines(const std::vector<std::string>& lines) { log_.insert(log_.begin(), lines.begin(), lines.end()); }

@@ -16,7 +16,7 @@ const char* Usage() {
            "  --play-text TEXT          open a level given as its level text\n"
            "  --scene NAME              start in that scene (Main, Game, Demo)\n"
            "  --data-dir DIR            keep the save file in DIR instead of the usual place\n"
-           "  --fresh-data              empty the --data-dir folder first\n"
+           "  --fresh-data              remove the game's files from the --data-dir folder first\n"
            "  --headless                no window: off-screen drawing, recorded sound,\n"
            "                            game time stepped at 1/60 s as fast as possible\n"
            "  --script FILE             play an automation script, then exit\n"

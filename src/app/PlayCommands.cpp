@@ -20,6 +20,14 @@ void CloseAllPanels(Harness& h) {
     for (int i = 0; i < 120 && Tovrel::GuiManager::Exists() && Tovrel::GuiManager::Instance()->GetActivePanelCnt() > 0; ++i)
         h.Step(Harness::kFrame);
 }
+
+// One frame for a board that has not set up yet, then the board as it is after that frame.
+Arena* SetUpArena(Harness& h, std::string& err) {
+    h.Step(Harness::kFrame);
+    Arena* arena = FindArena(h.engine());
+    if (!arena || !arena->activeLevelData) err = "there is no level on the board (it could not be set up)";
+    return arena && arena->activeLevelData ? arena : nullptr;
+}
 }  // namespace
 
 void RegisterPlayCommands() {
@@ -72,7 +80,9 @@ void RegisterPlayCommands() {
             err = "there is no board";
             return false;
         }
-        if (!arena->activeLevelData) h.Step(Harness::kFrame);  // the board sets up before its first frame
+        // The board sets up before its first frame; one that cannot goes back to the menu
+        // and is gone after that frame, so it is looked up again.
+        if (!arena->activeLevelData && !(arena = SetUpArena(h, err))) return false;
         const CellPos target(v[1], v[2]);
         if (!PlacePiece(h.engine(), *arena, v[0], target, [&h] { h.Step(Harness::kFrame); }, err)) return false;
         const Arena::ShapeObject* piece = arena->nodes.shapeObjects.empty() ? nullptr : arena->nodes.shapeObjects[size_t(v[0])].get();
@@ -118,7 +128,7 @@ void RegisterPlayCommands() {
             err = "there is no board";
             return false;
         }
-        if (!arena->activeLevelData) h.Step(Harness::kFrame);
+        if (!arena->activeLevelData && !(arena = SetUpArena(h, err))) return false;
         return Solve(h.engine(), *arena, [&h] { h.Step(Harness::kFrame); }, err, pieces);
     });
 }

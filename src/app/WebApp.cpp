@@ -97,6 +97,7 @@ public:
         return false;
     }
     engine::NullAudio* audio() override { return &app_.audio; }
+    bool ScreenshotsAreFiles() const override { return false; }  // the page keeps them by name
 
 private:
     WebApp& app_;

@@ -49,6 +49,12 @@ void VConsole::AddText(const std::string& str, engine::Color color) {
     engine::Node* parent = list.get();
     engine::Engine* eng = engine::Engine::Current();
     if (!m_itemTemplate || !parent || !eng) return;
+    // Only the newest lines stay: each is a node, and a long run logs tens of thousands.
+    while (parent->childCount() >= kMaxLines) {
+        engine::Node::DestroyImmediate(parent->GetChild(0));
+        if (m_first > 0) --m_first;
+        if (m_last > 0) --m_last;
+    }
     engine::Node* line = eng->Instantiate(*m_itemTemplate, parent);
     line->SetActive(true);
     line->SetAsLastSibling();

@@ -19,6 +19,8 @@ public:
     static constexpr engine::Color kLogColor{0, 1, 0, 1};
     static constexpr engine::Color kWarnColor{1, 0.92156863f, 0.015686275f, 1};
     static constexpr engine::Color kErrorColor{1, 0, 0, 1};
+    // Lines kept on screen; older ones go (the platform log keeps every line).
+    static constexpr size_t kMaxLines = 300;
 
     VConsole() = default;
     VConsole(const VConsole& o);

@@ -94,14 +94,13 @@ std::pair<long long, long long> AsideAge(const std::string& aside, const std::st
 void DataBase::KeepAside(const std::string& path, bool move) {
     const std::string prefix = path + ".corrupt-";
     std::vector<std::string> kept = Files::ListStartingWith(prefix);
-    // The same damaged content is kept once, however many starts find it.
-    if (auto text = Files::ReadAllText(path)) {
-        for (const std::string& k : kept) {
-            if (Files::ReadAllText(k) != text) continue;
-            if (move) Files::Remove(path);
-            Log::Error("[DataBase] the unreadable save file " + path + " is already kept aside as " + k);
-            return;
-        }
+    // The same damaged content is kept once, however many starts find it. Compared piece by
+    // piece: a damaged file may be far larger than any save.
+    for (const std::string& k : kept) {
+        if (!Files::SameContent(path, k)) continue;
+        if (move) Files::Remove(path);
+        Log::Error("[DataBase] the unreadable save file " + path + " is already kept aside as " + k);
+        return;
     }
     std::string aside = prefix + std::to_string(platform::Clock::NowTicks());
     for (int n = 1; Files::Exists(aside); ++n) aside = prefix + std::to_string(platform::Clock::NowTicks()) + "-" + std::to_string(n);
@@ -122,6 +121,12 @@ void DataBase::KeepAside(const std::string& path, bool move) {
 }
 
 bool DataBase::TryLoad(const std::string& path, Json& out) {
+    if (auto size = Files::Size(path); size && *size > kMaxSaveBytes) {
+        Log::Error("[DataBase] the save file " + path + " holds " + std::to_string(*size) + " bytes, more than any save (" +
+                   std::to_string(kMaxSaveBytes) + "); it is not read");
+        KeepAside(path, true);
+        return false;
+    }
     auto text = Files::ReadAllText(path);
     if (!text) {
         Log::Error("[DataBase] cannot read the save file " + path);
@@ -129,61 +134,145 @@ bool DataBase::TryLoad(const std::string& path, Json& out) {
         return false;
     }
     std::string error;
-    auto doc = json::Parse(*text, &error);
+    std::vector<json::Duplicate> duplicates;
+    auto doc = json::Parse(*text, &error, &duplicates, kMaxSaveValues);
     if (!doc || !doc->is_object()) {
         Log::Error("[DataBase] the save file " + path + " is not a JSON object" + (error.empty() ? "" : ": " + error));
         KeepAside(path, true);
         return false;
     }
+    // The game never writes a key twice: a file that does was made or mended by hand, and
+    // which value was meant cannot be known. The last one is used, and the file kept.
+    for (const json::Duplicate& d : duplicates)
+        Log::Error("[DataBase] the save file " + path + " gives " + d.where + " twice: first " + d.first + ", then " + d.last +
+                   "; the last is used");
+    if (!duplicates.empty()) m_duplicateKeys = true;
     out = std::move(*doc);
     return true;
 }
 
+void DataBase::RemoveStaleTemporaries() {
+    // Left by a game killed in the middle of a save; no one else writes here while we hold the
+    // folder's lock.
+    for (const std::string& p : {SavePath(), BackupPath()}) Files::RemoveTemporariesOf(p);
+}
+
 void DataBase::LoadData() {
     m_badKeys.clear();
+    m_duplicateKeys = false;
+    // One game per data folder: a second one reads the save but never writes, so neither
+    // game's progress is lost to the other's next save.
+    switch (Files::LockDataFolder()) {
+        case Files::LockState::Held:
+            Files::SetWritesRefused(true);
+            Log::Warning("[DataBase] another game is using the data folder " + Files::PersistentDataPath() +
+                         ": this one plays without saving");
+            Announce(StoreNotice::AnotherGameOpen);
+            break;
+        case Files::LockState::Free:
+            Files::SetWritesRefused(false);
+            RemoveStaleTemporaries();
+            break;
+        case Files::LockState::Unavailable:
+            Files::SetWritesRefused(false);  // a folder that cannot be written: saves fail and say so
+            break;
+    }
     const std::string path = SavePath(), bak = BackupPath();
+    if (Files::IsDirectory(bak)) {
+        // Nothing could be kept there: moved out of the way (and kept), so backups work again.
+        Log::Error("[DataBase] the backup " + bak + " is a folder, not a file: it is moved aside so a backup can be kept");
+        KeepAside(bak, true);
+    }
     Json doc = Json::object();
     std::string source;
-    if (Files::Exists(path) && TryLoad(path, doc)) {
-        source = path;
-    } else if (Files::Exists(bak)) {
+    bool unreadable = false;
+    if (Files::Exists(path)) {
+        if (TryLoad(path, doc)) source = path;
+        else unreadable = true;
+    }
+    if (source.empty() && Files::Exists(bak)) {
         // The save is missing or unreadable: the previous good file stands in.
         if (TryLoad(bak, doc)) {
             source = bak;
             Log::Warning("[DataBase] loaded the backup save file " + bak);
+        } else {
+            unreadable = true;
         }
     }
     if (source.empty()) doc = Json::object();
     m_jsonNode = std::move(doc);
+    m_index.Clear();
     SyncJsonData();
     if (!m_badKeys.empty()) {
         std::string keys;
         for (auto& k : m_badKeys) keys += (keys.empty() ? "" : ", ") + k;
         Log::Error("[DataBase] the save file holds unusable values under " + keys + "; they fall back to their defaults");
-        // The next save overwrites those keys: keep the file as it was.
-        if (!source.empty()) KeepAside(source, false);
     }
+    // The next save overwrites those keys (or writes one value of a repeated key): keep the
+    // file as it was.
+    if ((!m_badKeys.empty() || m_duplicateKeys) && !source.empty()) KeepAside(source, false);
+    // Nothing could be read, though there was something: the player starts afresh and is told.
+    if (unreadable && source.empty()) Announce(StoreNotice::SaveUnreadable);
 }
 
 bool DataBase::SaveData() {
     SyncValData();
+    // Last, so a file's known keys keep their places; a file without it is read as before.
+    m_jsonNode["saveVersion"] = kSaveVersion;
     if (m_batchDepth > 0) {
         m_batchDirty = true;
         return true;
     }
     if (g_writeBlocks > 0) return false;
+    // Another game holds the folder: the player was told at the start that nothing is saved.
+    if (Files::WritesRefused()) return false;
     const std::string text = json::Dump(m_jsonNode, 2);
     const std::string path = SavePath(), bak = BackupPath();
     // The current file is kept as the backup (a hard link: the save itself never goes away),
     // then the new one replaces it atomically. A crash at any point leaves a whole save file.
-    if (Files::Exists(path)) Files::KeepCopy(path, bak);
+    if (Files::Exists(path)) {
+        if (!Files::IsDirectory(bak)) Files::KeepCopy(path, bak);
+        else if (!m_backupFolderTold) Log::Error("[DataBase] the backup " + bak + " is a folder, not a file: no backup is kept");
+        m_backupFolderTold = m_backupFolderTold || Files::IsDirectory(bak);
+    }
     if (Files::WriteAllTextAtomic(path, text)) return true;
     Log::Error("[DataBase] the save file could not be written; the game goes on and the next save tries again");
-    // Told once a run, and only once a tip can be seen: a failure before the screens exist
-    // (or while none shows tips) leaves the next failure to tell.
-    if (!m_saveFailTold)
-        m_saveFailTold = ShowTip(TipText("SaveFailed", "Progress can't be saved. Free up some storage space."));
+    // Told once a run, with the cause as far as it is known: a full disk and a folder that
+    // may not be written want different things of the player.
+    if (!m_saveFailTold) {
+        m_saveFailTold = true;
+        switch (Files::LastWriteError()) {
+            case Files::WriteError::NoSpace: Announce(StoreNotice::SaveFailedNoSpace); break;
+            case Files::WriteError::NoAccess: Announce(StoreNotice::SaveFailedNoAccess); break;
+            default: Announce(StoreNotice::SaveFailed); break;
+        }
+    }
     return false;
+}
+
+engine::Event<>& DataBase::Noticed() {
+    static engine::Event<> event;
+    return event;
+}
+
+void DataBase::Announce(StoreNotice n) {
+    if (std::find(m_announced.begin(), m_announced.end(), n) != m_announced.end()) return;
+    m_announced.push_back(n);
+    m_notices.push_back(n);
+    Noticed().Invoke();
+}
+
+const Json& DataBase::Member(const std::string& key) const {
+    const Json* v = m_index.Find(m_jsonNode, key);
+    return v ? *v : json::Invalid();
+}
+
+Json& DataBase::SetMember(const std::string& key) {
+    if (!m_jsonNode.is_object()) {
+        m_jsonNode = Json::object();
+        m_index.Clear();
+    }
+    return m_index.At(m_jsonNode, key);
 }
 
 void DataBase::NoteBadValue(const std::string& key) {
@@ -193,7 +282,7 @@ void DataBase::NoteBadValue(const std::string& key) {
 }
 
 int DataBase::GetJsonIntDefault(const std::string& key, int def) {
-    const Json& v = json::Get(m_jsonNode, key);
+    const Json& v = Member(key);
     if (!Usable(v)) return def;
     if (auto i = json::ToInt(v)) return *i;
     NoteBadValue(key);
@@ -201,7 +290,7 @@ int DataBase::GetJsonIntDefault(const std::string& key, int def) {
 }
 
 int64_t DataBase::GetJsonLongDefault(const std::string& key, int64_t def) {
-    const Json& v = json::Get(m_jsonNode, key);
+    const Json& v = Member(key);
     if (!Usable(v)) return def;
     if (auto i = json::ToInt64(v)) return *i;
     NoteBadValue(key);
@@ -216,7 +305,7 @@ int DataBase::GetJsonIntInRange(const std::string& key, int def, int lo, int hi)
 }
 
 std::string DataBase::GetJsonStringDefault(const std::string& key, const std::string& def) {
-    const Json& v = json::Get(m_jsonNode, key);
+    const Json& v = Member(key);
     if (!Usable(v)) return def;
     if (auto s = json::ToString(v)) return *s;
     NoteBadValue(key);
@@ -224,7 +313,7 @@ std::string DataBase::GetJsonStringDefault(const std::string& key, const std::st
 }
 
 bool DataBase::GetJsonBoolDefault(const std::string& key, bool def) {
-    const Json& v = json::Get(m_jsonNode, key);
+    const Json& v = Member(key);
     if (!Usable(v)) return def;
     if (auto b = json::ToBool(v)) return *b;
     NoteBadValue(key);
@@ -242,14 +331,13 @@ void DataBase::SyncJsonData() {
 }
 
 void DataBase::SyncValData() {
-    if (!m_jsonNode.is_object()) m_jsonNode = Json::object();
-    m_jsonNode["mutex"] = m_isMutex;
-    m_jsonNode["coin"] = m_coin;
-    m_jsonNode["signCnt"] = m_signCnt;
-    m_jsonNode["lang"] = m_lang;
-    m_jsonNode["lastSignTime"] = std::to_string(m_lastSignTime);
-    m_jsonNode["notice"] = m_isNotice;
-    m_jsonNode["review"] = m_isReview;
+    SetMember("mutex") = m_isMutex;
+    SetMember("coin") = m_coin;
+    SetMember("signCnt") = m_signCnt;
+    SetMember("lang") = m_lang;
+    SetMember("lastSignTime") = std::to_string(m_lastSignTime);
+    SetMember("notice") = m_isNotice;
+    SetMember("review") = m_isReview;
 }
 
 void DataBase::SetMutex(bool v) {

@@ -12,11 +12,23 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Event.h"
 #include "platform/Json.h"
 
 namespace Tovrel {
+
+// What the store has to tell the player. The store shows nothing itself: it announces, and a
+// screen shows each notice in the player's language.
+enum class StoreNotice {
+    SaveUnreadable,     // the save could not be read: a copy was kept and the game started afresh
+    SaveFailedNoSpace,  // a save failed: the disk is full
+    SaveFailedNoAccess, // a save failed: the folder may not be written (read-only, permissions)
+    SaveFailed,         // a save failed for another reason
+    AnotherGameOpen,    // another game holds the data folder: this one plays without saving
+};
 
 class DataBase {
 public:
@@ -95,10 +107,24 @@ public:
         WriteBlock& operator=(const WriteBlock&) = delete;
     };
 
+    // Raised when a notice for the player is waiting; the screen that shows notices takes
+    // them with TakeNotices. Each kind is announced at most once a run.
+    static engine::Event<>& Noticed();
+    std::vector<StoreNotice> TakeNotices() { return std::exchange(m_notices, {}); }
+    // No save file is read beyond this size: a real one is a few kilobytes, and a huge one
+    // would cost its size many times over in memory at every start.
+    static constexpr uintmax_t kMaxSaveBytes = 4u << 20;
+    // Nor one of more values than this (a real one holds a few hundred): within the size bound
+    // a file of two million numbers would still take a hundred megabytes and more.
+    static constexpr size_t kMaxSaveValues = 100'000;
+
     static std::string SavePath();
     static std::string BackupPath();
     // Steps of the daily sign-in cycle; the stored count of steps taken lies in 0 .. kSignSteps - 1.
     static constexpr int kSignSteps = 7;
+    // The save file's format, written as "saveVersion" with every save (docs/SAVE.md); 1 since
+    // 0.2.0. Nothing reads it yet: a file without it is a 0.1.0 file and loads the same way.
+    static constexpr int kSaveVersion = 1;
 
 protected:
     // Document to fields; an override calls the base first, then reads its own keys.
@@ -115,6 +141,13 @@ protected:
     int GetJsonIntInRange(const std::string& key, int def, int lo, int hi);
     // Records a known key whose stored value could not be used (the file is then kept aside).
     void NoteBadValue(const std::string& key);
+    void Announce(StoreNotice n);
+    // A top-level member of the document, found through an index (the document keeps its
+    // members in file order and would look each key up member by member); the invalid value
+    // when absent.
+    const platform::Json& Member(const std::string& key) const;
+    // The member to assign, appended at the end when new.
+    platform::Json& SetMember(const std::string& key);
 
     bool m_isInit = false;
     bool m_saveFailTold = false;  // the player has been told a save failed
@@ -136,6 +169,12 @@ private:
     static constexpr size_t kMaxKeptAside = 5;
 
     std::vector<std::string> m_badKeys;
+    void RemoveStaleTemporaries();
+    bool m_duplicateKeys = false;
+    bool m_backupFolderTold = false;
+    std::vector<StoreNotice> m_notices;
+    std::vector<StoreNotice> m_announced;
+    mutable platform::json::KeyIndex m_index;
     int m_batchDepth = 0;
     bool m_batchDirty = false;  // a save was asked for inside the open batch
 };

@@ -155,11 +155,17 @@ void Global::SyncJsonData() {
     }
     m_dailyStreak = GetJsonIntInRange("dailyStreak", 0, 0, kMax);
     // A streak counts days up to the last solved one, so it is never longer than the days so far.
-    if (m_dailyDay < 0) m_dailyStreak = 0;
-    else if (m_dailyStreak > m_dailyDay + 1) m_dailyStreak = static_cast<int>(std::min<int64_t>(m_dailyDay + 1, kMax));
+    // A value beyond that is brought into range and, like any unusable value, keeps the file aside.
+    if (m_dailyDay < 0) {
+        if (m_dailyStreak != 0) NoteBadValue("dailyStreak");
+        m_dailyStreak = 0;
+    } else if (m_dailyStreak > m_dailyDay + 1) {
+        m_dailyStreak = static_cast<int>(std::min<int64_t>(m_dailyDay + 1, kMax));
+        NoteBadValue("dailyStreak");
+    }
 
     m_endless.clear();
-    const Json& en = json::Get(m_jsonNode, "endless");
+    const Json& en = Member("endless");
     m_storedEndless = en.is_array() ? en : Json::array();
     if (Usable(en) && !en.is_array()) NoteBadValue("endless");
     for (size_t b = 0; b < m_storedEndless.size(); ++b) {
@@ -177,7 +183,7 @@ void Global::SyncJsonData() {
         progress = p;
     }
 
-    const Json& lv = json::Get(m_jsonNode, "lvDatas");
+    const Json& lv = Member("lvDatas");
     m_storedLvDatas = lv.is_array() ? lv : Json::array();
     if (Usable(lv) && !lv.is_array()) NoteBadValue("lvDatas");
     m_listLevelComplete.clear();
@@ -222,10 +228,10 @@ void Global::EnsureShaped() const {
 void Global::SyncValData() {
     DataBase::SyncValData();
     EnsureShaped();
-    m_jsonNode["buddle"] = m_selBundle;
-    m_jsonNode["pack"] = m_selPack;
-    m_jsonNode["level"] = m_selLevel;
-    m_jsonNode["experience"] = m_experience;
+    SetMember("buddle") = m_selBundle;
+    SetMember("pack") = m_selPack;
+    SetMember("level") = m_selLevel;
+    SetMember("experience") = m_experience;
     Json all = Json::array();
     const size_t bundles = std::max(m_listLevelComplete.size(), m_storedLvDatas.size());
     for (size_t b = 0; b < bundles; ++b) {
@@ -240,13 +246,13 @@ void Global::SyncValData() {
             for (size_t p = m_listLevelComplete[b].size(); p < stored.size(); ++p) packs.push_back(stored[p]);
         all.push_back(std::move(packs));
     }
-    m_jsonNode["lvDatas"] = std::move(all);
-    m_jsonNode["dailyDate"] = m_dailyDay < 0 ? std::string() : daily::DateText(daily::DateOfDay(m_dailyDay));
-    m_jsonNode["dailyStreak"] = m_dailyStreak;
-    m_jsonNode["tutorialDone"] = m_tutorialDone;
+    SetMember("lvDatas") = std::move(all);
+    SetMember("dailyDate") = m_dailyDay < 0 ? std::string() : daily::DateText(daily::DateOfDay(m_dailyDay));
+    SetMember("dailyStreak") = m_dailyStreak;
+    SetMember("tutorialDone") = m_tutorialDone;
     // Written once there is something to write: a save that never saw an endless puzzle keeps
     // its shape.
-    if (!m_endless.empty() || Usable(json::Get(m_jsonNode, "endless"))) {
+    if (!m_endless.empty() || Usable(Member("endless"))) {
         Json all = m_storedEndless;
         while (all.size() < m_endless.size()) all.push_back(nullptr);
         for (size_t b = 0; b < m_endless.size(); ++b) {
@@ -256,7 +262,7 @@ void Global::SyncValData() {
             e["seed"] = static_cast<int64_t>(m_endless[b]->seed);
             all[b] = std::move(e);
         }
-        m_jsonNode["endless"] = std::move(all);
+        SetMember("endless") = std::move(all);
     }
 }
 
@@ -469,7 +475,7 @@ bool Global::CompleteEndless(int bundle, int64_t index) {
 }
 
 std::optional<endless::Mark> Global::LastLevelEndless() const {
-    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    const Json& v = Member("lastLevelSave");
     if (!Usable(v) || !IsLevelSave(v)) return std::nullopt;
     return EndlessMarkOf(v);
 }
@@ -477,11 +483,11 @@ std::optional<endless::Mark> Global::LastLevelEndless() const {
 std::optional<Json> Global::GetEndlessLevelSaveData(int bundle, int64_t index) const {
     const auto mark = LastLevelEndless();
     if (!mark || mark->bundle != bundle || mark->index != index) return std::nullopt;
-    return json::Get(m_jsonNode, "lastLevelSave");
+    return Member("lastLevelSave");
 }
 
 bool Global::DropStaleEndless() {
-    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    const Json& v = Member("lastLevelSave");
     if (!Usable(v) || !IsEndlessSave(v)) return false;
     const auto mark = EndlessMarkOf(v);
     std::string why;
@@ -534,7 +540,7 @@ LevelResult Global::CompleteLevel(const std::string& dailyDate, const endless::M
 }
 
 bool Global::HasLastLevelSaveData() const {
-    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    const Json& v = Member("lastLevelSave");
     if (!Usable(v)) return false;
     if (IsLevelSave(v)) return true;
     Log::Warning("[Global] the saved level in progress does not name its level; it is not offered");
@@ -542,7 +548,7 @@ bool Global::HasLastLevelSaveData() const {
 }
 
 bool Global::DropLastLevelNotInCatalogue() {
-    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    const Json& v = Member("lastLevelSave");
     if (!Usable(v) || !IsLevelSave(v) || !DailyDateOf(v).empty() || IsEndlessSave(v)) return false;
     IProgressCatalogue* cat = Catalogue();
     // Without a catalogue there is nothing to judge by; the save stays for a later run.
@@ -558,11 +564,11 @@ bool Global::DropLastLevelNotInCatalogue() {
 
 std::optional<Json> Global::GetLastLevelSaveData() const {
     if (!HasLastLevelSaveData()) return std::nullopt;
-    return json::Get(m_jsonNode, "lastLevelSave");
+    return Member("lastLevelSave");
 }
 
 std::optional<Json> Global::GetLastLevelSaveData(int bundle, int pack, int level) const {
-    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    const Json& v = Member("lastLevelSave");
     if (!Usable(v) || !IsLevelSave(v) || !DailyDateOf(v).empty() || IsEndlessSave(v)) return std::nullopt;
     if (json::ToInt(json::Get(v, "bundle")) != bundle || json::ToInt(json::Get(v, "pack")) != pack ||
         json::ToInt(json::Get(v, "level")) != level)
@@ -571,13 +577,13 @@ std::optional<Json> Global::GetLastLevelSaveData(int bundle, int pack, int level
 }
 
 std::optional<Json> Global::GetDailyLevelSaveData(const std::string& date) const {
-    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    const Json& v = Member("lastLevelSave");
     if (date.empty() || !Usable(v) || !IsLevelSave(v) || DailyDateOf(v) != date) return std::nullopt;
     return v;
 }
 
 std::string Global::LastLevelDailyDate() const {
-    const Json& v = json::Get(m_jsonNode, "lastLevelSave");
+    const Json& v = Member("lastLevelSave");
     return Usable(v) && IsLevelSave(v) ? DailyDateOf(v) : "";
 }
 
@@ -592,7 +598,7 @@ bool Global::DropLastDailyOfAnotherDay(int64_t today) {
 }
 
 void Global::SaveLastLevelData(const Json& data) {
-    m_jsonNode["lastLevelSave"] = data;
+    SetMember("lastLevelSave") = data;
     SaveData();
 }
 

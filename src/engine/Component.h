@@ -108,6 +108,7 @@ public:
     bool parked_ = false;  // woken while hidden or disabled: waits for its Start off the frame's list
     bool enabledCalled_ = false;
     bool destroyed_ = false;
+    bool pendingDestroy_ = false;  // queued by Destroy: gone at the end of the frame
     int taskCount_ = 0;
 
 private:

@@ -257,10 +257,6 @@ float Slider::Clamp(float v) const {
     return wholeNumbers ? std::round(v) : v;
 }
 float Slider::normalizedValue() const { return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue); }
-void Slider::SetValueWithoutNotify(float v) {
-    value_ = Clamp(v);
-    Refresh();
-}
 void Slider::SetValue(float v) {
     float c = Clamp(v);
     if (c == value_) return;
@@ -599,11 +595,6 @@ static int g_nextChannel = 0;
 AudioSource::AudioSource() : channel_(g_nextChannel++) {}
 AudioSource::AudioSource(const AudioSource& o) : ComponentT<AudioSource>(o), clip(o.clip), loop(o.loop), volume(o.volume), channel_(g_nextChannel++), mute_(o.mute_) {}
 
-void AudioSource::SetMute(bool m) {
-    mute_ = m;
-    if (Engine* e = Engine::Current(); e && e->audio()) e->audio()->SetVolume(channel_, m ? 0 : volume);
-}
-
 void AudioSource::Play() {
     Engine* e = Engine::Current();
     if (!clip || !e || !e->audio()) return;
@@ -612,12 +603,6 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     if (Engine* e = Engine::Current(); e && e->audio()) e->audio()->Stop(channel_);
-}
-
-void AudioSource::PlayOneShot(const AudioClipPtr& c) {
-    Engine* e = Engine::Current();
-    if (!c || !e || !e->audio()) return;
-    e->audio()->Play(channel_, *c, false, mute_ ? 0 : volume);
 }
 
 bool AudioSource::isPlaying() const {

@@ -188,7 +188,6 @@ public:
     bool fromRight = false;    // the value grows leftwards, from the right end
     float value() const { return value_; }
     void SetValue(float v);
-    void SetValueWithoutNotify(float v);
     float normalizedValue() const;
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
@@ -361,10 +360,8 @@ public:
     bool loop = false;
     float volume = 1;
     bool mute() const { return mute_; }
-    void SetMute(bool m);
     void Play();
     void Stop();
-    void PlayOneShot(const AudioClipPtr& c);
     bool isPlaying() const;
     int channel() const { return channel_; }
 

@@ -276,10 +276,27 @@ bool Engine::LoadScene(const std::string& name, SceneArgs args) {
     if (inStep_) {
         pendingScene_ = name;
         pendingArgs_ = std::move(args);
-    } else {
-        DoLoadScene(name, std::move(args));
+        return true;
     }
+    DoLoadScene(name, std::move(args));
+    RunPendingSceneLoads();
     return true;
+}
+
+void Engine::RunPendingSceneLoads() {
+    // A scene whose creation hooks ask for another scene (a level that cannot be set up goes
+    // back to the menu) is replaced before anyone gets hold of its components. The guard ends
+    // two scenes that keep asking for each other.
+    for (int guard = 0; guard < 8 && !pendingScene_.empty(); ++guard) {
+        std::string s = std::move(pendingScene_);
+        pendingScene_.clear();
+        DoLoadScene(s, std::exchange(pendingArgs_, SceneArgs{}));
+    }
+    if (!pendingScene_.empty()) {
+        platform::Log::Error("[Engine] scenes keep asking for one another; staying on " + activeScene_);
+        pendingScene_.clear();
+        pendingArgs_ = SceneArgs{};
+    }
 }
 
 void Engine::DoLoadScene(const std::string& name, SceneArgs args) {
@@ -422,11 +439,7 @@ bool Engine::Step(float dt) {
     posted_.clear();
     for (auto& fn : posted) fn();
     FlushDestroy();
-    if (!pendingScene_.empty()) {
-        std::string s = std::move(pendingScene_);
-        pendingScene_.clear();
-        DoLoadScene(s, std::exchange(pendingArgs_, SceneArgs{}));
-    }
+    RunPendingSceneLoads();
     inStep_ = false;
     RunLayout();
     return drawOnStep ? Render() : false;

@@ -133,12 +133,24 @@ public:
     Node* AddRoot(std::unique_ptr<Node> n);
     // Copies a template into the loaded tree (under parent, or at the top level) and wakes it.
     Node* Instantiate(const Node& tmpl, Node* parent = nullptr, bool worldPositionStays = false);
+    // Never a component that is destroyed or about to be: not one queued for destruction, not
+    // one under a node queued for it, not one of a scene whose unload is pending. A caller
+    // holds what it finds across a frame at most; a pointer into a doomed tree would dangle.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (auto* r : SortedRoots())
-            if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+        for (auto* r : SortedRoots()) {
+            if (!pendingScene_.empty() && !r->dontDestroyOnLoad()) continue;
+            if (auto* t = FindLiveIn<T>(*r, includeInactive)) return t;
+        }
         return nullptr;
     }
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        for (auto* r : SortedRoots())
+            if (pendingScene_.empty() || r->dontDestroyOnLoad()) FindAllLiveIn<T>(*r, out, includeInactive);
+    }
+    // A scene load asked for and not yet made (it happens at the end of the frame).
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
     // A path of names from a root joined by "/", or one bare name (first shown match,
     // breadth first); a trailing "(Clone)" may be left out.
     Node* FindNode(const std::string& path, bool shownOnly = true) const;
@@ -189,6 +201,24 @@ public:
 
 private:
     friend class Redraw;
+    void RunPendingSceneLoads();
+    static bool Doomed(const Component* c) { return c->destroyed_ || c->pendingDestroy_; }
+    template <class T>
+    static T* FindLiveIn(const Node& n, bool includeInactive) {
+        if (n.pendingDestroy() || (!includeInactive && !n.activeSelf())) return nullptr;
+        for (auto& c : n.components())
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !Doomed(c.get())) return t;
+        for (size_t i = 0; i < n.childCount(); ++i)
+            if (auto* t = FindLiveIn<T>(*n.GetChild(i), includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    static void FindAllLiveIn(const Node& n, std::vector<T*>& out, bool includeInactive) {
+        if (n.pendingDestroy() || (!includeInactive && !n.activeSelf())) return;
+        for (auto& c : n.components())
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !Doomed(c.get())) out.push_back(t);
+        for (size_t i = 0; i < n.childCount(); ++i) FindAllLiveIn<T>(*n.GetChild(i), out, includeInactive);
+    }
     struct PointerState {
         int id;
         Vec2 pressPos, lastPos;

@@ -330,12 +330,6 @@ void Node::SetPosition(Vec3 world) {
     SetLocalPosition({l.x, l.y, world.z - pz});
 }
 
-Vec3 Node::lossyScale() const {
-    Vec3 s = scale_;
-    for (const Node* n = parent_; n; n = n->parent_) s = {s.x * n->scale_.x, s.y * n->scale_.y, s.z * n->scale_.z};
-    return s;
-}
-
 void Node::SetAnchorMin(Vec2 v) { if (!(v == anchorMin_)) { anchorMin_ = v; MarkDrawDirty(kDrawSubtree); } }
 void Node::SetAnchorMax(Vec2 v) { if (!(v == anchorMax_)) { anchorMax_ = v; MarkDrawDirty(kDrawSubtree); } }
 void Node::SetPivot(Vec2 v) { if (!(v == pivot_)) { pivot_ = v; MarkDrawDirty(kDrawSubtree); } }

@@ -67,7 +67,6 @@ public:
     void SetLocalEulerAngles(Vec3 e);
     Vec3 position() const;  // world (= screen, in design units)
     void SetPosition(Vec3 world);
-    Vec3 lossyScale() const;
     Affine LocalMatrix() const;
     Affine WorldMatrix() const;  // local coordinates -> screen
     Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }

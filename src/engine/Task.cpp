@@ -26,11 +26,6 @@ void Task::promise_type::unhandled_exception() {
     }
 }
 
-Task Task::FromAction(std::function<void()> fn) {
-    if (fn) fn();
-    co_return;
-}
-
 void NextFrame::await_suspend(std::coroutine_handle<> h) noexcept {
     if (auto* w = detail::CurrentWait()) {
         w->kind = detail::WaitState::Kind::Frame;
@@ -249,6 +244,7 @@ void Component::StopAllCoroutines() {
 void Component::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
     if (Engine* e = Engine::Current(); e && c->node_ && c->node_->live()) {
+        c->pendingDestroy_ = true;
         e->QueueDestroy(c);
         return;
     }

@@ -64,9 +64,6 @@ public:
     }
     void await_resume() const noexcept {}
 
-    // A task made from a plain callback: one call, no wait.
-    static Task FromAction(std::function<void()> fn);
-
 private:
     Handle h_;
 };

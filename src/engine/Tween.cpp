@@ -253,12 +253,6 @@ TweenPtr Fade(AlphaGroup* g, float to, float d) {
     return t;
 }
 
-TweenPtr ColorTo(Graphic* g, Color to, float d) {
-    auto from = std::make_shared<Color>();
-    auto t = Value(g, d, [=](float e) { g->SetColor(Color::Lerp(*from, to, e)); });
-    t->OnStart([=] { *from = g->color(); });
-    return t;
-}
 
 int Kill(Object* target, bool complete) {
     auto* m = M();

@@ -84,7 +84,6 @@ TweenPtr LocalRotate(Node* n, Vec3 to, float duration, bool fullAngle = false);
 // Catmull-Rom path from the current local position through the points, at even speed.
 TweenPtr LocalPath(Node* n, std::vector<Vec3> points, float duration);
 TweenPtr Fade(AlphaGroup* g, float to, float duration);
-TweenPtr ColorTo(Graphic* g, Color to, float duration);
 int Kill(Object* target, bool complete = false);
 }  // namespace tween
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,47 @@ std::string& DataDir() {
     return dir;
 }
 int g_failWrites = 0;
+bool g_writesRefused = false;
+Files::WriteError g_lastError = Files::WriteError::None;
+int g_lockFd = -1;
+std::string g_lockDir;
+
+Files::WriteError ErrorKind(int err) {
+    switch (err) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return Files::WriteError::NoSpace;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return Files::WriteError::NoAccess;
+        default:
+            return Files::WriteError::Other;
+    }
+}
+
+bool Refused(const std::string& what) {
+    if (!g_writesRefused) return false;
+    static bool told = false;
+    if (!told) Log::Info("[Files] nothing is written while another game holds the data folder (first: " + what + ")");
+    told = true;
+    g_lastError = Files::WriteError::Other;
+    return true;
+}
+
+// A name beside path that no other writer uses: this process's id and a count. Another game
+// on the same folder, or a name planted there (a link), never gets written through.
+std::function<std::string(const std::string&)>& TemporaryNamer() {
+    static std::function<std::string(const std::string&)> namer;
+    return namer;
+}
+
+std::string TemporaryName(const std::string& path) {
+    if (auto& namer = TemporaryNamer()) return namer(path);
+    static unsigned long count = 0;
+    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++count);
+}
 std::function<void()>& OnChanged() {
     static std::function<void()> fn;
     return fn;
@@ -81,6 +123,11 @@ void Files::SetPersistentDataPath(const std::string& dir) {
     std::string d = dir;
     while (d.size() > 1 && d.back() == '/') d.pop_back();
     DataDir() = d;
+    if (g_lockFd >= 0 && g_lockDir != d) {
+        ::close(g_lockFd);
+        g_lockFd = -1;
+        g_lockDir.clear();
+    }
     CreateDirectories(d);
 }
 
@@ -99,21 +146,34 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
 }
 
 bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text) {
+    if (Refused(path)) return false;
     if (g_failWrites > 0) {
         --g_failWrites;
+        g_lastError = WriteError::NoSpace;
         Log::Error("[Files] write failed: " + path + " (simulated full disk)");
         return false;
     }
     Journal("begin", path, &text);
-    fs::path target(path);
-    fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("[Files] cannot create " + tmp + ": " + std::strerror(errno));
+    auto fail = [&](const std::string& what, int err) {
+        g_lastError = ErrorKind(err);
+        Log::Error("[Files] " + what + ": " + std::strerror(err));
         Journal("failed", path);
         return false;
+    };
+    // Through a link to the file it names (a save kept in a synced folder): the temporary file
+    // goes beside that file, so the rename replaces it and the link stays a link.
+    const std::string target = ResolveLinks(path);
+    if (target != path) Log::Info("[Files] " + path + " is a link: writing " + target);
+    fs::path tpath(target);
+    fs::path dir = tpath.has_parent_path() ? tpath.parent_path() : fs::path(".");
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmp = TemporaryName(target);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
     }
+    if (fd < 0) return fail("cannot create " + tmp, errno);
     bool ok = WriteFully(fd, text.data(), text.size()) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) {
@@ -121,16 +181,13 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text)
         err = errno;
     }
     if (!ok) {
-        Log::Error("[Files] cannot write " + tmp + ": " + std::strerror(err));
         ::unlink(tmp.c_str());
-        Journal("failed", path);
-        return false;
+        return fail("cannot write " + tmp, err);
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        Log::Error("[Files] cannot replace " + path + ": " + std::strerror(errno));
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        err = errno;
         ::unlink(tmp.c_str());
-        Journal("failed", path);
-        return false;
+        return fail("cannot replace " + target, err);
     }
     // The rename is durable only once the directory entry is on disk.
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -138,12 +195,104 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text)
         ::fsync(dfd);
         ::close(dfd);
     }
+    g_lastError = WriteError::None;
     Journal("done", path);
     Changed();
     return true;
 }
 
+Files::WriteError Files::LastWriteError() { return g_lastError; }
+
+std::string Files::ResolveLinks(const std::string& path) {
+    fs::path p(path);
+    // As the system does, a chain of links ends after forty.
+    for (int i = 0; i < 40; ++i) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+        fs::path to = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p.lexically_normal().string();
+}
+
+bool Files::IsTemporaryOf(const std::string& name, const std::string& path) {
+    const std::string start = path + ".tmp";
+    return name.rfind(start, 0) == 0 && (name.size() == start.size() || name[start.size()] == '-');
+}
+
+void Files::RemoveTemporariesOf(const std::string& path) {
+    if (g_writesRefused) return;
+    const fs::path p(path);
+    const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (IsTemporaryOf(it->path().string(), p.string())) stale.push_back(it->path());
+    for (const fs::path& f : stale) {
+        std::error_code rec;
+        if (fs::is_directory(fs::symlink_status(f, rec))) continue;
+        if (fs::remove(f, rec)) Log::Info("[Files] removed a temporary file a stopped save left: " + f.string());
+    }
+}
+
+bool Files::IsDirectory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+std::optional<uintmax_t> Files::Size(const std::string& path) {
+    std::error_code ec;
+    const uintmax_t n = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return n;
+}
+
+bool Files::SameContent(const std::string& a, const std::string& b) {
+    const auto sa = Size(a), sb = Size(b);
+    if (!sa || !sb || *sa != *sb) return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    if (!fa || !fb) return false;
+    std::vector<char> ba(1 << 16), bb(1 << 16);
+    while (fa && fb) {
+        fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
+        fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
+        if (fa.gcount() != fb.gcount() || !std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin())) return false;
+    }
+    return fa.eof() && fb.eof();
+}
+
+Files::LockState Files::LockDataFolder() {
+    const std::string& dir = PersistentDataPath();
+    if (g_lockFd >= 0 && g_lockDir == dir) return LockState::Free;
+    if (g_lockFd >= 0) ::close(g_lockFd);
+    g_lockFd = -1;
+    g_lockDir.clear();
+    const std::string path = dir + "/" + kLockFileName;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A folder that cannot be written may still hold a lock file another game made.
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        Log::Warning("[Files] no lock file can be made in " + dir + ": " + std::strerror(errno));
+        return LockState::Unavailable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) return LockState::Held;
+        Log::Warning("[Files] cannot lock " + path + ": " + std::strerror(err));
+        return LockState::Unavailable;
+    }
+    g_lockFd = fd;
+    g_lockDir = dir;
+    return LockState::Free;
+}
+
+void Files::SetWritesRefused(bool refused) { g_writesRefused = refused; }
+bool Files::WritesRefused() { return g_writesRefused; }
+
 bool Files::Rename(const std::string& from, const std::string& to) {
+    if (Refused(from)) return false;
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) Log::Error("[Files] cannot rename " + from + ": " + ec.message());
@@ -152,17 +301,24 @@ bool Files::Rename(const std::string& from, const std::string& to) {
 }
 
 bool Files::KeepCopy(const std::string& from, const std::string& to) {
-    std::string tmp = to + ".tmp";
-    ::unlink(tmp.c_str());
-    if (::link(from.c_str(), tmp.c_str()) == 0) {
-        if (::rename(tmp.c_str(), to.c_str()) == 0) {
+    if (Refused(to)) return false;
+    // A link is followed at both ends: the copy is of the file the save names, and it goes
+    // where the backup's link points.
+    const std::string source = ResolveLinks(from), dest = ResolveLinks(to);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string tmp = TemporaryName(dest);
+        if (::link(source.c_str(), tmp.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            break;
+        }
+        if (::rename(tmp.c_str(), dest.c_str()) == 0) {
             Changed();
             return true;
         }
         ::unlink(tmp.c_str());
         return false;
     }
-    return Copy(from, to);
+    return Copy(source, dest);
 }
 
 bool Files::Copy(const std::string& from, const std::string& to) {
@@ -187,6 +343,7 @@ std::vector<std::string> Files::ListStartingWith(const std::string& prefix) {
 }
 
 bool Files::Remove(const std::string& path) {
+    if (Refused(path)) return false;
     std::error_code ec;
     bool removed = fs::remove(path, ec);
     if (removed) Changed();
@@ -201,6 +358,10 @@ bool Files::CreateDirectories(const std::string& dir) {
 }
 
 void Files::FailNextWrites(int n) { g_failWrites = n; }
+
+void Files::SetTemporaryNamerForTests(std::function<std::string(const std::string&)> namer) {
+    TemporaryNamer() = std::move(namer);
+}
 
 void Files::JournalNote(const std::string& line) {
     if (JournalFd() < 0) return;

@@ -46,7 +46,6 @@ int Log::AddListener(Listener l) {
 
 void Log::RemoveListener(int id) { S().listeners.erase(id); }
 void Log::SetEchoToStderr(bool on) { S().echo = on; }
-bool Log::EchoToStderr() { return S().echo; }
 
 LogCapture::LogCapture() {
     id_ = Log::AddListener([this](LogLevel l, const std::string& m) { lines_.emplace_back(l, m); });

@@ -26,7 +26,6 @@ public:
 
     // Quiet mode keeps stderr clean in tests; listeners still receive every line.
     static void SetEchoToStderr(bool on);
-    static bool EchoToStderr();
 };
 
 // Collects log lines while alive; tests use it to assert on warnings.

@@ -360,9 +360,10 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
         bool ok = false;
         // What became of the cuts tried for this level, for the message when none is kept.
         int32_t tried = 0, noCut = 0, repeated = 0, budget = 0, several = 0, band = 0, rejected = 0;
-        bool outOfTime = false;
+        bool outOfTime = false, checking = false;  // checking: the time ran out in a solve
+        std::string lastRejection;
         for (int32_t attempt = 0; attempt < o.attempts && !ok; ++attempt) {
-            if (o.seconds > 0 && (attempt & 7) == 0 && elapsed() > o.seconds) {
+            if (o.seconds > 0 && elapsed() > o.seconds) {
                 outOfTime = true;
                 break;
             }
@@ -394,7 +395,14 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
                 continue;
             }
             LevelData level(text, "generate", 0);
+            if (o.seconds > 0)
+                solve.deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double>(o.seconds));
             const SolveResult r = SolveLevel(level, solve);
+            if (r.timedOut) {
+                outOfTime = checking = true;
+                break;
+            }
             if (r.nodesExhausted) {
                 ++budget;
                 continue;
@@ -409,9 +417,12 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
                 ++band;
                 continue;
             }
-            if (o.reject && !o.reject(level).empty()) {
-                ++rejected;
-                continue;
+            if (o.reject) {
+                if (std::string why = o.reject(level); !why.empty()) {
+                    ++rejected;
+                    lastRejection = std::move(why);
+                    continue;
+                }
             }
             c.solutions = r.solutions;
             c.nodes = r.nodes;
@@ -434,17 +445,21 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
             part(budget, steps.c_str());
             part(several, "had more than one solution");
             part(band, "were outside the difficulty range");
-            part(rejected, "did not fit the screen");
+            part(checking ? 1 : 0, "was still being checked when the time ran out");
+            const std::string misfit = "did not fit the screen (the last: " + lastRejection + ")";
+            part(rejected, rejected ? misfit.c_str() : "");
             what += parts.empty() ? "none could be checked" : parts;
             // The advice follows what went wrong most.
+            // The advice follows what cost the most: cuts too slow to check, then what most cuts
+            // came to.
             std::string advice;
-            if (outOfTime || budget > 0)
-                advice = "fewer pieces (larger pieces are quicker to check) or a smaller board";
-            if (several > 0 && several >= budget) advice = "fewer, larger pieces, blocks or a ragged outline (fewer answers)";
-            if (noCut > tried / 2) advice = "other --sizes, or a piece count that suits the board";
-            if (band > tried / 2) advice = "a wider --difficulty range, or pieces that suit the range";
-            if (rejected > tried / 2) advice = "a smaller board or fewer pieces (what the screen shows whole)";
-            if (advice.empty()) advice = "more --attempts or another seed";
+            if (outOfTime && (budget > 0 || checking)) advice = "fewer, larger pieces (quicker to check) or a smaller board";
+            else if (noCut > tried / 2) advice = "other --sizes, or a piece count that suits the board";
+            else if (band > tried / 2) advice = "a wider --difficulty range, or pieces that suit the range";
+            else if (rejected > tried / 2) advice = "a smaller board or fewer pieces (what the screen shows whole)";
+            else if (several > 0 && several >= budget) advice = "fewer, larger pieces, blocks or a ragged outline (fewer answers)";
+            else if (budget > 0) advice = "fewer, larger pieces (quicker to check) or a smaller board";
+            else advice = "more --attempts or another seed";
             if (outOfTime) advice += ", or more --seconds";
             throw GeneratorError(what + "; try " + advice);
         }

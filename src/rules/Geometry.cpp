@@ -212,7 +212,7 @@ const DiamondGeometry kDiamond;
 }  // namespace
 
 const TileSetInfo& TileSetInfoOf(TileSetId set) {
-    static const TileSetInfo sets[kTileSetCount] = {
+    static const TileSetInfo sets[] = {
         {TileSetId::Square, "square", {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, {1, 1}, 0, false},
         {TileSetId::Triangle, "triangle", {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.0f, 0.5f}}, {1, kTriangleHeight}, 0, true},
         {TileSetId::TriangleFlipped, "triangleFlipped", {{-0.5f, 0.5f}, {0.0f, -0.5f}, {0.5f, 0.5f}}, {1, kTriangleHeight}, 0, true},
@@ -227,6 +227,7 @@ const TileSetInfo& TileSetInfoOf(TileSetId set) {
         {TileSetId::Isosceles3, "isosceles3", {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}}, {1, 1}, 90, false},
         {TileSetId::Diamond, "diamond", {{0.0f, -0.5f}, {0.5f, 0.0f}, {0.0f, 0.5f}, {-0.5f, 0.0f}}, {1, 1}, 0, false},
     };
+    static_assert(sizeof(sets) / sizeof(sets[0]) == kTileSetCount, "one row per tile set, in the order of TileSetId");
     return sets[static_cast<int32_t>(set)];
 }
 

@@ -23,7 +23,8 @@ enum class TileSetId : int32_t {
     Isosceles3,  // lower-right half
     Diamond,
 };
-constexpr int kTileSetCount = 10;
+// A new set goes last, so the count follows the last one.
+constexpr int kTileSetCount = static_cast<int>(TileSetId::Diamond) + 1;
 
 // What the level tools, the board's art and its templates know of one tile set: one row per
 // set, in the order of TileSetId.

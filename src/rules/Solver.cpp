@@ -238,6 +238,14 @@ private:
             m_stop = true;
             return 0;
         }
+        // The clock is read every few thousand steps: a step can cost a great deal on a large
+        // board, but reading the clock at every one would cost more on a small one.
+        if ((m_result.nodes & 1023) == 1023 && m_options.deadline != std::chrono::steady_clock::time_point{} &&
+            std::chrono::steady_clock::now() > m_options.deadline) {
+            m_result.nodesExhausted = m_result.timedOut = true;
+            m_stop = true;
+            return 0;
+        }
         ++m_result.nodes;
         // The column with the fewest choices keeps the tree narrow; a kind that needs n more
         // of its s rows has s - n + 1 choices for its first one.
@@ -326,6 +334,25 @@ int64_t SolveResult::Difficulty() const {
     // of guesses taken back), each wrong guess once more, and a bit for each doubling of the
     // choices met. Rounded once, so the figure is the same on every machine.
     return placements + 2 * wrongGuesses + std::llround(searchSpace);
+}
+
+CoverRows ExactCoverRows(const LevelData& level) {
+    const Matrix m = BuildMatrix(level);  // the same bounds and errors as a solve
+    CoverRows out;
+    out.columns = m.cells + static_cast<int32_t>(m.kindOf.size());
+    for (size_t piece = 0; piece < m.kindOf.size(); ++piece) {
+        const auto kind = static_cast<size_t>(m.kindOf[piece]);
+        const int32_t first = m.kindFirstRow[kind];
+        const int32_t end = kind + 1 < m.kindFirstRow.size() ? m.kindFirstRow[kind + 1] : m.Rows();
+        for (int32_t r = first; r < end; ++r) {
+            std::vector<int32_t>& row = out.rows.emplace_back();
+            for (int32_t k = m.rowStart[static_cast<size_t>(r)] + 1; k < m.rowStart[static_cast<size_t>(r) + 1]; ++k)
+                row.push_back(m.cols[static_cast<size_t>(k)]);
+            row.push_back(m.cells + static_cast<int32_t>(piece));
+            out.places.push_back({static_cast<int32_t>(piece), m.anchorOn[piece][static_cast<size_t>(r - first)]});
+        }
+    }
+    return out;
 }
 
 std::vector<int32_t> IdenticalPieces(const LevelData& level) {

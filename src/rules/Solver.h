@@ -5,6 +5,7 @@
 // that swap places count twice, as the board accepts both, unless the count is asked for up to
 // such swaps (`distinct`).
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ struct SolvedPiece {
 struct SolveOptions {
     int64_t limit = 10000;    // stop counting once this many solutions are found (<= 0: no limit)
     int64_t maxNodes = 0;     // give up after this many search steps (<= 0: no limit)
+    // Give up once the steady clock passes this (the epoch: no bound). Only whether the search
+    // gives up depends on the machine, never what it finds before.
+    std::chrono::steady_clock::time_point deadline{};
     // Count solutions up to swapping identical pieces (pieces that fit exactly the same sets
     // of cells): each arrangement once, however many ways its twins can trade places.
     bool distinct = false;
@@ -31,7 +35,8 @@ struct SolveOptions {
 struct SolveResult {
     int64_t solutions = 0;
     bool limitReached = false;   // counting stopped at the limit; there may be more
-    bool nodesExhausted = false; // the search gave up at maxNodes; the count is a lower bound
+    bool nodesExhausted = false; // the search gave up at maxNodes or the deadline; the count is a lower bound
+    bool timedOut = false;       // it was the deadline
     int64_t nodes = 0;           // search steps taken
     // Pieces put down by the search. The search always takes the cell or piece with the fewest
     // places left (ties: the first cell in reading order, then the first piece) and tries its
@@ -58,6 +63,17 @@ std::vector<int32_t> IdenticalPieces(const LevelData& level);
 // to take it back, and more. None when the search needs more than maxNodes steps (<= 0: no
 // limit). Throws as SolveLevel.
 std::optional<int64_t> LevelDifficulty(const LevelData& level, int64_t maxNodes = 5'000'000);
+
+// The exact cover as the board's placement rule gives it, for other solvers to search: columns
+// 0 to cells - 1 are the Normal cells in reading order, then one column per piece; one row per
+// place of each piece (identical pieces each have their own rows, so a solver counts every
+// numbering of twins). Throws as SolveLevel.
+struct CoverRows {
+    int32_t columns = 0;
+    std::vector<std::vector<int32_t>> rows;  // each row's columns, rising
+    std::vector<SolvedPiece> places;         // what each row stands for
+};
+CoverRows ExactCoverRows(const LevelData& level);
 
 // Parses the level (throwing as the parser does), throws std::invalid_argument for a level
 // type that has no geometry and std::length_error for a level far beyond any real board

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "screens/ScreenUtil.h"
+#include "screens/StoreNotices.h"
 
 namespace {
 
@@ -42,7 +43,11 @@ void Game::Awake() {
     }
 }
 
-void Game::Start() { UpdateView(); }
+void Game::Start() {
+    // A level opened from the command line comes before the main screen.
+    screens::ShowStoreNotices();
+    UpdateView();
+}
 
 void Game::UpdateView() {
     const Global& g = Global::Instance();

@@ -14,6 +14,7 @@
 #include "screens/MainScreenParts.h"
 #include "screens/PackItem.h"
 #include "screens/ScreenUtil.h"
+#include "screens/StoreNotices.h"
 #include "screens/ViewList.h"
 
 using Tovrel::GameTool;
@@ -50,6 +51,8 @@ void Main::Start() {
         // reading direction.
         if (g.Lang().empty()) g.SetLang(GameTool::GetSystemLan());
         if (Tovrel::I18N* i18n = Tovrel::I18N::Instance()) i18n->SetLang(g.Lang());
+        // What the store found while loading (an unreadable save, another game on the folder).
+        screens::ShowStoreNotices();
         if (g.HasLastLevelSaveData()) {
             screens::OpenPanel("ContinuePanel");
         } else if (!g.HasSignIn()) {

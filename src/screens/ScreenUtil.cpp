@@ -82,7 +82,6 @@ bool WireButton(engine::Component* owner, const std::string& name, std::function
 }
 
 void RegisterSpriteLook(const std::string& path, SpriteLook look) { Looks()[path] = std::move(look); }
-void ClearSpriteLooks() { Looks().clear(); }
 
 engine::SpritePtr NamedSprite(const std::string& path) {
     auto s = std::make_shared<engine::Sprite>();

@@ -39,7 +39,6 @@ bool WireButton(engine::Component* owner, engine::Node* buttonNode, std::functio
 // How a named sprite is drawn on an image (colours, an icon polygon on the image's node...).
 using SpriteLook = std::function<void(engine::Image&)>;
 void RegisterSpriteLook(const std::string& path, SpriteLook look);
-void ClearSpriteLooks();
 // A sprite with a path and no texture: a code-drawn picture.
 engine::SpritePtr NamedSprite(const std::string& path);
 // Puts the sprite on the image and applies its look, if one is registered.

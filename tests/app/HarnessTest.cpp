@@ -49,8 +49,8 @@ protected:
         host.eng.AddRoot(std::move(root));
         host.eng.Step(Harness::kFrame);
     }
-    int Run(const std::string& script) {
-        Harness h(host);
+    int Run(const std::string& script, const std::string& shotDir = {}) {
+        Harness h(host, shotDir);
         h.out = [this](const std::string& s) { lines.push_back(s); };
         int rc = h.RunText(script, "t");
         summary = h.Summary();
@@ -79,13 +79,18 @@ TEST_F(BackendsHarness, CommandsDriveTheGameAndExpectationsCount) {
         "expect-hidden Hidden\n"
         "drag 10 10 600 900 5 3\n"
         "wait 0.5\n"
-        "screenshot a.png\n");
+        "screenshot a.png\n",
+        "shots");
     EXPECT_EQ(rc, 0) << (lines.empty() ? "" : lines[0]);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(summary, "4 passed, 0 failed");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), summary);
-    EXPECT_EQ(host.shots, std::vector<std::string>{"a.png"});
+    EXPECT_EQ(host.shots, std::vector<std::string>{"shots/a.png"});
+    // Without a folder only an absolute path is taken: a relative one would land wherever the game was started.
+    host.shots.clear();
+    EXPECT_EQ(Run("screenshot /shots/b.png\n"), 0);
+    EXPECT_EQ(host.shots, std::vector<std::string>{"/shots/b.png"});
 }
 
 TEST_F(BackendsHarness, WaitStepsWholeFramesOfGameTime) {
@@ -116,6 +121,7 @@ TEST_F(BackendsHarness, EveryFailureIsOneClearLineAndTheStatusSaysSo) {
         {"expect-log never said", "no log line contains"},
         {"expect-sound success", "did not play"},
         {"set-clock yesterday", "not a local time"},
+        {"screenshot en/a.png", "a relative path needs --screenshot-dir"},
         // Commands the game's parts register are unknown to a harness that has none of them.
         {"place-piece 0 1 1", "unknown command place-piece"},
         {"restart", "unknown command restart"},

@@ -1,8 +1,10 @@
-// The game's command line, and --fresh-data's emptying of the named data folder only.
+// The game's command line, and --fresh-data's removal of the game's own files only.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -63,24 +65,53 @@ TEST(BackendsOptions, RefusesBadCommandLinesWithAReason) {
     }
 }
 
-TEST(BackendsOptions, FreshDataEmptiesTheFolderButKeepsIt) {
+TEST(BackendsOptions, FreshDataRemovesOnlyTheGamesFilesAndRefusesAnyOtherFolder) {
     namespace fs = std::filesystem;
-    fs::path d = fs::temp_directory_path() / (std::string("tessera-fresh-test-") + std::to_string(::getpid()));
+    const fs::path d = fs::temp_directory_path() / (std::string("tessera-fresh-test-") + std::to_string(::getpid()));
     fs::remove_all(d);
     std::string err;
-    ASSERT_TRUE(app::EmptyDirectory(d.string(), err)) << err;  // created when missing
+    ASSERT_TRUE(app::ClearGameData(d.string(), err)) << err;  // created when missing
     EXPECT_TRUE(fs::is_directory(d));
-    fs::create_directories(d / "sub" / "deeper");
-    std::ofstream(d / "dummy.json") << "{}";
-    std::ofstream(d / "sub" / "deeper" / "x") << "x";
-    ASSERT_TRUE(app::EmptyDirectory(d.string(), err)) << err;
-    EXPECT_TRUE(fs::is_directory(d));
-    EXPECT_TRUE(fs::is_empty(d));
+    const char* own[] = {"dummy.json", "dummy.json.bak", "dummy.json.tmp", "dummy.json.tmp-12-3", "dummy.json.bak.tmp-4-5",
+                         "dummy.json.corrupt-638700000000000000", "analytics.jsonl", "analytics.jsonl.1"};
+    for (const char* f : own) std::ofstream(d / f) << "x";
+    ASSERT_TRUE(app::ClearGameData(d.string(), err)) << err;
+    for (const char* f : own) EXPECT_FALSE(fs::exists(d / f)) << f;
+
+    // A folder with anything else in it is someone's: nothing at all is removed.
+    const char* foreign[] = {".bashrc", "Documents/thesis.txt", "dummy.json.notes"};
+    for (const char* f : foreign) {
+        SCOPED_TRACE(f);
+        std::ofstream(d / "dummy.json") << "{}";
+        fs::create_directories((d / f).parent_path());
+        std::ofstream(d / f) << "mine";
+        EXPECT_FALSE(app::ClearGameData(d.string(), err));
+        EXPECT_NE(err.find("holds more than the game's files"), std::string::npos) << err;
+        EXPECT_TRUE(fs::exists(d / "dummy.json"));
+        EXPECT_TRUE(fs::exists(d / f));
+        fs::remove_all(d);
+        fs::create_directories(d);
+    }
     // A file in place of the folder is refused, not deleted.
-    fs::path f = fs::temp_directory_path() / (std::string("tessera-fresh-file-") + std::to_string(::getpid()));
+    const fs::path f = fs::temp_directory_path() / (std::string("tessera-fresh-file-") + std::to_string(::getpid()));
     std::ofstream(f) << "keep";
-    EXPECT_FALSE(app::EmptyDirectory(f.string(), err));
+    EXPECT_FALSE(app::ClearGameData(f.string(), err));
     EXPECT_TRUE(fs::exists(f));
     fs::remove(f);
+    fs::remove_all(d);
+}
+
+TEST(BackendsOptions, FreshDataOnAFolderWithMoreThanTheGamesFilesIsACommandLineMistake) {
+    namespace fs = std::filesystem;
+    const fs::path d = fs::temp_directory_path() / (std::string("tessera-fresh-cli-") + std::to_string(::getpid()));
+    fs::create_directories(d);
+    std::ofstream(d / "thesis.txt") << "mine";
+    std::error_code ec;
+    const fs::path game = fs::read_symlink("/proc/self/exe", ec).parent_path() / "tessera";
+    const std::string cmd = "'" + game.string() + "' --headless --data-dir '" + d.string() + "' --fresh-data >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_TRUE(fs::exists(d / "thesis.txt"));
     fs::remove_all(d);
 }

@@ -110,6 +110,15 @@ TEST_F(VConsoleTest, ShowFlipsThePanelAndClearEmptiesTheList) {
     EXPECT_EQ(Line(0)->text(), "three");
 }
 
+TEST_F(VConsoleTest, OnlyTheNewestLinesStayAndTheViewFollowsThem) {
+    const int n = static_cast<int>(VConsole::kMaxLines);
+    for (int i = 0; i < n + 50; ++i) VConsole::Log("line {0}", i);
+    ASSERT_EQ(console->LineCnt(), VConsole::kMaxLines);
+    EXPECT_EQ(Line(0)->text(), "line 50");
+    EXPECT_EQ(Line(VConsole::kMaxLines - 1)->text(), "line " + std::to_string(n + 49));
+    EXPECT_TRUE(list->GetChild(VConsole::kMaxLines - 1)->activeSelf());
+}
+
 // A trigger over a screen whose back button sits inside the corner, as on the game screen.
 class VConsoleTriggerTest : public VConsoleTest {
 protected:

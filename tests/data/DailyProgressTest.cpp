@@ -94,8 +94,11 @@ TEST_F(DailyProgressTest, StoredValuesReadBackInRangeAndOlderFilesKeepTheirKeys)
         {R"({"dailyDate": 20261222, "dailyStreak": 4})", -1, 0, true},
         {R"({"dailyDate": "2026-12-22", "dailyStreak": -3})", d, 0, true},
         {R"({"dailyDate": "2026-12-22", "dailyStreak": "many"})", d, 0, true},
-        // Never longer than the days up to the last solved one.
-        {R"({"dailyDate": "0001-01-02", "dailyStreak": 2000000000})", 1, 2, false},
+        // Never longer than the days up to the last solved one; a longer one is brought into
+        // range and the file kept, as for any value out of range.
+        {R"({"dailyDate": "0001-01-02", "dailyStreak": 2000000000})", 1, 2, true},
+        {R"({"dailyDate": "2026-12-22", "dailyStreak": 1000000000})", d, 739972, true},
+        {R"({"dailyDate": "", "dailyStreak": 3})", -1, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

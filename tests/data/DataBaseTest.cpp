@@ -62,8 +62,22 @@ TEST_F(DataBaseTest, FirstRunWithoutAFileUsesEveryDefaultAndWritesTheKeysInOrder
   ],
   "dailyDate": "",
   "dailyStreak": 0,
-  "tutorialDone": false
+  "tutorialDone": false,
+  "saveVersion": 1
 })");
+}
+
+TEST_F(DataBaseTest, AFileWithoutASaveVersionLoadsAsBeforeAndTheNextSaveAddsIt) {
+    WriteSave(R"({"coin": 40, "lang": "DE", "buddle": 1, "pack": 0, "level": 2, "lvDatas": [[3, 0, 0], [1]]})");
+    Global& g = Restart();
+    EXPECT_EQ(g.Coin(), 40);
+    EXPECT_EQ(g.Lang(), "DE");
+    EXPECT_EQ(g.SelBundle(), 1);
+    EXPECT_EQ(g.listLevelComplete(), (std::vector<std::vector<int>>{{3, 0, 0}, {1}}));
+    EXPECT_TRUE(FilesStartingWith("dummy.json.corrupt-").empty());  // nothing about it is unusable
+    g.SetCoin(41);
+    EXPECT_EQ(Save()["saveVersion"], Tovrel::DataBase::kSaveVersion);
+    EXPECT_EQ(Restart().Coin(), 41);
 }
 
 TEST_F(DataBaseTest, EveryKeyRoundTrips) {
@@ -263,42 +277,45 @@ TEST_F(DataBaseTest, AFailedWriteLeavesTheOldFileAndTheNextSaveRetries) {
     EXPECT_EQ(Save()["signCnt"], 1);
 }
 
-TEST_F(DataBaseTest, ThePlayerIsToldOnceARunThatSavesFail) {
+TEST_F(DataBaseTest, ThePlayerIsToldOnceARunThatSavesFailAndWhy) {
+    using Tovrel::StoreNotice;
     Global& g = Global::Instance();
     g.Init();
+    int raised = 0;
+    const int listener = Tovrel::DataBase::Noticed().AddListener([&] { ++raised; });
     g.SetCoin(1);
-    ASSERT_TRUE(tips.empty());
-    // While no one can show a tip (before the screens exist), a failure is only logged and
-    // the next one still tells.
-    Tovrel::DataBase::SetTipPresenter(nullptr);
-    platform::Files::FailNextWrites(1);
-    g.SetCoin(2);
-    Tovrel::DataBase::SetTipPresenter([this](const std::string& t) { tips.push_back(t); });
+    EXPECT_TRUE(g.TakeNotices().empty());
     platform::Files::FailNextWrites(3);
+    g.SetCoin(2);
     g.SetCoin(3);
     g.SetCoin(4);
-    g.SetCoin(5);
-    ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(tips[0], "Progress can't be saved. Free up some storage space.");  // no table: English
+    EXPECT_EQ(raised, 1);
+    // Waiting until a screen takes it, then never again this run.
+    EXPECT_EQ(g.TakeNotices(), std::vector<StoreNotice>{StoreNotice::SaveFailedNoSpace});
     g.SetCoin(6);  // writes again
     platform::Files::FailNextWrites(1);
     g.SetCoin(7);
-    EXPECT_EQ(tips.size(), 1u);
+    EXPECT_TRUE(g.TakeNotices().empty());
     EXPECT_EQ(Save()["coin"], 6);
-}
+    Tovrel::DataBase::Noticed().RemoveListener(listener);
 
-TEST_F(DataBaseTest, AReadOnlyDirectoryFailsTheWriteWithoutCrashing) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
-    Global& g = Global::Instance();
-    g.Init();
-    g.SetCoin(10);
-    const std::string before = SaveText();
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // A folder the game may not write in is not a full disk: the notice says which. Root
+    // writes anywhere a permission would stop it; a system folder stops it all the same.
+    Global& next = Restart();
+    next.SetCoin(8);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        platform::Files::SetTemporaryNamerForTests([](const std::string&) { return "/sys/tessera-test.tmp"; });
+    } else {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
     platform::LogCapture log;
-    g.SetCoin(11);
+    next.SetCoin(9);
+    platform::Files::SetTemporaryNamerForTests(nullptr);
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-    EXPECT_EQ(SaveText(), before);
+    EXPECT_EQ(Save()["coin"], 8);
     EXPECT_TRUE(log.Contains("the next save tries again"));
+    EXPECT_EQ(next.TakeNotices(), std::vector<StoreNotice>{StoreNotice::SaveFailedNoAccess});
 }
 
 }  // namespace

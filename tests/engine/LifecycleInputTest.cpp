@@ -314,6 +314,62 @@ TEST(Lifecycle, FrameLookupsFindAlphaGroupsAndCanvasesOnCopiesAndSkipDestroyedOn
 }
 
 namespace {
+// A board that cannot set up and sends the player back to the menu, as the game screen does
+// with no level to show: from its creation hook, or before its first frame.
+struct Board : ComponentT<Board> {
+    bool leaveOnAwake = false;
+    void Awake() override {
+        if (leaveOnAwake) Engine::Current()->LoadScene("Menu");
+    }
+    void Start() override { Engine::Current()->LoadScene("Menu"); }
+};
+struct Menu : ComponentT<Menu> {};
+}  // namespace
+
+TEST(Scenes, FindersNeverHandOutAComponentThatIsDestroyedOrAboutToBe) {
+    Engine eng;
+    eng.RegisterScene("Menu", [](std::vector<std::unique_ptr<Node>>& roots) {
+        roots.emplace_back(std::make_unique<Node>("Menu"))->AddComponent<Menu>();
+    });
+    bool onAwake = true;
+    eng.RegisterScene("Game", [&](std::vector<std::unique_ptr<Node>>& roots) {
+        roots.emplace_back(std::make_unique<Node>("Board"))->AddComponent<Board>()->leaveOnAwake = onAwake;
+    });
+    // Loaded outside a frame: the load the board asks for while its scene wakes is made
+    // before LoadScene returns, so no caller finds the board it replaces.
+    ASSERT_TRUE(eng.LoadScene("Game"));
+    EXPECT_EQ(eng.activeScene(), "Menu");
+    EXPECT_EQ(eng.FindObjectOfType<Board>(), nullptr);
+    EXPECT_NE(eng.FindObjectOfType<Menu>(), nullptr);
+
+    // Asked for before the first frame: the rest of that frame no longer finds the board.
+    onAwake = false;
+    ASSERT_TRUE(eng.LoadScene("Game"));
+    ASSERT_NE(eng.FindObjectOfType<Board>(), nullptr);
+    Board* seen = reinterpret_cast<Board*>(1);
+    eng.Post([&] { seen = eng.FindObjectOfType<Board>(); });
+    eng.Step(0.016f);
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_EQ(eng.activeScene(), "Menu");
+
+    // A node or a component queued for destruction is not found either.
+    Node* extra = eng.AddRoot(std::make_unique<Node>("Extra"));
+    auto* m = extra->AddComponent<Menu>();
+    Node* other = eng.AddRoot(std::make_unique<Node>("Other"));
+    other->AddComponent<Menu>();
+    std::vector<Menu*> menus;
+    eng.Post([&] {
+        Node::Destroy(eng.FindNode("Menu"));
+        Component::Destroy(m);
+        Node::Destroy(other);
+        eng.FindObjectsOfType<Menu>(menus);
+        menus.push_back(eng.FindObjectOfType<Menu>());
+    });
+    eng.Step(0.016f);
+    EXPECT_EQ(menus, std::vector<Menu*>{nullptr});
+}
+
+namespace {
 // A label that, like the game's screens, gets its text only in Start.
 struct FillsInStart : ComponentT<FillsInStart> {
     void Start() override { node()->GetComponent<Text>()->SetText("1-1"); }

@@ -73,6 +73,54 @@ TEST(Json, AbsurdNestingIsRefusedInsteadOfOverflowingTheStack) {
     EXPECT_EQ(copy["s"].get<std::string>().size(), 1000u);
 }
 
+TEST(Json, OurParserReadsWhatTheLibraryReadsAndNamesEveryRepeatedKey) {
+    // Small and large objects (the large ones look keys up through a hash), nesting, arrays.
+    std::string many = "{";
+    for (int i = 0; i < 50; ++i) many += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    many += "\"k7\": {\"deep\": [1, {\"x\": 1, \"x\": [2]}]}}";
+    const char* texts[] = {R"({"b": 1, "a": [1, 2.5, "s", null, true, {"z": {}}], "c": {"d": []}})", "[]", "3", "\"s\"",
+                           R"({"a": 1, "b": {"c": 2}, "a": {"n": 3}})", many.c_str()};
+    for (const char* t : texts) {
+        SCOPED_TRACE(t);
+        std::vector<json::Duplicate> dups;
+        auto ours = json::Parse(t, nullptr, &dups);
+        ASSERT_TRUE(ours);
+        EXPECT_EQ(ours->dump(), Json::parse(t).dump()) << "same values, same order, the last of a repeated key";
+    }
+    std::vector<json::Duplicate> dups;
+    json::Parse(R"({"a": 1, "b": {"c": 2}, "a": {"n": 3}})", nullptr, &dups);
+    ASSERT_EQ(dups.size(), 1u);
+    EXPECT_EQ(dups[0].where, "/a");
+    EXPECT_EQ(dups[0].first, "1");
+    EXPECT_EQ(dups[0].last, R"({"n":3})");
+    json::Parse(many, nullptr, &dups);
+    ASSERT_EQ(dups.size(), 2u);
+    EXPECT_EQ(dups[0].where, "/k7");
+    EXPECT_EQ(dups[0].first, "7");
+    EXPECT_EQ(dups[0].last, R"({"deep":[1,{"x":[2]}]})");
+    EXPECT_EQ(dups[1].where, "/k7/deep/1/x");
+    EXPECT_EQ(dups[1].last, "[2]");
+    std::string err;
+    EXPECT_FALSE(json::Parse(R"({"a": })", &err));
+    EXPECT_FALSE(err.empty());
+    EXPECT_FALSE(json::Parse("{} x"));
+}
+
+TEST(Json, AKeyIndexFollowsItsObject) {
+    Json o = Json::object();
+    json::KeyIndex index;
+    for (int i = 0; i < 100; ++i) index.At(o, "k" + std::to_string(i)) = i;
+    EXPECT_EQ(o.size(), 100u);
+    EXPECT_EQ(o.begin().key(), "k0") << "appended in order";
+    EXPECT_EQ(*index.Find(o, "k42"), 42);
+    EXPECT_EQ(index.Find(o, "nope"), nullptr);
+    o["late"] = 1;  // changed behind its back: it notices
+    ASSERT_NE(index.Find(o, "late"), nullptr);
+    index.At(o, "k5") = "five";
+    EXPECT_EQ(o["k5"], "five");
+    EXPECT_EQ(o.size(), 101u);
+}
+
 TEST(Files, AtomicWriteReplacesOrLeavesTheOldFile) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("tessera-files-" + std::to_string(::getpid()));

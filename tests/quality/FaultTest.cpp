@@ -3,9 +3,11 @@
 // damaged on disk when the whole game starts. The game goes on, says so in the log, and the
 // player keeps what reached the disk and, once writes work again, everything since.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +27,20 @@ using playtest::PlayFixture;
 // Three rows of two: pieces 0, 1, 2 from the top.
 const char* const kThreeRows = "t,0,False,3,2,2,2,3,3,4,4";
 
-class FaultTest : public PlayFixture {};
+class FaultTest : public PlayFixture {
+protected:
+    void TearDown() override {
+        platform::Files::SetTemporaryNamerForTests(nullptr);
+        PlayFixture::TearDown();
+    }
+};
+
+rlimit g_fsize{};
+
+// Temporary files are named uniquely; a test that plants something in their place names them.
+void FixTemporaryNames() {
+    platform::Files::SetTemporaryNamerForTests([](const std::string& path) { return path + ".tmp"; });
+}
 
 TEST_F(FaultTest, WritesRefusedMidLevelKeepTheLastGoodFileAndCatchUpLater) {
     struct Case {
@@ -37,22 +52,40 @@ TEST_F(FaultTest, WritesRefusedMidLevelKeepTheLastGoodFileAndCatchUpLater) {
         bool saveFails;
     };
     const Case cases[] = {
-        // The kernel's own "no space left on device": the temporary file is /dev/full.
+        // The kernel refuses to let a file grow (as a full disk does, and for root too): a
+        // file size limit of a few bytes, its signal ignored so write() returns the error.
         {"full disk",
-         [](const fs::path& d) {
-             std::error_code ec;
-             fs::create_symlink("/dev/full", d / "dummy.json.tmp", ec);
-             return !ec && fs::exists("/dev/full");
+         [](const fs::path&) {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit small{16, 16};
+             ::getrlimit(RLIMIT_FSIZE, &g_fsize);
+             small.rlim_max = g_fsize.rlim_max;
+             return ::setrlimit(RLIMIT_FSIZE, &small) == 0;
          },
-         [](const fs::path&) {}, true},
-        // A folder that takes no new file, which also holds for root (permissions do not).
+         [](const fs::path&) { ::setrlimit(RLIMIT_FSIZE, &g_fsize); }, true},
+        // A folder that takes no new file, which also holds for root (permissions do not): a
+        // folder stands where the temporary file goes.
         {"unwritable folder",
-         [](const fs::path& d) { return fs::create_directories(d / "dummy.json.tmp" / "x"); },
-         [](const fs::path& d) { fs::remove_all(d / "dummy.json.tmp"); }, true},
+         [](const fs::path& d) {
+             FixTemporaryNames();
+             return fs::create_directories(d / "dummy.json.tmp" / "x");
+         },
+         [](const fs::path& d) {
+             platform::Files::SetTemporaryNamerForTests(nullptr);
+             fs::remove_all(d / "dummy.json.tmp");
+         },
+         true},
         // The backup cannot be made: the save itself must still land.
         {"backup refused",
-         [](const fs::path& d) { return fs::create_directories(d / "dummy.json.bak.tmp" / "x"); },
-         [](const fs::path& d) { fs::remove_all(d / "dummy.json.bak.tmp"); }, false},
+         [](const fs::path& d) {
+             FixTemporaryNames();
+             return fs::create_directories(d / "dummy.json.bak.tmp" / "x");
+         },
+         [](const fs::path& d) {
+             platform::Files::SetTemporaryNamerForTests(nullptr);
+             fs::remove_all(d / "dummy.json.bak.tmp");
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

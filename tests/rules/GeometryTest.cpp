@@ -16,18 +16,19 @@ using platform::Vec2;
 using LT = LevelData::LevelType;
 
 struct Named {
-    const char* name;
+    std::string name;
     const Geometry* g;
 };
 
+// Every geometry of the level-type table, each variant once, so the contracts below hold for
+// a row from the day it is added.
 std::vector<Named> AllGeometries() {
-    return {{"square", GeometryFor(LT::Square, false)},
-            {"triangle", GeometryFor(LT::Triangle, true)},
-            {"triangleReverse", GeometryFor(LT::Triangle, false)},
-            {"hexVertical", GeometryFor(LT::Hexagon, false)},
-            {"hexHorizontal", GeometryFor(LT::Hexagon, true)},
-            {"isosceles", GeometryFor(LT::Isosceles, false)},
-            {"diamond", GeometryFor(LT::Diamond, false)}};
+    std::vector<Named> out;
+    for (const LevelTypeInfo& t : LevelTypes()) {
+        out.push_back({std::string(t.name) + " field 3 false", t.plain.geometry});
+        if (t.horizontal.geometry != t.plain.geometry) out.push_back({std::string(t.name) + " field 3 true", t.horizontal.geometry});
+    }
+    return out;
 }
 
 // A tile size with each geometry's own proportions, as the board would choose it.
@@ -165,12 +166,10 @@ TEST(GeometryTest, TilesMeetEdgeToEdgeWithoutOverlapping) {
 
 TEST(GeometryTest, InteriorCellsHaveTheirGeometrysNeighbours) {
     struct Case { const char* name; CellPos cell; std::vector<CellPos> expected; };
-    const auto all = AllGeometries();
-    auto geometry = [&](const char* name) {
-        for (const Named& n : all)
-            if (std::string(n.name) == name) return n.g;
-        return static_cast<const Geometry*>(nullptr);
-    };
+    const std::map<std::string, const Geometry*> byName = {
+        {"square", GeometryFor(LT::Square, false)},       {"triangle", GeometryFor(LT::Triangle, true)},
+        {"hexVertical", GeometryFor(LT::Hexagon, false)}, {"hexHorizontal", GeometryFor(LT::Hexagon, true)},
+        {"isosceles", GeometryFor(LT::Isosceles, false)}, {"diamond", GeometryFor(LT::Diamond, false)}};
     for (const Case& c : std::vector<Case>{
              {"square", {2, 2}, {{2, 1}, {1, 2}, {3, 2}, {2, 3}}},
              {"triangle", {2, 2}, {{1, 2}, {3, 2}, {2, 3}}},          // apex up: base below
@@ -185,11 +184,11 @@ TEST(GeometryTest, InteriorCellsHaveTheirGeometrysNeighbours) {
              {"diamond", {3, 2}, {{2, 2}, {4, 2}, {2, 3}, {4, 3}}},
          }) {
         SCOPED_TRACE(std::string(c.name) + " " + c.cell.ToString());
-        auto table = EdgeNeighbours(*geometry(c.name), 6, 6);
+        auto table = EdgeNeighbours(*byName.at(c.name), 6, 6);
         EXPECT_EQ(table[c.cell.y * 6 + c.cell.x], c.expected);
     }
     // Adjacency is symmetric and every shared edge joins exactly two tiles.
-    for (const Named& n : all) {
+    for (const Named& n : AllGeometries()) {
         auto table = EdgeNeighbours(*n.g, 7, 5);
         for (int i = 0; i < 35; ++i)
             for (const CellPos& p : table[i]) {
@@ -383,15 +382,26 @@ TEST(GeometryTest, TileSetTableIsConsistent) {
 // The level type table: every type once, each variant's geometry of that type, and the names
 // the tools and the generator use.
 TEST(GeometryTest, LevelTypeTableMapsEveryType) {
-    ASSERT_EQ(LevelTypes().size(), 5u);
-    for (int32_t t = 0; t < 5; ++t) {
-        const LevelTypeInfo* info = LevelTypeInfoOf(static_cast<LT>(t));
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->plain.geometry->Type(), static_cast<LT>(t));
-        EXPECT_EQ(info->horizontal.geometry->Type(), static_cast<LT>(t));
-        EXPECT_EQ(GeometryFor(static_cast<LT>(t), true), info->horizontal.geometry);
+    std::set<std::string> names;
+    for (const LevelTypeInfo& row : LevelTypes()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(LevelTypeInfoOf(row.type), &row);
+        EXPECT_TRUE(names.insert(row.name).second);
+        for (bool horizontal : {false, true}) {
+            const LevelTypeInfo::Variant& v = horizontal ? row.horizontal : row.plain;
+            ASSERT_NE(v.geometry, nullptr);
+            EXPECT_EQ(v.geometry->Type(), row.type);
+            EXPECT_EQ(GeometryFor(row.type, horizontal), v.geometry);
+            // Every tile set a geometry shows is a row of the tile-set table.
+            for (int32_t y = 0; y < 4; ++y)
+                for (int32_t x = 0; x < 4; ++x) {
+                    const auto set = static_cast<int32_t>(v.geometry->TileSet(x, y));
+                    EXPECT_TRUE(set >= 0 && set < kTileSetCount) << x << "," << y;
+                }
+        }
     }
-    EXPECT_EQ(LevelTypeInfoOf(static_cast<LT>(5)), nullptr);
+    // The types are numbered from 0 without gaps: the level text's field 2 indexes the table.
+    EXPECT_EQ(LevelTypeInfoOf(static_cast<LT>(LevelTypes().size())), nullptr);
     EXPECT_STREQ(LevelTypeInfoOf(LT::Hexagon)->name, "Hexagon");
     EXPECT_STREQ(LevelTypeInfoOf(LT::Hexagon)->horizontal.name, "hex-h");
     EXPECT_EQ(LevelTypeInfoOf(LT::Square)->horizontal.name, nullptr);

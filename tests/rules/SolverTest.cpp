@@ -83,6 +83,22 @@ int64_t BruteForce(const LevelData& level, const Geometry& g, size_t piece, std:
     return n;
 }
 
+// Exact covers of exported rows, by plain recursion on the first uncovered column.
+int64_t CountCovers(const CoverRows& cover, std::vector<char>& used) {
+    const auto open = std::find(used.begin(), used.end(), 0);
+    if (open == used.end()) return 1;
+    const auto column = static_cast<int32_t>(open - used.begin());
+    int64_t n = 0;
+    for (const auto& row : cover.rows) {
+        if (std::find(row.begin(), row.end(), column) == row.end()) continue;
+        if (std::any_of(row.begin(), row.end(), [&](int32_t c) { return used[size_t(c)] != 0; })) continue;
+        for (int32_t c : row) used[size_t(c)] = 1;
+        n += CountCovers(cover, used);
+        for (int32_t c : row) used[size_t(c)] = 0;
+    }
+    return n;
+}
+
 TEST(SolverTest, DistinctCountIsExactWithIdenticalPiecesAgainstBruteForce) {
     // Five identical dominoes and two identical bars: 1440 numbered answers, 5! 2! orders each.
     LevelData example("g21-2,0,False,4,4,2,2,3,3,4,5,5,6,4,7,7,6,4,8,8,6", "t", 0);
@@ -124,6 +140,10 @@ TEST(SolverTest, DistinctCountIsExactWithIdenticalPiecesAgainstBruteForce) {
             ASSERT_EQ(numbered % orders, 0);
             EXPECT_EQ(SolveLevel(level, all).solutions, numbered);
             EXPECT_EQ(SolveLevel(level, distinct).solutions, numbered / orders);
+            // The rows handed to other solvers are the same problem.
+            const CoverRows cover = ExactCoverRows(level);
+            std::vector<char> used(size_t(cover.columns), 0);
+            EXPECT_EQ(CountCovers(cover, used), numbered);
             ++checked;
         }
     }
@@ -193,6 +213,33 @@ TEST(SolverTest, FirstSolutionIsAnExactCoverAndTheLimitStopsCounting) {
     SolveResult some = SolveLevel(rows, o);
     EXPECT_EQ(some.solutions, 4);
     EXPECT_TRUE(some.limitReached);
+}
+
+TEST(SolverTest, StepAndTimeBudgetsStopASearchAndSaySo) {
+    // 8 x 8 in blocks of two dominoes, across and down by turns: a great many arrangements.
+    std::string text = "t,0,False,8,8";
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const int block = (y / 2) * 4 + x / 2, across = (x / 2 + y / 2) % 2 == 0;
+            text += "," + std::to_string(2 + 2 * block + (across ? y % 2 : x % 2));
+        }
+    const LevelData level(text, "t", 0);
+    SolveOptions o;
+    o.limit = 0;
+    o.distinct = true;
+    o.maxNodes = 5000;
+    SolveResult r = SolveLevel(level, o);
+    EXPECT_TRUE(r.nodesExhausted);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_FALSE(r.Exhaustive());
+    EXPECT_GT(r.solutions, 1);
+    o.maxNodes = 0;
+    o.deadline = std::chrono::steady_clock::now();  // already passed
+    r = SolveLevel(level, o);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_TRUE(r.nodesExhausted);
+    EXPECT_LT(r.nodes, 5000);
+    EXPECT_EQ(LevelDifficulty(level, 5000), std::nullopt);
 }
 
 TEST(SolverTest, MalformedLevelsThrowAndHaveNoSolution) {

@@ -33,20 +33,53 @@ const std::string& FontSet::FamilyOf(const std::string& fileName) {
     return it == families.end() ? none : it->second;
 }
 
-std::string FontSet::LocateDir() {
-    std::vector<fs::path> candidates;
-    if (!Resources::Root().empty()) candidates.push_back(fs::path(Resources::Root()).parent_path() / "fonts");
+std::vector<std::string> FontSet::CopyDirs() {
+    std::vector<std::string> candidates;
+    if (!Resources::Root().empty()) candidates.push_back((fs::path(Resources::Root()).parent_path() / "fonts").string());
     if (char* base = SDL_GetBasePath()) {
-        candidates.push_back(fs::path(base) / "fonts");
+        candidates.push_back((fs::path(base) / "fonts").string());
         SDL_free(base);
     }
+    return candidates;
+}
+
+std::string FontSet::LocateDir() {
+    const std::vector<std::string> candidates = CopyDirs();
     // Only a folder holding copies of our fonts: an installed game's share/ has a "fonts"
     // folder too (the system's), whose files sit in subfolders fontconfig knows about.
     std::error_code ec;
     for (auto& c : candidates)
         for (auto& name : FileNames())
-            if (fs::is_regular_file(c / name, ec)) return c.string();
+            if (fs::is_regular_file(fs::path(c) / name, ec)) return c;
     return {};
+}
+
+std::string FontSet::FallbackFile(const std::string& notFrom) {
+    std::error_code ec;
+    auto opens = [](const std::string& f) {
+        TTF_Font* font = TTF_OpenFont(f.c_str(), 16);
+        if (font) TTF_CloseFont(font);
+        return font != nullptr;
+    };
+    for (const std::string& d : CopyDirs()) {
+        if (!notFrom.empty() && fs::equivalent(d, notFrom, ec)) continue;
+        for (const std::string& name : FileNames()) {
+            const fs::path p = fs::path(d) / name;
+            if (fs::is_regular_file(p, ec) && opens(p.string())) return p.string();
+        }
+    }
+    const std::string any = FindAnySystemFont();
+    return !any.empty() && opens(any) ? any : std::string();
+}
+
+void FontSet::SetFiles(std::vector<std::string> files) {
+    for (auto* f : fonts_)
+        if (f) TTF_CloseFont(f);
+    files_ = std::move(files);
+    fonts_.assign(files_.size(), nullptr);
+    tried_.assign(files_.size(), false);
+    sizes_.assign(files_.size(), 0);
+    bold_.assign(files_.size(), false);
 }
 
 FontSet::~FontSet() {
@@ -74,10 +107,20 @@ bool FontSet::Load(const std::string& dir) {
         }
         files_.push_back(file);
     }
-    fonts_.assign(files_.size(), nullptr);
-    tried_.assign(files_.size(), false);
-    sizes_.assign(files_.size(), 0);
-    bold_.assign(files_.size(), false);
+    SetFiles(files_);
+    // A file that does not open (damaged, or not a font) is no font: when not one opens,
+    // text would not be drawn at all. Normally the first one opens and the search ends there.
+    bool usable = false;
+    for (int k = 0; k < count() && !usable; ++k) usable = Open(k) != nullptr;
+    if (!usable) {
+        const std::string fallback = FallbackFile(dir);
+        if (!fallback.empty()) {
+            platform::Log::Warning("[Text] no usable font among the game's own; falling back to " + fallback);
+            SetFiles({fallback});
+        } else {
+            SetFiles({});
+        }
+    }
     if (files_.empty()) platform::Log::Error("[Text] no font found; text will not be drawn");
     coverage_.count = count();
     coverage_.has = [this](int f, char32_t cp) { return Has(f, cp); };

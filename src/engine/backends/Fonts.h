@@ -31,8 +31,12 @@ public:
     static std::string LocateDir();
 
     // Finds the fonts of the list in dir, or on the system for those dir lacks (each opened
-    // when first needed); false (and a log line) when none is found.
+    // when first needed); false (and a log line) when none is found. When not one of them
+    // opens, the build's own copies stand in (the folders beside the assets and the
+    // executable), else any sans font of the system; the log says which.
     bool Load(const std::string& dir);
+    // Where the build's own copies may be, in the order they are tried.
+    static std::vector<std::string> CopyDirs();
     int count() const { return static_cast<int>(files_.size()); }
     const std::string& file(int i) const { return files_[static_cast<size_t>(i)]; }
     bool Has(int font, char32_t cp) const;
@@ -43,6 +47,9 @@ public:
 
 private:
     TTF_Font* Open(int font) const;
+    void SetFiles(std::vector<std::string> files);
+    // A font file that opens, from the build's copies or the system; empty when none does.
+    static std::string FallbackFile(const std::string& notFrom);
     std::vector<std::string> files_;
     // One instance per font, opened on the first question about it.
     mutable std::vector<TTF_Font*> fonts_;

@@ -39,8 +39,23 @@ std::string FindSystemFont(const std::string& family, const std::string& preferr
     FcPatternDestroy(pattern);
     return !preferred.empty() ? preferred : !regular.empty() ? regular : any;
 }
+
+std::string FindAnySystemFont() {
+    static FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    std::string file = match ? StringOf(match, FC_FILE) : "";
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return file;
+}
 #else
 std::string FindSystemFont(const std::string&, const std::string&) { return {}; }
+std::string FindAnySystemFont() { return {}; }
 #endif
 
 }  // namespace engine::backends

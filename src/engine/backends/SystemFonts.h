@@ -9,5 +9,7 @@ namespace engine::backends {
 // knows it, else the family's regular style; empty when the family is not installed (or
 // this build has no fontconfig).
 std::string FindSystemFont(const std::string& family, const std::string& preferredFile);
+// The file of whatever font the system gives for a sans-serif text; empty when none.
+std::string FindAnySystemFont();
 
 }  // namespace engine::backends

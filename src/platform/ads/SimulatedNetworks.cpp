@@ -503,7 +503,6 @@ void Simulation::SetAdSeconds(double video, double interstitial) {
     S().videoSeconds = std::max(0.0, video);
     S().interstitialSeconds = std::max(0.0, interstitial);
 }
-bool Simulation::HasPending() { return !S().queue.empty(); }
 double Simulation::Now() { return S().now; }
 
 void Simulation::Reset() {

@@ -48,8 +48,6 @@ public:
     static double interstitialSeconds();
     static void SetAdSeconds(double video, double interstitial);
 
-    // True while events wait for delivery or loads are under way.
-    static bool HasPending();
     // Seconds of pump time since the simulation started (for tests).
     static double Now();
     // Back to defaults: every fill ready, 1 s loads, nothing pending.

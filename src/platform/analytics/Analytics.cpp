@@ -74,7 +74,13 @@ void Record(const std::string& name, std::optional<double> valueToSum, const Par
         return;
     }
     Log::Info("[Analytics] " + text);
-    if (!AppendLine(Analytics::FilePath(), text + "\n"))
+    if (Files::WritesRefused()) return;
+    const std::string path = Analytics::FilePath();
+    // The file grows by a line per event for as long as the game is played: past its bound
+    // it becomes the one previous file (replacing the one before) and a new one starts.
+    if (auto size = Files::Size(path); size && *size + text.size() + 1 > Analytics::kMaxFileBytes)
+        if (!Files::Rename(path, path + ".1")) Log::Error("[Analytics] cannot rotate " + std::string(Analytics::kFileName));
+    if (!AppendLine(path, text + "\n"))
         Log::Error("[Analytics] cannot append to " + std::string(Analytics::kFileName) + ": " + std::strerror(errno));
 }
 }  // namespace

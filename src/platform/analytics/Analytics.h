@@ -2,6 +2,7 @@
 // ({"time", "name", "parameters"}) appended to "analytics.jsonl" in the persistent data
 // directory, and to the platform log. A real SDK would sit behind the same operations.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ using Parameters = std::vector<std::pair<std::string, std::string>>;
 class Analytics {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    // Past this size the file is rotated: it becomes "analytics.jsonl.1" and a new one starts.
+    static constexpr uintmax_t kMaxFileBytes = 256u << 10;
     static constexpr const char* kActivateAppEvent = "app_activated";
 
     // onComplete: the end of initialisation. onVisibility(shown): the game was hidden (false)
