@@ -12,7 +12,8 @@ The files are the mix: the music and the music source play at full volume, so th
 here are the levels heard. Before writing anything the script checks, and refuses on a fault:
 - no file clips, and the music's peak plus the loudest effect's peak stays below full scale
   with room for the mixer's resampling, so music and effects together never clip;
-- the music sits 6 to 9 dB under the effects (loudness as `loudness` measures it);
+- the music sits 6 to 9 dB under every effect, the short ones too (loudness as `loudness`
+  measures it: an effect over its loudest 400 ms, as the ear hears it over the music);
 - a phone speaker plays them: every effect has most of its energy between 500 Hz and 5 kHz,
   and the music between 300 Hz and 5 kHz, little of it lower;
 - effects start and end on silence, and the step across the music's loop point is like any
@@ -35,9 +36,10 @@ RATE = 22050
 TAU = 2 * math.pi
 
 # Mix levels: every effect's loudness in dB of full scale (unless its peak reaches the cap
-# first), the music MUSIC_GAP dB under the effects' median, and the room the peaks leave.
+# first: the short ones, whose decays are long enough to come within 6 dB of the others), the
+# music MUSIC_GAP dB under the effects' median, and the room the peaks leave.
 EFFECT_LOUDNESS = -18.0
-MUSIC_GAP = 7.5
+MUSIC_GAP = 8.0
 EFFECT_PEAK = 0.55
 MIX_PEAK = 0.9   # music peak + loudest effect peak; the rest is room for resampling overshoot
 
@@ -341,11 +343,11 @@ def effects():
     bell = (BELL, 0.004, 0.35)
     return {
         # A light tick.
-        "button": effect(0.09, [(0.0, 1480, 0.08, 1.0, (SOFT, 0.0015, 0.018))]),
+        "button": effect(0.22, [(0.0, 1480, 0.21, 1.0, (SOFT, 0.0015, 0.06))]),
         # A wooden knock as a piece meets the board: a small block, not a drum, so a phone
         # speaker plays it.
-        "shape-placed": effect(0.16, [(0.0, 640, 0.15, 1.0, (WOOD, 0.001, 0.035)),
-                                      (0.0, 1280, 0.06, 0.3, (SOFT, 0.001, 0.012))]),
+        "shape-placed": effect(0.3, [(0.0, 640, 0.29, 1.0, (WOOD, 0.001, 0.12)),
+                                     (0.0, 1280, 0.14, 0.35, (SOFT, 0.001, 0.04))]),
         # A rising major arpeggio.
         "success": effect(1.3, [(0.00, midi(72), 1.0, 0.6, bell),
                                 (0.09, midi(76), 1.0, 0.6, bell),
@@ -412,8 +414,9 @@ def main():
     if mix_peak > MIX_PEAK:
         faults.append("music peak %.2f + effect peak %.2f leave no room in the mix" % (peaks["bg1"], worst_fx))
     gap = fx_level - levels["bg1"]
-    if not 6 <= gap <= 9:
-        faults.append("music %.1f dB under the effects, not 6 to 9" % gap)
+    for name, level in levels.items():
+        if name != "bg1" and not 6 <= level - levels["bg1"] <= 9:
+            faults.append("%s %.1f dB over the music, not 6 to 9" % (name, level - levels["bg1"]))
 
     rows = []
     pcms = {}
@@ -435,9 +438,10 @@ def main():
                      band(bins, 300, 500), band(bins, 500, 5000), band(bins, 5000, RATE), seam))
 
     if report:
-        print("%-13s %6s %7s %9s %6s %8s %7s %6s" % ("sound", "length", "peak", "loudness", "<300", "300-500", "500-5k", ">5k"))
+        print("%-13s %6s %7s %9s %10s %6s %8s %7s %6s" % ("sound", "length", "peak", "loudness", "over music", "<300", "300-500", "500-5k", ">5k"))
         for name, length, pk, loud, b0, b1, b2, b3, seam in rows:
-            print("%-13s %5.1fs %5.1fdB %7.1fdB %5.1f%% %7.1f%% %6.1f%% %5.1f%%" % (name, length, pk, loud, 100 * b0, 100 * b1, 100 * b2, 100 * b3))
+            over = "" if name == "bg1" else "%+.1fdB" % (loud - levels["bg1"])
+            print("%-13s %5.1fs %5.1fdB %7.1fdB %10s %5.1f%% %7.1f%% %6.1f%% %5.1f%%" % (name, length, pk, loud, over, 100 * b0, 100 * b1, 100 * b2, 100 * b3))
         print("music %.1f dB under the effects' median loudness; music peak + loudest effect peak = %.2f of full scale"
               % (gap, mix_peak))
         print("loop seam step %d (median step %d, in 16-bit units)" % rows[-1][-1])

@@ -1,5 +1,6 @@
 #include "ads/AdsHost.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/AdsSetting.h"
@@ -7,9 +8,12 @@
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "framework/LayoutDirection.h"
 #include "framework/Palette.h"
+#include "i18n/I18N.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 #include "platform/ads/SimulatedNetworks.h"
 #include "platform/analytics/Analytics.h"
 
@@ -69,7 +73,56 @@ std::vector<engine::PolygonGraphic::Poly> PuzzleArt(int cols, int rows, const st
     return polys;
 }
 
-std::string TagText(const std::string& network, bool testAd) { return (testAd ? "Test ad · " : "Ad · ") + network; }
+// A text of the stand-ins in the player's language; the English one where no table has it.
+std::string Say(const char* key, const std::string& english, const std::vector<std::string>& params = {}) {
+    if (Tovrel::I18N* i18n = Tovrel::I18N::Instance()) {
+        try {
+            return params.empty() ? i18n->GetValue(key) : i18n->GetValue(key, params);
+        } catch (const std::exception&) {
+        }
+    }
+    return params.empty() ? english : platform::Format(english, params[0]);
+}
+
+std::string TagText(const std::string& network, bool testAd) {
+    return testAd ? Say("AdTestTag", "Test ad · {0}", {network}) : Say("AdTag", "Ad · {0}", {network});
+}
+
+// A label at its own size, smaller when its words (some languages' are longer) would leave
+// its box.
+void SetFitted(engine::Text* t, const std::string& text, float size) {
+    if (!t) return;
+    t->SetText(text);
+    t->fontSize = size;
+    const float box = t->node()->RectSize().x;
+    // Glyphs snap to whole pixels, so a second look settles what the first scale left over.
+    for (int i = 0; i < 3; ++i) {
+        const float w = t->preferredWidth();
+        if (!(w > box) || !(w > 0) || t->fontSize <= size * 0.55f) break;
+        t->fontSize = std::max(size * 0.55f, t->fontSize * box / w * 0.98f);
+    }
+}
+
+// The stand-ins' fixed words, again in the language of the moment, and their layout mirrored
+// where the language reads right to left.
+void Relabel(Node* ad) {
+    if (!ad) return;
+    struct Word {
+        const char* path;
+        const char* key;
+        const char* english;
+        float size;
+    };
+    static const Word kWords[] = {
+        {"AdTagline", "AdTagline", "Every piece has its place.", 24},
+        {"AdPlay/Label", "AdPlay", "PLAY", 28},
+        {"AdCard/AdTagline", "AdTaglineFull", "Drag, drop, fit every piece.", 32},
+        {"AdCard/AdOffer", "AdOffer", "Hundreds of boards: squares, triangles, hexagons.", 24},
+    };
+    for (const Word& w : kWords)
+        if (Node* n = ad->Find(w.path)) SetFitted(n->GetComponent<engine::Text>(), Say(w.key, w.english), w.size);
+    if (auto* m = ad->GetComponent<Tovrel::LayoutMirror>()) m->Apply();
+}
 
 // The simulated networks' fill and placements come with the ad settings.
 void ConfigureNetworks() {
@@ -115,9 +168,28 @@ AdsHost* AdsHost::Ensure() {
 void AdsHost::Awake() {
     Build();
     platform::ads::Networks::SetSurface(this);
+    engine::WeakRef<AdsHost> self(this);
+    langListener_ = Tovrel::I18N::OnLanguageChanged().AddListener([self](const std::string&) {
+        if (AdsHost* h = self.get()) h->RelabelShown();
+    });
+}
+
+void AdsHost::RelabelShown() {
+    if (Node* b = banner_.get(); b && b->activeSelf()) {
+        SetFitted(bannerTag_ ? bannerTag_->GetComponent<engine::Text>() : nullptr, TagText(bannerNetwork_, bannerTestAd_), 18);
+        Relabel(b);
+    }
+    if (Node* f = full_.get(); f && f->activeSelf()) {
+        SetFitted(fullTag_ ? fullTag_->GetComponent<engine::Text>() : nullptr, TagText(current_.network, current_.testAd), 22);
+        Relabel(f);
+        UpdateCountdown();
+    }
+    engine::MarkDirty();
 }
 
 void AdsHost::OnDestroy() {
+    if (langListener_) Tovrel::I18N::OnLanguageChanged().RemoveListener(langListener_);
+    langListener_ = 0;
     HoldGameTime(false);
     if (platform::ads::Networks::Surface() == this) platform::ads::Networks::SetSurface(nullptr);
 }
@@ -157,6 +229,7 @@ void AdsHost::Build() {
     Label(cta, "Label", "PLAY", 28, kInk, {0, 0}, {160, 64}, true);
     bannerTag_ = Label(banner, "AdTag", "Ad", 18, kMuted, {65, 36}, {200, 24}, false,
                        engine::TextAnchor::MiddleRight)->node();
+    banner->AddComponent<Tovrel::LayoutMirror>();
     banner->SetActive(false);
     banner_ = banner;
 
@@ -194,6 +267,7 @@ void AdsHost::Build() {
     closeBtn->targetGraphic = closeBg;
     closeBtn->onClick.AddListener([this] { OnBtnClose(); });
     Label(close, "Label", "×", 52, Color::White(), {0, 4}, {84, 84});
+    full->AddComponent<Tovrel::LayoutMirror>();
     full->SetActive(false);
     full_ = full;
 }
@@ -203,11 +277,13 @@ void AdsHost::ShowBanner(const std::string& network, const std::string& placemen
     Node* b = banner_.get();
     if (!b) return;
     bannerNetwork_ = network;
+    bannerTestAd_ = testAd;
     bannerClicked_ = std::move(onClicked);
     b->SetAnchors({0, bottom ? 0.0f : 1.0f}, {1, bottom ? 0.0f : 1.0f});
     b->SetPivot({0.5f, bottom ? 0.0f : 1.0f});
     b->SetAnchoredPosition({0, 0});
-    if (auto* t = bannerTag_ ? bannerTag_->GetComponent<engine::Text>() : nullptr) t->SetText(TagText(network, testAd));
+    SetFitted(bannerTag_ ? bannerTag_->GetComponent<engine::Text>() : nullptr, TagText(network, testAd), 18);
+    Relabel(b);
     b->SetActive(true);
     engine::MarkDirty();
 }
@@ -237,8 +313,8 @@ void AdsHost::Present(FullScreen ad) {
     HoldGameTime(true);
     completed_ = false;
     elapsed_ = 0;
-    if (auto* t = fullTag_ ? fullTag_->GetComponent<engine::Text>() : nullptr)
-        t->SetText(TagText(current_.network, current_.testAd));
+    SetFitted(fullTag_ ? fullTag_->GetComponent<engine::Text>() : nullptr, TagText(current_.network, current_.testAd), 22);
+    Relabel(full_.get());
     if (Node* f = full_.get()) {
         f->SetAsLastSibling();
         f->SetActive(true);
@@ -252,9 +328,13 @@ void AdsHost::UpdateCountdown() {
     bool rewarded = current_.kind == Kind::Rewarded;
     double left = std::max(0.0, current_.seconds - elapsed_);
     std::string text;
-    if (completed_) text = rewarded ? "Reward earned!" : "Thanks for watching";
-    else text = platform::Format(rewarded ? "Reward in {0} s" : "Closes in {0} s", static_cast<int>(std::ceil(left)));
-    if (auto* t = countdown_ ? countdown_->GetComponent<engine::Text>() : nullptr) t->SetText(text);
+    if (completed_) {
+        text = rewarded ? Say("AdRewardEarned", "Reward earned!") : Say("AdThanks", "Thanks for watching");
+    } else {
+        const std::string n = platform::FormatInteger(static_cast<int64_t>(std::ceil(left)));
+        text = rewarded ? Say("AdRewardIn", "Reward in {0} s", {n}) : Say("AdClosesIn", "Closes in {0} s", {n});
+    }
+    SetFitted(countdown_ ? countdown_->GetComponent<engine::Text>() : nullptr, text, 30);
     float progress = current_.seconds > 0 ? static_cast<float>(elapsed_ / current_.seconds) : 1.0f;
     if (auto* img = progress_ ? progress_->GetComponent<engine::Image>() : nullptr) img->SetFillAmount(progress);
 }

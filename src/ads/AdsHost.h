@@ -60,6 +60,9 @@ private:
 
     engine::WeakRef<engine::Node> banner_, bannerTag_, full_, countdown_, progress_, fullTag_, fullTitle_;
     std::string bannerNetwork_;
+    bool bannerTestAd_ = false;
+    int langListener_ = 0;  // a new language relabels what is on show
+    void RelabelShown();
     std::function<void()> bannerClicked_;
     FullScreen current_;
     std::deque<FullScreen> waiting_;

@@ -17,6 +17,7 @@
 #include "app/Harness.h"
 #include "app/AdsCommands.h"
 #include "app/SaveCommands.h"
+#include "app/WindowPlacement.h"
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -27,6 +28,7 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "platform/SystemInfo.h"
 
 #if TESSERA_HAVE_BACKENDS
 #include "engine/backends/IcuText.h"
@@ -46,6 +48,7 @@ Options g_options;
 #if TESSERA_HAVE_BACKENDS
 using engine::backends::SdlRenderer;
 using engine::backends::SdlWindow;
+using app::WindowRect;
 
 // The sound device opens once the first frame is up: probing the audio system can take a
 // tenth of a second or more, and the player sees the game sooner without waiting for it.
@@ -124,6 +127,33 @@ void NoteFirstFrame() {
         std::fprintf(f, "%lld\n", static_cast<long long>(ms));
         std::fclose(f);
     }
+}
+
+// The window where the player left it, else a first one that fits the work area at the
+// display's scale; its icon is the desktop icon's own picture.
+std::unique_ptr<SdlWindow> OpenGameWindow() {
+    if (!engine::backends::InitSdlVideo(false)) return nullptr;
+    std::vector<WindowRect> usable;
+    for (const auto& b : SdlWindow::UsableBounds()) usable.push_back({b[0], b[1], b[2], b[3]});
+    const WindowRect first = FirstWindow(usable.empty() ? WindowRect{0, 0, 1366, 768} : usable.front(), SdlWindow::DisplayScale());
+    const auto text = platform::Files::ReadAllText(PlacementFile());
+    const WindowRect r = (text ? ReadPlacement(*text, usable) : std::nullopt).value_or(first);
+    auto win = SdlWindow::CreateAt(kAppName, r.x, r.y, r.w, r.h);
+    if (!win) return nullptr;
+    const std::string root = engine::Resources::Root();
+    const std::string icon = "/icons/hicolor/256x256/apps/" + platform::SystemInfo::PackageIdentifier() + ".png";
+    bool shown = false;
+    for (const char* up : {"/../..", "/.."}) {
+        if (platform::Files::Exists(root + up + icon)) shown = win->SetIconFromPng(root + up + icon);
+        if (shown) break;
+    }
+    if (!shown) platform::Log::Info("[Window] no icon picture found beside the game's data");
+    return win;
+}
+
+// Where the window was, for the next start.
+void RememberWindow(const SdlWindow& win) {
+    if (auto p = win.Placement()) platform::Files::WriteAllTextAtomic(PlacementFile(), WritePlacement({(*p)[0], (*p)[1], (*p)[2], (*p)[3]}));
 }
 
 void WindowLoop(engine::Engine& eng, SdlWindow& win) {
@@ -298,7 +328,7 @@ int RunApp(int argc, char** argv) {
         renderer = SdlRenderer::Offscreen(static_cast<int>(engine::Engine::kDesignWidth),
                                           static_cast<int>(engine::Engine::kDesignHeight));
     } else {
-        win = SdlWindow::Create(kAppName);
+        win = OpenGameWindow();
         if (!win) {
             std::fprintf(stderr, "tessera: no window could be opened (try --headless)\n");
             return 1;
@@ -346,6 +376,7 @@ int RunApp(int argc, char** argv) {
     } else {
 #if TESSERA_HAVE_BACKENDS
         WindowLoop(eng, *window);
+        RememberWindow(*window);
 #endif
     }
     // Leaving the program is the last chance to write what must survive.

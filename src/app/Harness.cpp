@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/AppEvents.h"
 #include "engine/Components.h"
 #include "framework/GuiManager.h"
 #include "platform/Clock.h"
@@ -321,6 +322,14 @@ std::map<std::string, Harness::Entry> Harness::Builtins() {
                              return false;
                          },
                          true};
+    m["back"] = {[](Harness& h, const Call& c, std::string& err) {
+                     if (!Arity(c, 0, 0, "back", err)) return false;
+                     // As Escape or the phone's back key: through the platform's event.
+                     engine::AppEvents::BackRequested().Invoke();
+                     h.Step(kFrame);
+                     return true;
+                 },
+                 false};
     m["load-scene"] = {[](Harness& h, const Call& c, std::string& err) {
                            if (!Arity(c, 1, 1, "load-scene NAME", err)) return false;
                            if (!h.engine().HasScene(c.args[0])) {

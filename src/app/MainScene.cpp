@@ -54,10 +54,14 @@ void AddHeader(Node* view, Main* main, const char* key, bool back, Tovrel::I18NT
     lab->GetComponent<engine::Text>()->bold = true;
     if (!lab->GetComponent<Tovrel::I18NText>()) lab->AddComponent<Tovrel::I18NText>();
     if (title) *title = lab->GetComponent<Tovrel::I18NText>();
+    // A long name ("Połówki kwadratów") shrinks to its box instead of running under Back.
+    lab->AddComponent<screens::FitText>();
     if (!back) {
         lab->SetAnchoredPosition({0, -44});
         return;
     }
+    // Clear of the back pill (which ends 195 units from the left edge).
+    lab->SetSizeDelta({420, 70});
     Node* b = AddPill(view, "BtnBack", K("Back"), {0, 0}, {170, 72}, c.neutral.Darken(0.25f), c.small);
     b->SetAnchors({0, 1}, {0, 1});
     b->SetAnchoredPosition({110, -44});
@@ -103,8 +107,9 @@ void AddDailyEntry(Node* view) {
     band->GetComponent<engine::Image>()->raycastTarget = false;
     Node* day = AddText(leaf, "TextDay", "1", c.medium, {0, -10}, {80, 56}, c.ink);
     day->GetComponent<engine::Text>()->bold = true;
-    Node* done = AddPolygon(leaf, "Done", {32, -32}, {40, 40}, {{CirclePoints(16, 0.5f), c.go, 0}});
-    AddPolygon(done, "Check", {0, 0}, {26, 26}, CheckPolys(c.onDark));
+    // The mark of a solved day sits on the leaf's corner, clear of the day's digits.
+    Node* done = AddPolygon(leaf, "Done", {40, 38}, {36, 36}, {{CirclePoints(16, 0.5f), c.go, 0}});
+    AddPolygon(done, "Check", {0, 0}, {24, 24}, CheckPolys(c.onDark));
     done->SetActive(false);
     Node* title = AddText(bg, "TextTitle", "", c.medium, {-24, 20}, {360, 50}, c.ink, K("DailyPuzzle"),
                           engine::TextAnchor::MiddleLeft);
@@ -225,6 +230,7 @@ void BuildLevelView(Node* views, Main* main) {
     Node* face = AddCard(item, "Btn", {0, 0}, {118, 118}, c.warm, 26, 6);
     btn->targetGraphic = face->GetComponent<engine::Image>();
     Node* num = AddText(face, "TextLevel", "1", c.large * 0.85f, {0, 2}, {110, 80}, c.onDark);
+    num->AddComponent<screens::FitText>()->minScale = 0.35f;  // a player level of many digits
     num->GetComponent<engine::Text>()->bold = true;
     Node* lock = AddPolygon(face, "Lock", {0, 0}, {50, 56}, LockPolys(Color{1, 1, 1, 0.6f}));
     lock->GetComponent<engine::PolygonGraphic>()->raycastTarget = false;
@@ -288,6 +294,7 @@ void BuildMainScene(std::vector<std::unique_ptr<Node>>& roots) {
     Node* circle = AddPolygon(badge, "Circle", {-62, 8}, {74, 74}, {{CirclePoints(24, 0.5f), c.accent, 0}});
     circle->GetComponent<engine::PolygonGraphic>()->raycastTarget = false;
     Node* lvl = AddText(circle, "TextLevel", "1", c.medium, {0, 0}, {70, 60}, c.onDark);
+    lvl->AddComponent<screens::FitText>()->minScale = 0.35f;  // a player level of many digits
     lvl->GetComponent<engine::Text>()->bold = true;
     // A little air between the circle and what follows it (on either side).
     AddText(badge, "LabLevel", "", c.small, {48, 22}, {114, 40}, c.onDark, K("Level"), engine::TextAnchor::MiddleLeft);

@@ -8,7 +8,6 @@
 #include "app/PointerDriver.h"
 #include "framework/GuiManager.h"
 #include "platform/Log.h"
-#include "screens/Back.h"
 
 namespace app::play {
 
@@ -39,16 +38,6 @@ void RegisterPlayCommands() {
         }
         CloseAllPanels(h);
         if (!StartPlay(h.engine(), c.args[0], err)) return false;
-        h.Step(Harness::kFrame);
-        return true;
-    });
-    // The player's Back, as the browser's history and a phone's back button give it.
-    Harness::Register("back", [](Harness& h, const Harness::Call& c, std::string& err) {
-        if (!c.args.empty()) {
-            err = "usage: back";
-            return false;
-        }
-        if (!screens::GoBack()) platform::Log::Info("[Back] nothing to go back from: Back leaves the game");
         h.Step(Harness::kFrame);
         return true;
     });

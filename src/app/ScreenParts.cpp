@@ -85,8 +85,10 @@ Node* AddCoinCounter(Node* parent, Vec2 pos) {
     pill->SetAnchors({0, 0}, {0, 0});
     pill->AddComponent<engine::Button>()->targetGraphic = pill->GetComponent<engine::Image>();
     AddCoinIcon(pill, "Icon", {-70, 0}, 58);
-    Node* txt = AddText(pill, "TextCoin", "0", c.medium, {18, 0}, {100, 60}, c.onDark, "", engine::TextAnchor::MiddleLeft);
+    // Between the coin and the "+", with a gap before it; a large balance shrinks to fit.
+    Node* txt = AddText(pill, "TextCoin", "0", c.medium, {11, 0}, {90, 60}, c.onDark, "", engine::TextAnchor::MiddleLeft);
     txt->GetComponent<engine::Text>()->bold = true;
+    txt->AddComponent<screens::FitText>()->minScale = 0.35f;
     AddText(pill, "Plus", "+", c.medium, {80, 2}, {40, 60}, c.gold);
     auto* btn = pill->AddComponent<BtnCoin>();
     btn->textCoin = txt->GetComponent<engine::Text>();

@@ -6,7 +6,10 @@
 #include "app/SpriteLooks.h"
 #include "app/templates/PanelTemplates.h"
 #include "audio_fx/SoundManager.h"
+#include "screens/Back.h"
 #include "effects/EffectManager.h"
+#include "engine/AppEvents.h"
+#include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "framework/LayoutDirection.h"
 #include "i18n/CSVReader.h"
@@ -83,6 +86,16 @@ std::unique_ptr<Node> EffectRoot() {
     return root;
 }
 
+// Out of sight (minimised, hidden, a hidden tab), the game holds its time and its sound.
+void ConnectAppPause() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    engine::AppEvents::VisibilityChanged().AddListener([](bool shown) {
+        if (engine::Engine* e = engine::Engine::Current()) e->SetAppShown(shown);
+    });
+}
+
 }  // namespace
 
 std::vector<Tovrel::GuiManager::UiItemShow> PanelRegistrations() {
@@ -97,7 +110,7 @@ std::vector<Tovrel::GuiManager::UiItemShow> PanelRegistrations() {
             {SignInPanelTemplate(), true, ""},     {CoinCollectPanelTemplate(), true, ""}, {GetCoinPanelTemplate(), true, ""},
             {MsgBoxTemplate(), true, ""},     {SettingPanelTemplate(), true, ""},     {LanguagePanelTemplate(table), true, ""},
             {CommentPanelTemplate(), true, ""},    {ResultPanelTemplate(), true, ""},      {LevelClearPanelTemplate(), true, ""},
-            {ContinuePanelTemplate(), true, ""},
+            {ContinuePanelTemplate(), true, ""},  {QuitPanelTemplate(), true, ""},
         };
     }();
     return regs;
@@ -115,6 +128,8 @@ void EnsurePanelRegistrations() {
 
 void AddServiceRoots(std::vector<std::unique_ptr<Node>>& roots) {
     InstallSpriteLooks();
+    screens::ConnectBackKey();
+    ConnectAppPause();
     roots.push_back(framework_ui::MakeI18NRoot(Table(), "EN"));
     roots.push_back(CatalogueRoot());
     roots.push_back(SoundRoot());

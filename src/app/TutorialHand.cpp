@@ -1,5 +1,7 @@
 #include "app/TutorialHand.h"
 
+#include <algorithm>
+
 #include "app/PointerDriver.h"
 #include "data/Global.h"
 #include "engine/Engine.h"
@@ -172,9 +174,12 @@ engine::Task TutorialHand::Lesson() {
         const Arena::ShapeObject* piece = board ? FirstPieceInTray(*board) : nullptr;
         if (!piece) break;
         const Vec2 place = PlaceOnScreen(*board, *piece->shape);
+        // The piece starts at its size in the tray and grows to its size on the board along
+        // the way, as a dragged piece does: never board-sized over the tray.
+        const float tray = std::clamp(board->nodes.shapeScale, 0.05f, 1.0f);
         if (auto* ghost = hand->Find("Piece")) {
             ghost->GetComponent<PolygonGraphic>()->SetPolys(GhostArt(*board, *piece, place));
-            ghost->SetLocalScale({1, 1, 1});
+            ghost->SetLocalScale({tray, tray, 1});
         }
         hand->SetAnchoredPosition(play::SlotScreenPoint(*piece));
         hand->SetLocalScale({1, 1, 1});
@@ -185,10 +190,11 @@ engine::Task TutorialHand::Lesson() {
         // The finger presses; the piece it picks up keeps its size.
         Node* ghost = hand->Find("Piece");
         engine::tween::Scale(hand, kPressedScale, pressSeconds);
-        if (ghost) engine::tween::Scale(ghost, 1 / kPressedScale, pressSeconds);
+        if (ghost) engine::tween::Scale(ghost, tray / kPressedScale, pressSeconds);
         co_await engine::WaitForSeconds(pressSeconds);
         if (m_over) break;
         engine::tween::AnchorPos(hand, place, moveSeconds)->SetEase(engine::Ease::InOutQuad);
+        if (ghost) engine::tween::Scale(ghost, 1 / kPressedScale, moveSeconds)->SetEase(engine::Ease::InOutQuad);
         co_await engine::WaitForSeconds(moveSeconds);
         engine::tween::Scale(hand, 1, pressSeconds);
         if (ghost) engine::tween::Scale(ghost, 1, pressSeconds);

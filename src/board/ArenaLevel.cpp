@@ -282,13 +282,17 @@ bool Arena::RecordCompletion() {
 }
 
 void Arena::ShowCompletion() {
-    if (m_result)
+    if (m_result) {
+        // For the crash checks: the level solved, with the pack counter and experience it left.
+        const Global& g = Global::Instance();
         Tovrel::DataBase::NoteShown("shown solved " +
                                     (endlessPuzzle       ? "endless " + std::to_string(endlessPuzzle->bundle) + " " +
                                                                std::to_string(endlessPuzzle->index)
-                                     : dailyDate.empty() ? Global::Instance().GetCurLevelStr()
+                                     : dailyDate.empty() ? g.GetCurLevelStr() + " pass " +
+                                                               std::to_string(g.GetPackUnlockLevelCnt(g.SelBundle(), g.SelPack()))
                                                          : "daily " + dailyDate) +
                                     " exp " + std::to_string(m_result->experienceAfter));
+    }
     PlayEffect("success");
     BreakShapes();
     Tovrel::GameTool::Delay(this, kResultDelay, [this] { ShowResult(); });

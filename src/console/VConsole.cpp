@@ -176,14 +176,17 @@ void VConsoleTrigger::HideConsole() {
 
 void VConsoleTrigger::OnPointerDown(const engine::PointerEvent& e) {
     if (TakenByControl(e.hitNode)) {
+        taps_.clear();
         m_clickCnt = 0;
         return;
     }
     engine::Engine* eng = engine::Engine::Current();
     double now = eng ? eng->unscaledTime() : 0;
-    if (m_clickCnt > 0 && now - lastTap_ > kMaxGap) m_clickCnt = 0;
-    lastTap_ = now;
-    if (++m_clickCnt < kTaps) return;
+    while (!taps_.empty() && now - taps_.front() > kWindow) taps_.pop_front();
+    taps_.push_back(now);
+    m_clickCnt = static_cast<int>(taps_.size());
+    if (m_clickCnt < kTaps) return;
+    taps_.clear();
     m_clickCnt = 0;
     engine::Node* n = vConsole.get();
     if (!n) return;

@@ -1,6 +1,7 @@
 // The developer console: every line of the platform log (the console's own calls included)
 // becomes a coloured line on screen while a console exists. Ten presses on a hidden corner reveal it.
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,14 +95,14 @@ private:
     float m_carry = 0;  // drag not yet turned into whole lines
 };
 
-// A touch area: ten taps within a few seconds of each other show the console node, ten more
+// A touch area: ten taps within three seconds in all show the console node, ten more
 // hide it again. Watches presses inside its node's rect without taking them; a press that a
 // control takes (the game screen's back button sits in this corner) is not a tap on the
 // corner and starts the count again, so ordinary play never reveals the console.
 class VConsoleTrigger : public engine::ComponentT<VConsoleTrigger> {
 public:
     static constexpr int kTaps = 10;
-    static constexpr double kMaxGap = 3.0;  // seconds between taps, real time
+    static constexpr double kWindow = 3.0;  // seconds from the first of the ten taps to the last, real time
 
     engine::WeakRef<engine::Node> vConsole;
     int m_clickCnt = 0;
@@ -114,7 +115,7 @@ public:
 
 private:
     int listener_ = 0;
-    double lastTap_ = -1;
+    std::deque<double> taps_;  // the times of the taps still inside the window
 };
 
 // The developer test screen: parse a translation table, show a sample banner.

@@ -398,6 +398,10 @@ void Global::CheckToNextPackLevel() {
         SetSelLevel(0);
         scene = "Game";
     }
+    SwitchTo(scene);
+}
+
+void Global::SwitchTo(const std::string& scene) {
     if (auto& s = SceneSwitcher()) {
         s(scene);
     } else if (Tovrel::GuiManager::Exists()) {

@@ -75,6 +75,8 @@ public:
     static void SetCatalogue(std::shared_ptr<IProgressCatalogue> catalogue);
     // How scene switches are made; without one, the panel manager's SwitchScene, or the engine.
     static void SetSceneSwitcher(std::function<void(const std::string&)> switcher);
+    // Switches scenes the way set above.
+    static void SwitchTo(const std::string& scene);
 
     int SelBundle() const { return m_selBundle; }
     void SetSelBundle(int v);
@@ -192,6 +194,9 @@ public:
     const int HintCoin = 50;
     // Set when the player leaves the game screen with its back button.
     bool IsGameBack = false;
+    // Set to open the main screen on the selected bundle's packs (the next bundle's, after a
+    // bundle is complete).
+    bool OpenPackView = false;
     // With IsGameBack: back to the bundle's pack list (from an endless puzzle), not a level list.
     bool IsGameBackToPacks = false;
     // One picture per bundle, handed over by the main screen.

@@ -21,6 +21,17 @@ struct AppEvents {
         static Event<> e;
         return e;
     }
+    // The platform's Back: Escape on a desktop or in the page, the phone's back key, the
+    // browser's history Back. The game's one Back action (screens::GoBack) listens.
+    static Event<>& BackRequested() {
+        static Event<> e;
+        return e;
+    }
+    // The game asks to end (the quit question answered yes); the window backend ends the loop.
+    static Event<>& QuitRequested() {
+        static Event<> e;
+        return e;
+    }
 };
 
 }  // namespace engine

@@ -21,6 +21,12 @@ public:
     virtual void Stop(int channel) = 0;
     virtual void SetVolume(int channel, float volume) = 0;
     virtual bool IsPlaying(int channel) = 0;
+    // Everything holds where it is while the app is not seen, and goes on from there.
+    virtual void SetPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+
+private:
+    bool paused_ = false;
 };
 
 class NullAudio : public IAudio {

@@ -30,6 +30,15 @@ Engine::Engine() : approxMetrics_(std::make_unique<ApproxFontMetrics>()), redraw
     MarkDirty();
 }
 
+void Engine::SetAppShown(bool shown) {
+    if (shown == appShown_) return;
+    appShown_ = shown;
+    if (shown) ReleaseGameTime();
+    else HoldGameTime();
+    if (audio_) audio_->SetPaused(!shown);
+    if (shown) MarkDirty();
+}
+
 Engine::~Engine() {
     // Everything loaded gets its destruction hook, then the tree goes.
     inStep_ = true;

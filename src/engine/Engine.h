@@ -93,6 +93,10 @@ public:
     void HoldGameTime() { ++timeHolds_; }
     void ReleaseGameTime() { if (timeHolds_ > 0) --timeHolds_; }
     bool gameTimeHeld() const { return timeHolds_ > 0; }
+    // The app went out of sight (minimised, hidden, a hidden tab) or came back: game time
+    // and sound hold while unseen. A repeated state changes nothing.
+    void SetAppShown(bool shown);
+    bool appShown() const { return appShown_; }
     // The scale game time runs at this frame: 0 while held, else the time scale.
     float effectiveTimeScale() const { return timeHolds_ > 0 ? 0.0f : timeScale_; }
     float fixedDeltaTime = 0.02f;
@@ -274,6 +278,7 @@ private:
     TweenManager tweens_;
     double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
     float dt_ = 0, udt_ = 0, timeScale_ = 1;
+    bool appShown_ = true;
     int timeHolds_ = 0;
     uint64_t frame_ = 0;
     bool inStep_ = false;

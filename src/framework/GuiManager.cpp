@@ -53,6 +53,24 @@ int GuiManager::GetActivePanelCnt() const {
     return n;
 }
 
+std::string GuiManager::TopPanelName() const {
+    const auto& kids = node()->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        const engine::Node* n = it->get();
+        if (!n->activeSelf()) continue;
+        for (auto& [name, item] : m_dicUis)
+            if (item.node.get() == n && !item.closing) return name;
+    }
+    return "";
+}
+
+bool GuiManager::IsPanelOpen(const std::string& uiName) const {
+    auto it = m_dicUis.find(uiName);
+    if (it == m_dicUis.end()) return false;
+    const engine::Node* n = it->second.node.get();
+    return n && n->activeSelf() && !it->second.closing;
+}
+
 void GuiManager::FinishEffect(UiItem& item) {
     // Opening a panel that is still closing (or closing one still opening) first completes
     // the running effect, so every OnHide gets its OnHideEnd and the later effect wins.
@@ -69,6 +87,7 @@ void GuiManager::ShowUi(const std::string& uiName, std::optional<PanelParams> pa
     if (!item) return;
     engine::Node* n = item->node.get();
     engine::WeakRef<engine::Node> panelNode(n);
+    item->closing = false;
     FindParts();
 
     n->SetActive(true);
@@ -101,6 +120,7 @@ void GuiManager::HideUi(const std::string& uiName) {
     if (!item) return;
     engine::WeakRef<engine::Node> panelNode(item->node);
     std::string effect = item->effect.empty() ? "def" : item->effect;
+    item->closing = true;
 
     if (auto* panel = panelNode->GetComponent<PanelBase>()) panel->OnHide();
     if (!panelNode) return;

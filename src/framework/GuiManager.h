@@ -44,6 +44,7 @@ public:
         bool modal = false;
         std::string effect;
         engine::TweenPtr running;  // the show or hide effect in progress, if any
+        bool closing = false;      // asked to close; its hide effect may still run
     };
     // Called by Loop until it returns true.
     using GuiLoopAction = std::function<bool()>;
@@ -76,6 +77,10 @@ public:
         return n ? n->GetComponent<T>() : nullptr;
     }
     int GetActivePanelCnt() const;
+    // The name of the open panel on top (the one opened last and not closing), or "".
+    std::string TopPanelName() const;
+    // Shown and not asked to close.
+    bool IsPanelOpen(const std::string& uiName) const;
 
     void Start() override;
     void Update(float dt) override { CheckTip(); }

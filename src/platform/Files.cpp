@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,68 @@ void Journal(const char* what, const std::string& path, const std::string* text 
     rec += "\n";
     WriteFully(fd, rec.data(), rec.size());  // one write: a record is whole or absent
 }
+
+// Crash injection for the crash checks: TESSERA_CRASH_AT="N before|after|torn" ends the
+// process with SIGKILL at the Nth operation that changes a file (counted from 1 over the
+// run): just before it, just after it, or, for a write of data, once half its bytes are
+// written. Each operation is journalled ("op N NAME"), so a run without a hit counts them.
+struct CrashPlan {
+    long at = 0;
+    enum How { Before, After, Torn } how = Before;
+    long count = 0;
+    bool on = false;
+};
+CrashPlan& Plan() {
+    static CrashPlan p = [] {
+        CrashPlan c;
+        const char* v = std::getenv("TESSERA_CRASH_AT");
+        if (!v || !*v) return c;
+        c.on = true;
+        char how[16] = "";
+        if (std::sscanf(v, "%ld %15s", &c.at, how) < 1) c.at = 0;
+        c.how = std::strcmp(how, "after") == 0 ? CrashPlan::After : std::strcmp(how, "torn") == 0 ? CrashPlan::Torn : CrashPlan::Before;
+        return c;
+    }();
+    return p;
+}
+[[noreturn]] void Die(const char* how, const char* op) {
+    Journal("crash", std::to_string(Plan().count) + " " + how + " " + op);
+    ::raise(SIGKILL);
+    std::_Exit(137);
+}
+// Before an operation: true when it is the one to crash after (or to tear).
+bool CrashBefore(const char* op) {
+    CrashPlan& p = Plan();
+    if (!p.on) return false;
+    ++p.count;
+    Journal("op", std::to_string(p.count) + " " + op);
+    if (p.count != p.at) return false;
+    if (p.how == CrashPlan::Before) Die("before", op);
+    return true;
+}
+// After it: a tear of an operation that writes no data ends the same way.
+void CrashAfter(bool hit, const char* op) {
+    if (hit && Plan().how != CrashPlan::Before) Die("after", op);
+}
+// A write of data: the whole text, or half of it and the end when this write is to be torn.
+bool WriteCrashing(int fd, const char* data, size_t size) {
+    const bool hit = CrashBefore("write");
+    if (hit && Plan().how == CrashPlan::Torn) {
+        WriteFully(fd, data, size / 2);
+        Die("torn", "write");
+    }
+    const bool ok = WriteFully(fd, data, size);
+    CrashAfter(hit, "write");
+    return ok;
+}
+// Runs one file operation between the two crash points; returns its result.
+template <class F>
+auto Op(const char* name, F&& f) {
+    const bool hit = CrashBefore(name);
+    auto r = f();
+    CrashAfter(hit, name);
+    return r;
+}
 }  // namespace
 
 const std::string& Files::PersistentDataPath() {
@@ -170,11 +233,11 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text)
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         tmp = TemporaryName(target);
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        fd = Op("open", [&] { return ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644); });
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) return fail("cannot create " + tmp, errno);
-    bool ok = WriteFully(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+    bool ok = WriteCrashing(fd, text.data(), text.size()) && Op("fsync", [&] { return ::fsync(fd); }) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -184,7 +247,7 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text)
         ::unlink(tmp.c_str());
         return fail("cannot write " + tmp, err);
     }
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    if (Op("rename", [&] { return ::rename(tmp.c_str(), target.c_str()); }) != 0) {
         err = errno;
         ::unlink(tmp.c_str());
         return fail("cannot replace " + target, err);
@@ -192,7 +255,7 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text)
     // The rename is durable only once the directory entry is on disk.
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
-        ::fsync(dfd);
+        Op("fsync-dir", [&] { return ::fsync(dfd); });
         ::close(dfd);
     }
     g_lastError = WriteError::None;
@@ -294,7 +357,10 @@ bool Files::WritesRefused() { return g_writesRefused; }
 bool Files::Rename(const std::string& from, const std::string& to) {
     if (Refused(from)) return false;
     std::error_code ec;
-    fs::rename(from, to, ec);
+    Op("rename", [&] {
+        fs::rename(from, to, ec);
+        return 0;
+    });
     if (ec) Log::Error("[Files] cannot rename " + from + ": " + ec.message());
     else Changed();
     return !ec;
@@ -307,11 +373,11 @@ bool Files::KeepCopy(const std::string& from, const std::string& to) {
     const std::string source = ResolveLinks(from), dest = ResolveLinks(to);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string tmp = TemporaryName(dest);
-        if (::link(source.c_str(), tmp.c_str()) != 0) {
+        if (Op("link", [&] { return ::link(source.c_str(), tmp.c_str()); }) != 0) {
             if (errno == EEXIST) continue;
             break;
         }
-        if (::rename(tmp.c_str(), dest.c_str()) == 0) {
+        if (Op("rename", [&] { return ::rename(tmp.c_str(), dest.c_str()); }) == 0) {
             Changed();
             return true;
         }
@@ -345,7 +411,7 @@ std::vector<std::string> Files::ListStartingWith(const std::string& prefix) {
 bool Files::Remove(const std::string& path) {
     if (Refused(path)) return false;
     std::error_code ec;
-    bool removed = fs::remove(path, ec);
+    bool removed = Op("remove", [&] { return fs::remove(path, ec); });
     if (removed) Changed();
     return removed;
 }

@@ -68,6 +68,14 @@ void SystemInfo::ClearLanguageOverride() { Override().reset(); }
 
 std::string SystemInfo::PackageIdentifier() { return "com.tovrel.tessera"; }
 
+std::string SystemInfo::RatingPageURL() {
+#if defined(__ANDROID__)
+    return "market://details?id=" + PackageIdentifier();
+#else
+    return kProjectPage;
+#endif
+}
+
 bool SystemInfo::OpenURL(const std::string& url) {
     if (Opener()) return Opener()(url);
 #if defined(__EMSCRIPTEN__)

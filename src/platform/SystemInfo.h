@@ -22,6 +22,12 @@ public:
     static SystemLanguage FromLocale(const std::string& locale);
 
     static std::string PackageIdentifier();
+    // The project's own page, as the AppStream metadata names it (its "homepage" URL).
+    static constexpr const char* kProjectPage = "https://tovrel.com/tessera/";
+    // Where a player rates the game on this platform: the store's page on a phone (the
+    // market URL of the package), the project's own page on a desktop and in the browser,
+    // which have no store page that every one of them can open.
+    static std::string RatingPageURL();
 
     // Opens a URL through the platform; false when it could not be handed over.
     static bool OpenURL(const std::string& url);

@@ -41,10 +41,11 @@ void CommentPanel::CheckStar() {
 
 void CommentPanel::OnBtnReview() {
     Global::Instance().SetReview(true);
-    OpenAppInMarket(platform::SystemInfo::PackageIdentifier());
+    OpenAppInMarket();
 }
 
-void CommentPanel::OpenAppInMarket(const std::string& appid) {
-    const std::string url = kMarketPrefix + appid;
+void CommentPanel::OpenAppInMarket() {
+    // market:// opens nothing on a desktop or in a browser: each platform has its own page.
+    const std::string url = platform::SystemInfo::RatingPageURL();
     if (!platform::SystemInfo::OpenURL(url)) Tovrel::VConsole::Error("[CommentPanel] could not open the store page {0}", url);
 }

@@ -1,4 +1,5 @@
-// The rating panel: five stars and the way to the store page.
+// The rating panel: five stars and the way to the platform's rating page (the store's page on
+// a phone, the project's page on a desktop and in the browser).
 #pragma once
 #include <string>
 #include <vector>
@@ -8,8 +9,6 @@
 
 class CommentPanel : public engine::ComponentT<CommentPanel, Tovrel::PanelBase> {
 public:
-    static constexpr const char* kMarketPrefix = "market://details?id=";
-
     std::vector<engine::WeakRef<engine::Toggle>> toggles;  // the five stars, in order
     int m_starCnt = 5;
     bool m_isOnToggle = false;
@@ -24,5 +23,6 @@ public:
     }
 
 private:
-    void OpenAppInMarket(const std::string& appid);
+    // The rating page of this platform (platform::SystemInfo::RatingPageURL).
+    void OpenAppInMarket();
 };

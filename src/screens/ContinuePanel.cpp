@@ -32,6 +32,14 @@ void ContinuePanel::UpdateView() {
     const auto endlessPuzzle = g.LastLevelEndless();
     const int b = endlessPuzzle ? endlessPuzzle->bundle : platform::json::ToInt(platform::json::Get(*data, "bundle")).value_or(-1);
     if (b >= 0 && b < static_cast<int>(g.BundleTypes.size())) screens::ShowSprite(imageBundle.get(), g.BundleTypes[static_cast<size_t>(b)]);
+    // A daily puzzle has no bundle: its picture is the calendar leaf with its day.
+    const std::string dailyDate = g.LastLevelDailyDate();
+    const auto date = dailyDate.empty() ? std::nullopt : daily::ParseDate(dailyDate);
+    if (engine::Node* cal = dailyPicture.get()) {
+        cal->SetActive(date.has_value());
+        if (engine::Image* img = imageBundle.get()) img->node()->SetActive(!date);
+        if (engine::Text* t = textDailyDay.get(); t && date) t->SetText(platform::FormatInteger(date->day));
+    }
     // The level it offers, as the level list and the game screen name it.
     if (engine::Text* t = textLevel.get(); t && !g.LastLevelDailyDate().empty()) {
         t->SetText(Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle"));

@@ -9,6 +9,9 @@ class ContinuePanel : public engine::ComponentT<ContinuePanel, Tovrel::PanelBase
 public:
     engine::WeakRef<engine::Image> imageBundle;
     engine::WeakRef<engine::Text> textLevel;  // which level it offers: "Squares 2-5"
+    // Optional: the calendar leaf shown instead of a bundle's picture for a daily puzzle.
+    engine::WeakRef<engine::Node> dailyPicture;
+    engine::WeakRef<engine::Text> textDailyDay;
 
     void Awake() override;
     void OnDestroy() override;
@@ -21,6 +24,8 @@ public:
     void RemapReferences(const engine::CloneMap& m) override {
         m.Remap(imageBundle);
         m.Remap(textLevel);
+        m.Remap(dailyPicture);
+        m.Remap(textDailyDay);
     }
 
 private:

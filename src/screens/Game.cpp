@@ -10,6 +10,7 @@
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
+#include "screens/LevelClearPanel.h"
 #include "screens/ScreenUtil.h"
 #include "screens/StoreNotices.h"
 
@@ -80,11 +81,27 @@ void Game::UpdateView() {
     }
     // The balance as the coin labels show it: it catches up when the coins of a change land.
     if (engine::Text* t = textCoin.get()) t->SetText(platform::FormatInteger(g.CoinShown()));
-    // A locked next level shows its button disabled.
+    // A locked next level shows its button disabled: faded, and it takes no tap.
+    const bool daily = arena && !arena->dailyDate.empty();
+    const bool noNext = daily || (arena && arena->endlessPuzzle);
     if (engine::Node* n = node()->Find("BottomBar/BtnNextLv")) {
-        if (auto* b = n->GetComponent<engine::Button>()) b->interactable = NextLevelOpen();
+        const bool open = NextLevelOpen();
+        if (auto* b = n->GetComponent<engine::Button>()) b->interactable = open;
+        auto* fade = n->GetComponent<engine::AlphaGroup>();
+        if (!fade) fade = n->AddComponent<engine::AlphaGroup>();
+        fade->SetAlpha(open ? 1.0f : kLockedAlpha);
         // A daily puzzle has no next level, and an endless puzzle's next one opens when it is solved.
-        n->SetActive(!(arena && (!arena->dailyDate.empty() || arena->endlessPuzzle)));
+        n->SetActive(!noNext);
+    }
+    // Without it the other three share the bar evenly, leaving no empty slot.
+    if (noNext) {
+        const char* names[] = {"BottomBar/BtnHome", "BottomBar/BtnReplay", "BottomBar/BtnHint"};
+        const float xs[] = {-220, 0, 220};
+        for (int i = 0; i < 3; ++i)
+            if (engine::Node* b = node()->Find(names[i])) {
+                const float x = Tovrel::LaidOutRightToLeft(b) ? -xs[i] : xs[i];
+                b->SetAnchoredPosition({x, b->anchoredPosition().y});
+            }
     }
 }
 
@@ -138,7 +155,8 @@ void Game::OnBtnNextLv() {
     }
     const size_t levels = SelPackLevelCnt();
     if (static_cast<size_t>(g.SelLevel() + 1) >= levels) {
-        g.CheckToNextPackLevel();
+        if (LevelClearPanel::LastPackOfBundle()) screens::OpenPanel("LevelClearPanel");
+        else g.CheckToNextPackLevel();
         return;
     }
     // Levels open one after another: the button leads only to a passed or the current level.

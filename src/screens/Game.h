@@ -10,6 +10,7 @@
 
 class Game : public engine::ComponentT<Game> {
 public:
+    static constexpr float kLockedAlpha = 0.35f;  // a next-level button that leads nowhere yet
     engine::WeakRef<Arena> arena;
     engine::WeakRef<engine::Text> textLevel;
     engine::WeakRef<engine::Text> textCoin;

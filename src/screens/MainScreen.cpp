@@ -51,14 +51,15 @@ void Main::Start() {
         // reading direction.
         if (g.Lang().empty()) g.SetLang(GameTool::GetSystemLan());
         if (Tovrel::I18N* i18n = Tovrel::I18N::Instance()) i18n->SetLang(g.Lang());
-        // What the store found while loading (an unreadable save, another game on the folder).
-        screens::ShowStoreNotices();
         if (g.HasLastLevelSaveData()) {
             screens::OpenPanel("ContinuePanel");
         } else if (!g.HasSignIn()) {
             OpenSignIn();
         }
         g.IsLogin = true;
+        // What the store found while loading (an unreadable save, another game on the folder),
+        // over the panels the start opens: it is what the player must read first.
+        screens::ShowStoreNotices();
     }
     UpdateView();
     // From here on a new language rewrites the numbers on show (the first one is set above,
@@ -108,6 +109,10 @@ void Main::UpdateView() {
         g.IsGameBack = false;
         if (ViewList* v = viewList.get()) v->SelView(g.IsGameBackToPacks ? 1 : 2);
         g.IsGameBackToPacks = false;
+    }
+    if (g.OpenPackView) {
+        g.OpenPackView = false;
+        if (ViewList* v = viewList.get()) v->SelView(1);
     }
     ShowPlayer();
     ShowSignDot();

@@ -6,6 +6,8 @@
 #include "content/LevelDataManager.h"
 #include "data/Global.h"
 #include "engine/Tween.h"
+#include "framework/GuiManager.h"
+#include "screens/LevelClearPanel.h"
 #include "framework/GameTool.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
@@ -78,6 +80,10 @@ void ResultPanel::UpdateView() {
         // Buttons fade in with the group; until then none of them takes a tap.
         status->interactable = false;
     }
+    // "A gift every 5 levels", the 5 in the language's own digits.
+    if (engine::Node* n = node()->Find("TextGift"))
+        if (auto* t = n->GetComponent<Tovrel::I18NText>())
+            t->SetLangParams({platform::FormatInteger(g.GetUserLevelInfo().NextLevelExp)});
     if (auto* medal = textMedal.get()) {
         if (IsEndless()) {
             medal->SetLangKey("EndlessProgress");
@@ -190,7 +196,6 @@ void ResultPanel::ShowStatusNode() {
     } else if (auto* n = nextNode.get()) {
         n->SetActive(true);
     }
-    // From a daily puzzle the way on is home: there is no next level to it.
     // From a daily puzzle the way on is home: there is no next level to it, and home takes
     // the next button's place.
     if (engine::Node* n = nextNode.get()) {
@@ -200,11 +205,29 @@ void ResultPanel::ShowStatusNode() {
         if (home && next) {
             if (!m_homeY) m_homeY = home->anchoredPosition().y;
             home->SetAnchoredPosition({home->anchoredPosition().x, m_daily.empty() ? *m_homeY : next->anchoredPosition().y});
+            // Alone in the next button's place it is the way on, in the way on's colour (grey
+            // would read as disabled).
+            auto* img = home->GetComponent<engine::Image>();
+            auto* nextImg = next->GetComponent<engine::Image>();
+            engine::Node* label = home->Find("Label");
+            engine::Node* nextLabel = next->Find("Label");
+            auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+            auto* nextText = nextLabel ? nextLabel->GetComponent<engine::Text>() : nullptr;
+            if (img && nextImg && text && nextText) {
+                if (!m_homeLook) m_homeLook = {img->color(), img->topColor, text->color()};
+                const Look look = m_daily.empty() ? *m_homeLook : Look{nextImg->color(), nextImg->topColor, nextText->color()};
+                img->SetColor(look.face);
+                img->topColor = look.top;
+                text->SetColor(look.label);
+            }
         }
     }
 }
 
 void ResultPanel::ShowComment() {
+    // Left early (Back, Home): the question would greet the player on another screen.
+    if (Tovrel::GuiManager* gm = Tovrel::GuiManager::Exists() ? Tovrel::GuiManager::Instance() : nullptr)
+        if (!gm->IsPanelOpen(PanelName())) return;
     Global& g = Global::Instance();
     if (!g.Review() && g.GetCompleteLevelsCnt() <= 3)
         screens::OpenPanel("CommentPanel");
@@ -229,6 +252,9 @@ void ResultPanel::OnBtnNextLv() {
         screens::SwitchScene("Game");
     } else if (!m_isLevelUnlocked && g.GetPackUnlockLevelCnt(g.SelBundle(), g.SelPack()) >= SelPackLevelCnt()) {
         // Announced once: by the pass that brought the counter to the pack's level count.
+        screens::OpenPanel("LevelClearPanel");
+    } else if (LevelClearPanel::LastPackOfBundle()) {
+        // A replay of a bundle's last level: say the bundle is done rather than drop to the menu.
         screens::OpenPanel("LevelClearPanel");
     } else {
         g.CheckToNextPackLevel();

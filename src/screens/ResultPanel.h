@@ -37,6 +37,10 @@ public:
     bool IsEndless() const { return m_endlessBundle >= 0; }
     LevelResult m_result;  // what the completion shown earned (saved before the panel opened)
     std::optional<float> m_homeY;  // where the template puts the home button
+    struct Look {
+        engine::Color face, top, label;
+    };
+    std::optional<Look> m_homeLook;  // and its colours
 
     void Awake() override;
     void UpdateView() override;

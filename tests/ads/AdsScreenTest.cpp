@@ -6,7 +6,12 @@
 #if TESSERA_HAVE_BACKENDS
 #include <cstdlib>
 
+#include <fstream>
+#include <iterator>
+
+#include "app/FrameworkTemplates.h"
 #include "engine/backends/SdlRenderer.h"
+#include "i18n/I18N.h"
 #include "engine/backends/SdlWindow.h"
 
 namespace adstest {
@@ -65,6 +70,32 @@ TEST_F(AdsScreenTest, RewardedAdvertAndBannerFitTheirBoxes) {
     // The advert takes the pointer: a press anywhere lands on it, never on the game below.
     EXPECT_TRUE(eng.HitTest({375, 667})->IsChildOf(host()->node()));
     Shot("ads-rewarded.png");
+}
+
+// The stand-ins speak the player's language, follow a change of it while on show, and their
+// words fit their boxes in every language.
+TEST_F(AdsScreenTest, TheStandInsSpeakEveryLanguageAndFitInIt) {
+    if (!renderer->Metrics()) GTEST_SKIP() << "no fonts in this build";
+    std::ifstream in(std::string(TESSERA_SOURCE_DIR) + "/assets/i18n/Language.csv");
+    const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    eng.AddRoot(app::framework_ui::MakeI18NRoot(table, "EN"));
+    InitAndLoad();
+    AdsManager::ShowRewardAd([] {}, "GetCoin");
+    Run(2);
+    ASSERT_TRUE(host()->FullScreenShowing());
+    auto text = [&](const char* name) { return eng.FindNode(name)->GetComponent<engine::Text>()->text(); };
+    for (const char* lang : {"EN", "AR", "RU", "PL", "CN", "DE", "FR", "TH", "JA", "VI", "ID", "UK", "TR"}) {
+        Tovrel::I18N::Instance()->SetLang(lang);
+        Run(0.05f);
+        EXPECT_EQ(Overflowing(host()->node()), std::vector<std::string>{}) << lang;
+        if (std::string(lang) != "EN") {
+            EXPECT_EQ(text("AdCountdown").find("Reward in"), std::string::npos) << lang;
+        }
+    }
+    Tovrel::I18N::Instance()->SetLang("RU");
+    Run(0.05f);
+    EXPECT_EQ(text("AdCountdown").rfind("Награда через", 0), 0u);
+    Tovrel::I18N::Instance()->SetLang("EN");
 }
 
 }  // namespace

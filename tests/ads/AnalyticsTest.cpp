@@ -45,6 +45,20 @@ TEST_F(AnalyticsTest, StartUpCallbacksAndWindowVisibility) {
     EXPECT_EQ(eng.timeScale(), 1.0f);
 }
 
+TEST_F(AnalyticsTest, TheSinkRotatesAtItsBoundKeepingOnePreviousFile) {
+    // A file just short of the bound: the next event starts a new one, the full one is kept.
+    std::filesystem::create_directories(dir);
+    const std::string old(Analytics::kMaxFileBytes - 10, 'x');
+    ASSERT_TRUE(platform::Files::WriteAllTextAtomic(Analytics::FilePath(), old));
+    ASSERT_TRUE(platform::Files::WriteAllTextAtomic(Analytics::FilePath() + ".1", "oldest"));
+    GameTool::FinishLevel("0_0_0");
+    EXPECT_EQ(platform::Files::ReadAllText(Analytics::FilePath() + ".1"), old);
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_EQ(Events()[0]["parameters"]["fb_level"], "0_0_0");
+    GameTool::FinishLevel("0_0_1");
+    EXPECT_EQ(Events().size(), 2u) << "appended while under the bound";
+}
+
 TEST_F(AnalyticsTest, AnUnwritableSinkIsLoggedAndTheGameGoesOn) {
     // The data directory is a plain file: nothing can be created below it.
     std::filesystem::create_directories(dir);

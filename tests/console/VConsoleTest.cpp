@@ -182,11 +182,16 @@ TEST_F(VConsoleTriggerTest, PressesAControlTakesNeverReveal) {
     EXPECT_TRUE(Shown());
 }
 
-TEST_F(VConsoleTriggerTest, ALongPauseBetweenTapsStartsTheCountAgain) {
-    for (int i = 0; i < 9; ++i) Press(empty, 2.5f);  // slow but within the gap
-    Press(empty, 0.1f);
+// Ten taps count only within three seconds in all: slow taps never open the console, however
+// many; the last ten quick ones do, whatever came before.
+TEST_F(VConsoleTriggerTest, TenTapsMustFallWithinThreeSeconds) {
+    for (int i = 0; i < 30; ++i) Press(empty, 0.45f);  // 0.47 s apart: ten span 4.2 s
+    EXPECT_FALSE(Shown());
+    EXPECT_LT(trigger->m_clickCnt, VConsoleTrigger::kTaps);
+    for (int i = 0; i < 10; ++i) Press(empty, 0.25f);  // ten in 2.4 s
     EXPECT_TRUE(Shown());
     console->panel->SetActive(false);
+    eng.Step(3.5f);
     for (int i = 0; i < 9; ++i) Press(empty);
     eng.Step(3.5f);
     Press(empty);

@@ -406,6 +406,29 @@ TEST(FrameLoop, ASceneThatStillHasToStartKeepsTheLoopAwakeUntilItIsDrawn) {
     EXPECT_EQ(eng.SecondsUntilNextFrame(true, 5.0), 5.0);
 }
 
+// Out of sight, game time and sound hold; back in sight they go on. Hiding twice needs one
+// return, and an advert's own hold outlives the return.
+TEST(Lifecycle, AnAppOutOfSightHoldsGameTimeAndSound) {
+    Engine eng;
+    NullAudio audio;
+    eng.SetAudio(&audio);
+    eng.Step(0.5f);
+    const double t0 = eng.time();
+    eng.SetAppShown(false);
+    eng.SetAppShown(false);
+    EXPECT_TRUE(audio.paused());
+    eng.Step(0.5f);
+    EXPECT_EQ(eng.time(), t0);
+    eng.HoldGameTime();  // a full-screen advert
+    eng.SetAppShown(true);
+    EXPECT_FALSE(audio.paused());
+    eng.Step(0.5f);
+    EXPECT_EQ(eng.time(), t0);
+    eng.ReleaseGameTime();
+    eng.Step(0.5f);
+    EXPECT_GT(eng.time(), t0);
+}
+
 // A finger beside a small button, on a card that takes no press, reaches the button; a button
 // covered by something drawn above it is not reached; without a minimum the hit is as drawn.
 TEST(Input, APressBesideASmallButtonReachesItUnlessItIsCovered) {

@@ -256,6 +256,97 @@ TEST_F(LooksTest, EveryLabelOfEveryScreenAndPanelStandsOutFromItsBackground) {
     EXPECT_EQ(faults, "");
 }
 
+#if TESSERA_HAVE_BACKENDS
+// Every label measured from what was drawn, not from the palette: in the label's box the
+// background is the commonest colour, the ink the pixel nearest the label's own colour (its
+// glyphs' cores), so whatever is drawn over the words (a shade on a taken day) counts.
+// Under an open panel only the panel is measured: the screen lies under the modal mask.
+std::string PixelFaults(engine::Engine& eng, engine::backends::SdlRenderer& r, const std::string& where,
+                        const Node* only = nullptr) {
+    eng.Render(true);
+    std::vector<uint32_t> px;
+    if (!r.ReadPixels(px)) return "no pixels\n";
+    auto colourAt = [&](int x, int y) {
+        const uint32_t v = px[static_cast<size_t>(y) * 750 + static_cast<size_t>(x)];
+        return Color{static_cast<float>((v >> 16) & 0xFF) / 255, static_cast<float>((v >> 8) & 0xFF) / 255,
+                     static_cast<float>(v & 0xFF) / 255, 1};
+    };
+    std::ostringstream s;
+    std::function<void(const Node*)> walk = [&](const Node* n) {
+        if (!n->activeSelf() || GroupAlpha(n) <= 0.99f) return;
+        for (auto& c : n->children()) walk(c.get());
+        auto* t = n->GetComponent<engine::Text>();
+        if (!t || !t->enabled() || engine::Text::StripMarkup(t->text()).find_first_not_of(" ") == std::string::npos) return;
+        if (auto* b = n->GetComponentInParent<engine::Button>(); b && !b->IsInteractable()) return;
+        if (!MarkupColours(t->text()).empty()) return;  // several inks: the palette test has them
+        Vec2 c[4];
+        n->GetWorldCorners(c);
+        const int x0 = std::max(0, static_cast<int>(std::min(c[0].x, c[2].x))), x1 = std::min(749, static_cast<int>(std::max(c[0].x, c[2].x)));
+        const int y0 = std::max(0, 1333 - static_cast<int>(std::max(c[0].y, c[2].y))), y1 = std::min(1333, 1333 - static_cast<int>(std::min(c[0].y, c[2].y)));
+        if (x1 - x0 < 4 || y1 - y0 < 4) return;
+        std::map<uint32_t, int> counts;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) ++counts[px[static_cast<size_t>(y) * 750 + static_cast<size_t>(x)] & 0xF0F0F0];
+        uint32_t mode = 0;
+        int most = 0;
+        for (auto& [k, v] : counts)
+            if (v > most) most = v, mode = k;
+        Color bg{};
+        int bx = x0, by = y0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if ((px[static_cast<size_t>(y) * 750 + static_cast<size_t>(x)] & 0xF0F0F0) == mode) bx = x, by = y;
+        bg = colourAt(bx, by);
+        const Color want = t->color() * t->tint();
+        float nearest = 1e9f;
+        Color ink = bg;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const Color p = colourAt(x, y);
+                const float d = std::fabs(p.r - want.r) + std::fabs(p.g - want.g) + std::fabs(p.b - want.b);
+                if (d < nearest) nearest = d, ink = p;
+            }
+        const float ratio = palette::Contrast(ink, bg);
+        const bool large = t->fontSize >= 48 || (t->bold && t->fontSize >= 37.3f);
+        if (ratio + 0.005f < (large ? 3.0f : 4.5f))
+            s << "[" << where << "] " << PathOf(n) << " \"" << t->text() << "\" " << ratio << ":1\n";
+    };
+    if (only) walk(only);
+    else
+        for (Node* root : eng.SortedRoots())
+            if (root->name().rfind("Ads", 0) != 0) walk(root);
+    return s.str();
+}
+
+// Taken sign-in days read "Day N" and "+N" at 2.1:1 and 2.9:1 under their shade once: measured
+// from the screen, every label of the menus, the panels and the game stands out.
+TEST_F(LooksTest, EveryLabelStandsOutOnTheScreenAsDrawn) {
+    ASSERT_TRUE(engine::backends::InitSdlVideo(true));
+    auto renderer = engine::backends::SdlRenderer::Offscreen(750, 1334);
+    ASSERT_TRUE(renderer);
+    eng.SetRenderer(renderer.get());
+    Global& g = Global::Instance();
+    g.Init();
+    g.SetSignCnt(3);  // three days taken in this cycle
+    StartMain("EN");
+    std::string faults;
+    for (int v : {0, 1, 2}) {
+        ShowView(v);
+        faults += PixelFaults(eng, *renderer, "view " + std::to_string(v));
+    }
+    for (const std::string& p : PanelNames()) {
+        Node* panel = Open(p);
+        if (!panel) continue;
+        faults += PixelFaults(eng, *renderer, p, panel);
+        Close(p);
+    }
+    PlayFirstLevel();
+    faults += PixelFaults(eng, *renderer, "game");
+    eng.SetRenderer(&nullRenderer);
+    EXPECT_EQ(faults, "");
+}
+#endif
+
 // ---- mirroring ----
 
 struct Placed {

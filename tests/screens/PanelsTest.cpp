@@ -2,6 +2,9 @@
 // reward once, the result's experience, gift box and next step, and the rating stars.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "../ads/AdsFixture.h"
 #include "../data/DataFixture.h"
 #include "app/FrameworkTemplates.h"
@@ -268,6 +271,65 @@ TEST_F(PanelsTest, NextAfterAPacksLastLevelClearsThePackOnceOrMovesOnAfterARepla
     EXPECT_EQ(scenes.size(), 2u);
 }
 
+// After a bundle's last pack the panel says the bundle is complete and leads to the next
+// bundle's packs; after the last bundle, to the menu. A replay of that last level says so too
+// instead of dropping to the menu without a word.
+TEST_F(PanelsTest, ABundlesLastPackSaysTheBundleIsCompleteAndOffersTheNext) {
+    Global& g = Global::Instance();
+    g.SetReview(true);
+    auto key = [&](const char* path) {
+        engine::Node* n = gm->GetPanelNode("LevelClearPanel")->Find(path);
+        return n->GetComponent<Tovrel::I18NText>()->langKey;
+    };
+    struct Case {
+        int bundle, pack, levels;
+        const char* button;
+        int nextBundle;  // the selection after the button, and whether the menu opens on packs
+        bool packView;
+    } cases[] = {{0, 2, 5, "NextBundle", 1, true}, {1, 0, 2, "Home", 1, false}};
+    for (const Case& c : cases) {
+        scenes.clear();
+        g.SetSelBundle(c.bundle);
+        g.SetSelPack(c.pack);
+        for (int l = 0; l < c.levels; ++l) {
+            g.SetSelLevel(l);
+            g.UnlockNextLevel();
+        }
+        g.SetSelLevel(c.levels - 1);
+        gm->ShowUi("LevelClearPanel");
+        Frames(40);
+        EXPECT_EQ(key("LabTitle"), "BundleClear") << c.bundle;
+        EXPECT_EQ(key("BtnClear/Label"), c.button) << c.bundle;
+        gm->GetPanel<LevelClearPanel>("LevelClearPanel")->OnBtnClear();
+        Frames(40);
+        EXPECT_EQ(g.SelBundle(), c.nextBundle);
+        EXPECT_EQ(g.OpenPackView, c.packView);
+        EXPECT_EQ(scenes, std::vector<std::string>{"Main"});
+        g.OpenPackView = false;
+    }
+    // A pack that is not the bundle's last keeps the pack's words.
+    g.SetSelBundle(0);
+    g.SetSelPack(0);
+    gm->ShowUi("LevelClearPanel");
+    Frames(40);
+    EXPECT_EQ(key("LabTitle"), "PackClear");
+    EXPECT_EQ(key("BtnClear/Label"), "NextPack");
+    gm->HideUi("LevelClearPanel");
+    Frames(40);
+
+    // The replay of the bundle's last level opens the panel rather than the menu.
+    scenes.clear();
+    g.SetSelPack(2);
+    g.SetSelLevel(4);
+    auto* p = Open<ResultPanel>("ResultPanel");
+    Frames(60 * 3);
+    ASSERT_TRUE(p->m_isLevelUnlocked);
+    p->OnBtnNextLv();
+    Frames(40);
+    EXPECT_TRUE(Shown("LevelClearPanel"));
+    EXPECT_TRUE(scenes.empty());
+}
+
 TEST_F(PanelsTest, TheRewardOfferComesAtMostEveryThreeMinutesAndOnlyWithAVideo) {
     engine::Resources::RegisterText("Settings/AdsSetting", adstest::kSettings);
     ResetAds();
@@ -319,6 +381,14 @@ TEST_F(PanelsTest, StarsLightUpToTheOneClickedAndAllOnOpening) {
     EXPECT_EQ(lit(), 5);
 }
 
+// The desktop's and the browser's rating page is the one the AppStream metadata names, so
+// the two cannot drift apart.
+TEST(RatingPage, IsTheHomepageOfTheAppStreamMetadata) {
+    std::ifstream in(std::string(TESSERA_SOURCE_DIR) + "/desktop/com.tovrel.tessera.metainfo.xml");
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(xml.find(std::string("<url type=\"homepage\">") + platform::SystemInfo::kProjectPage + "</url>"), std::string::npos);
+}
+
 TEST_F(PanelsTest, TheStoreLinkNamesThePackageAndAFailureOnlyLogs) {
     std::string opened;
     platform::SystemInfo::SetUrlOpener([&](const std::string& u) {
@@ -329,7 +399,9 @@ TEST_F(PanelsTest, TheStoreLinkNamesThePackageAndAFailureOnlyLogs) {
     platform::LogCapture log;
     p->OnBtnReview();
     platform::SystemInfo::SetUrlOpener(nullptr);
-    EXPECT_EQ(opened, "market://details?id=" + platform::SystemInfo::PackageIdentifier());
+    // Not the phone's market:// address, which nothing opens here: the project's own page.
+    EXPECT_EQ(opened, platform::SystemInfo::RatingPageURL());
+    EXPECT_EQ(opened.rfind("https://", 0), 0u);
     EXPECT_TRUE(Global::Instance().Review());
     EXPECT_TRUE(Shown("CommentPanel"));
     EXPECT_TRUE(log.Contains("could not open the store page"));

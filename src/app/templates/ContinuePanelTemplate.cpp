@@ -14,6 +14,13 @@ NodeTemplate ContinuePanelTemplate() {
     Node* pic = AddCard(root, "ImageBundle", {0, 140}, {130, 130}, c.bundles[0], 30, 6);
     pic->AddComponent<engine::PolygonGraphic>()->scaleToRect = true;
     pic->GetComponent<engine::Image>()->raycastTarget = false;
+    // The daily puzzle's picture: a calendar leaf, a band over the day of the month.
+    Node* cal = AddCard(root, "Calendar", {0, 140}, {130, 130}, c.onDark, 26, 6);
+    cal->GetComponent<engine::Image>()->raycastTarget = false;
+    AddCard(cal, "Band", {0, 46}, {130, 38}, c.warm.Darken(0.1f), 19, 0)->GetComponent<engine::Image>()->raycastTarget = false;
+    Node* day = AddText(cal, "TextDay", "1", c.large, {0, -14}, {124, 84}, c.ink);
+    day->GetComponent<engine::Text>()->bold = true;
+    cal->SetActive(false);
     Node* level = AddText(root, "TextLevelName", "", c.medium, {0, 36}, {540, 56}, c.ink);
     level->GetComponent<engine::Text>()->bold = true;
     Node* desc = AddText(root, "TextDesc", "", c.small, {0, -40}, {540, 84}, c.inkSoft, K("ContinueDesc"));
@@ -23,6 +30,8 @@ NodeTemplate ContinuePanelTemplate() {
     auto* panel = root->AddComponent<ContinuePanel>();
     panel->imageBundle = pic->GetComponent<engine::Image>();
     panel->textLevel = level->GetComponent<engine::Text>();
+    panel->dailyPicture = cal;
+    panel->textDailyDay = day->GetComponent<engine::Text>();
     return NodeTemplate(card.release());
 }
 

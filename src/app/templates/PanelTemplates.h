@@ -25,5 +25,6 @@ engine::NodeTemplate CommentPanelTemplate();
 engine::NodeTemplate ResultPanelTemplate();
 engine::NodeTemplate LevelClearPanelTemplate();
 engine::NodeTemplate ContinuePanelTemplate();
+engine::NodeTemplate QuitPanelTemplate();
 
 }  // namespace app::screens_ui

@@ -82,6 +82,7 @@ NodeTemplate ResultPanelTemplate() {
     giftCoin->AddComponent<engine::AlphaGroup>()->blocksRaycasts = false;
     giftCoin->SetActive(false);
     Node* gift = AddText(root, "TextGift", "", c.small, {0, 80}, {560, 40}, c.inkSoft, K("GiftBox"));
+    gift->GetComponent<Tovrel::I18NText>()->langParams = {"5"};  // the result panel writes it in the language's digits
     (void)gift;
     // The percentage comes in the light yellow of its markup: it sits on a dark strip.
     Node* strip = AddCard(root, "MedalBg", {0, 6}, {560, 72}, c.bar, 36, 0);

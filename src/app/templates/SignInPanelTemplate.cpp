@@ -48,16 +48,13 @@ NodeTemplate SignInPanelTemplate() {
         ring->scaleToRect = true;
         ring->polys = {Poly{engine::RoundPolygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0.12f, 4), c.warm, 7}};
         ring->raycastTarget = false;
+        // A taken step: a large check over its coin. Nothing is laid over its words, which keep
+        // their contrast (a shade over the entry once read "Day N" at 2.1:1).
         Node* mask = day->CreateChild("Mask");
         mask->StretchToParent();
-        auto* shade = mask->AddComponent<engine::Image>();
-        shade->SetColor(Color{0.1f, 0.12f, 0.16f, 0.62f});
-        shade->cornerRadius = 20;
-        shade->raycastTarget = false;
-        // A taken step: dimmed under a large check.
-        Node* check = AddCard(mask, "CheckBg", {0, 0}, {84, 84}, c.go, 42, 0);
+        Node* check = AddCard(mask, "CheckBg", {0, -4}, {64, 64}, c.go, 32, 0);
         check->GetComponent<engine::Image>()->raycastTarget = false;
-        AddPolygon(check, "Check", {0, 0}, {56, 56}, CheckPolys(c.onDark));
+        AddPolygon(check, "Check", {0, 0}, {42, 42}, CheckPolys(c.onDark));
     }
     AddPill(root, "BtnCollect", K("Collect"), {-150, -210}, {270, 96}, c.accent);
     Node* sign = AddPill(root, "BtnSign", K("CollectDouble"), {150, -210}, {290, 96}, c.go, c.small);

@@ -28,6 +28,19 @@ void SdlAudio::OpenDevice() {
     open_ = true;
     for (auto& [channel, p] : pendingLoops_) Start(channel, p.file, true, p.volume);
     pendingLoops_.clear();
+    if (paused()) SetPaused(true);
+}
+
+void SdlAudio::SetPaused(bool paused) {
+    NullAudio::SetPaused(paused);
+    if (!open_) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 SdlAudio::~SdlAudio() {

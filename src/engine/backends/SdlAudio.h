@@ -35,6 +35,7 @@ public:
     void Stop(int channel) override;
     void SetVolume(int channel, float volume) override;
     bool IsPlaying(int channel) override;
+    void SetPaused(bool paused) override;
 
 private:
     int MixerChannel(int channel);

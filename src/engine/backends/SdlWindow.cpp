@@ -1,10 +1,15 @@
 #include "engine/backends/SdlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <cmath>
+#include <cstdlib>
 
 #include <cstdlib>
 #include <string>
 
+#include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/backends/SdlRenderer.h"
 #include "platform/Log.h"
@@ -70,9 +75,13 @@ bool RestartSdlVideo(const std::string& driver) {
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int w, int h) {
+    return CreateAt(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::CreateAt(const std::string& title, int x, int y, int w, int h) {
     if (!InitSdlVideo(false)) return nullptr;
     std::unique_ptr<SdlWindow> win(new SdlWindow());
-    win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    win->window_ = SDL_CreateWindow(title.c_str(), x, y, w, h,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!win->window_) {
         platform::Log::Error(std::string("[Window] cannot open a window: ") + SDL_GetError());
@@ -80,12 +89,107 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int w, in
     }
     SDL_SetWindowMinimumSize(win->window_, 150, 200);
     SDL_SetEventFilter(&SdlWindow::EventFilter, win.get());
+    SdlWindow* self = win.get();
+    win->quitListener_ = AppEvents::QuitRequested().AddListener([self] { self->quit_ = true; });
     return win;
 }
 
 SdlWindow::~SdlWindow() {
+    if (quitListener_) AppEvents::QuitRequested().RemoveListener(quitListener_);
     SDL_SetEventFilter(nullptr, nullptr);
     if (window_) SDL_DestroyWindow(window_);
+}
+
+KeyAction ActionForKey(int32_t sym, uint16_t mod) {
+    const bool alt = (mod & KMOD_ALT) != 0, ctrl = (mod & KMOD_CTRL) != 0;
+    if ((sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) && !alt && !ctrl) return KeyAction::Back;
+    if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) return KeyAction::ToggleFullscreen;
+    if (ctrl && sym == SDLK_q) return KeyAction::Quit;
+    return KeyAction::None;
+}
+
+std::vector<std::array<int, 4>> SdlWindow::UsableBounds() {
+    std::vector<std::array<int, 4>> out;
+    const int n = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < n; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0) out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+
+namespace {
+
+// The desktop's own setting on X11: "Xft.dpi" in the resource database of the root window,
+// which desktops set for their scale (SDL reads the monitor's size instead). 0 when unknown.
+float XftDpi() {
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+    if (!x11) return 0;
+    using Open = void* (*)(const char*);
+    using Close = int (*)(void*);
+    using Resources = char* (*)(void*);
+    auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+    auto close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
+    auto resources = reinterpret_cast<Resources>(dlsym(x11, "XResourceManagerString"));
+    float dpi = 0;
+    if (open && close && resources)
+        if (void* dpy = open(nullptr)) {
+            if (const char* db = resources(dpy)) {
+                const std::string text(db);
+                const size_t at = text.find("Xft.dpi:");
+                if (at != std::string::npos) dpi = std::strtof(text.c_str() + at + 8, nullptr);
+            }
+            close(dpy);
+        }
+    dlclose(x11);
+    return std::isfinite(dpi) && dpi > 0 ? dpi : 0;
+}
+
+}  // namespace
+
+float SdlWindow::DisplayScale() {
+    float ddpi = 0;
+    if (std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "x11") ddpi = XftDpi();
+    if (!(ddpi > 0) && (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) != 0 || !(ddpi > 0))) return 1;
+    // A physical size read from the monitor gives odd values near 96: only whole steps of
+    // scaling (and halves) are a scale the desktop asked for.
+    const float s = std::round(ddpi / 96.0f * 2.0f) / 2.0f;
+    return s >= 1 ? s : 1;
+}
+
+std::optional<std::array<int, 4>> SdlWindow::Placement() const {
+    if (!window_) return std::nullopt;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return std::nullopt;
+    std::array<int, 4> r{};
+    SDL_GetWindowPosition(window_, &r[0], &r[1]);
+    SDL_GetWindowSize(window_, &r[2], &r[3]);
+    return r;
+}
+
+bool SdlWindow::SetIconFromPng(const std::string& file) {
+    if (!window_) return false;
+    // SDL_image is opened only here, as the renderer opens it for its pictures.
+    using Load = SDL_Surface* (*)(const char*);
+    static Load load = [] {
+        void* h = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        return h ? reinterpret_cast<Load>(dlsym(h, "IMG_Load")) : nullptr;
+    }();
+    SDL_Surface* icon = load ? load(file.c_str()) : nullptr;
+    if (!icon) return false;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+bool SdlWindow::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        platform::Log::Warning(std::string("[Window] cannot switch full screen: ") + SDL_GetError());
 }
 
 int SdlWindow::EventFilter(void* self, SDL_Event* e) {
@@ -129,6 +233,15 @@ PointerRouter& SdlWindow::Router(Engine& eng) {
 void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;  // a held key acts once
+            switch (ActionForKey(e.key.keysym.sym, e.key.keysym.mod)) {
+                case KeyAction::Back: AppEvents::BackRequested().Invoke(); break;
+                case KeyAction::ToggleFullscreen: ToggleFullscreen(); break;
+                case KeyAction::Quit: quit_ = true; break;
+                case KeyAction::None: break;
+            }
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:

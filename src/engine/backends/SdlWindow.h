@@ -4,7 +4,10 @@
 // produce no second, synthetic mouse pointer. A pointer whose release can no longer come
 // (focus lost) is released at its last position, so nothing stays stuck to a lost finger.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,11 +45,23 @@ public:
     virtual void OnSaveRequested() {}
 };
 
+// What a key press means to the window: Escape and the phone's back key are the game's Back,
+// F11 and Alt+Enter switch full screen, Ctrl+Q quits.
+enum class KeyAction { None, Back, ToggleFullscreen, Quit };
+KeyAction ActionForKey(int32_t sym, uint16_t mod);
+
 class SdlWindow {
 public:
     static constexpr int kDefaultWidth = 450, kDefaultHeight = 800;
     // The window starts hidden; the renderer shows it once it knows how it draws.
     static std::unique_ptr<SdlWindow> Create(const std::string& title, int w = kDefaultWidth, int h = kDefaultHeight);
+    // The same at a position on the desktop (of the client area, as Placement reports it).
+    static std::unique_ptr<SdlWindow> CreateAt(const std::string& title, int x, int y, int w, int h);
+    // The screens' work areas (without panels and docks), in desktop points: x, y, w, h each.
+    // Needs SDL's video (InitSdlVideo).
+    static std::vector<std::array<int, 4>> UsableBounds();
+    // The first screen's scale against 96 dots an inch (Xft.dpi on X11), 1 when unknown.
+    static float DisplayScale();
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -62,6 +77,14 @@ public:
     // One event, as Pump handles it (tests feed events through here).
     void Handle(Engine& eng, const SDL_Event& e);
     bool quitRequested() const { return quit_; }
+    // Full screen on the desktop's own resolution, or back to the window as it was.
+    void ToggleFullscreen();
+    bool fullscreen() const;
+    // Where the window is and how big, as x, y, w, h; none while full screen, maximised or
+    // minimised, when it is not where the player put it.
+    std::optional<std::array<int, 4>> Placement() const;
+    // The window's icon from a PNG (the desktop icon's own file); false when it cannot be read.
+    bool SetIconFromPng(const std::string& file);
     bool visible() const { return visible_; }
     bool focused() const { return focused_; }
 
@@ -78,6 +101,7 @@ private:
     AppListener* listener_ = nullptr;
     bool quit_ = false;
     bool focused_ = true, visible_ = true;
+    int quitListener_ = 0;
     std::unique_ptr<PointerRouter> router_;
     Engine* routerEngine_ = nullptr;
 };

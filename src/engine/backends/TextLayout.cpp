@@ -308,6 +308,7 @@ std::vector<StyledLine> WrapLine(const StyledLine& line, float maxWidth,
     std::vector<size_t> chars;  // asked for only when a word is wider than a line
 
     std::vector<StyledLine> out;
+    std::vector<std::pair<size_t, size_t>> spans;  // each line's start and cut, in code points
     size_t start = 0, bi = 0;
     auto trimmed = [&](size_t end) {
         while (end > start && IsBreakSpace(t[end - 1])) --end;
@@ -333,8 +334,37 @@ std::vector<StyledLine> WrapLine(const StyledLine& line, float maxWidth,
             if (cut == start) cut = wordEnd;
         }
         StyledLine piece = Slice(para, start, trimmed(cut));
-        if (!piece.text.empty() || out.empty()) out.push_back(std::move(piece));
+        if (!piece.text.empty() || out.empty()) {
+            out.push_back(std::move(piece));
+            spans.emplace_back(start, cut);
+        }
         start = cut;
+    }
+    // A last line of one word looks left behind ("Go on with / it?"): where words are set
+    // apart by spaces, the line before gives it its own last word when both still fit.
+    // Scripts that break between characters (Chinese, Japanese, Thai) keep the greedy lines.
+    if (spans.size() >= 2) {
+        const auto [lastStart, lastCut] = spans.back();
+        const auto [prevStart, prevCut] = spans[spans.size() - 2];
+        auto inside = [&](size_t from, size_t to) {
+            size_t found = 0;
+            for (size_t b : breaks)
+                if (b > from && b < to && IsBreakSpace(t[b - 1])) found = b;
+            return found;
+        };
+        bool oneWord = lastStart > 0 && IsBreakSpace(t[lastStart - 1]) && lastCut == n;
+        for (size_t b : breaks)
+            if (b > lastStart && b < n) oneWord = false;
+        const size_t moved = oneWord ? inside(prevStart, prevCut) : 0;
+        if (moved > prevStart) {
+            start = moved;
+            if (fits(n)) {
+                start = prevStart;
+                out[out.size() - 2] = Slice(para, prevStart, trimmed(moved));
+                start = moved;
+                out.back() = Slice(para, moved, trimmed(n));
+            }
+        }
     }
     return out;
 }

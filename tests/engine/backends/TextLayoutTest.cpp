@@ -222,6 +222,9 @@ TEST(BackendsTextLayout, LinesBreakByTheRulesOfEachScript) {
         {"แตะชิ้นส่วนเพื่อวาง", "th", 6, "แตะชิ้น|ส่วนเพื่อ|วาง"},
         // Latin: words whole, the spaces at a break on neither line, a hyphen ends its line.
         {"Drag every piece onto the board", "en", 12, "Drag every|piece onto|the board"},
+        // No last line of one word: the line before gives it its last word, when both fit.
+        {"Go on with it?", "en", 12, "Go on|with it?"},
+        {"Go on with itself", "en", 10, "Go on with|itself"},  // "with itself" is too wide
         {"a well-known board", "en", 7, "a well-|known|board"},
         // A word wider than the line is cut between characters, at least one per line.
         {"Unbelievably", "en", 5, "Unbel|ievab|ly"},

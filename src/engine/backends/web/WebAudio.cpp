@@ -6,6 +6,7 @@ void tessera_audio_play(int channel, const char* file, int loop, float volume);
 void tessera_audio_stop(int channel);
 void tessera_audio_volume(int channel, float volume);
 int tessera_audio_playing(int channel);
+void tessera_audio_pause(int paused);
 }
 
 namespace engine::backends {
@@ -23,6 +24,11 @@ void WebAudio::Stop(int channel) {
 void WebAudio::SetVolume(int channel, float volume) { tessera_audio_volume(channel, volume); }
 
 bool WebAudio::IsPlaying(int channel) { return tessera_audio_playing(channel) != 0; }
+
+void WebAudio::SetPaused(bool paused) {
+    NullAudio::SetPaused(paused);
+    tessera_audio_pause(paused ? 1 : 0);
+}
 
 }  // namespace engine::backends
 #endif

@@ -13,6 +13,7 @@ public:
     void Stop(int channel) override;
     void SetVolume(int channel, float volume) override;
     bool IsPlaying(int channel) override;
+    void SetPaused(bool paused) override;
 };
 
 }  // namespace engine::backends

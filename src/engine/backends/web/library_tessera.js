@@ -117,6 +117,17 @@ mergeInto(LibraryManager.library, {
         good = start;
         if (cut !== b) i--;
       }
+      // No last line of one word where words are set apart by spaces: the line before gives
+      // it its own last word when both still fit (as the desktop's wrapping does).
+      var k = cuts.length;
+      if (k >= 1) {
+        var last = cuts[k - 1], prev = k >= 2 ? cuts[k - 2] : 0;
+        var space = function (at) { return at > 0 && /\s/u.test(s.charAt(at - 1)); };
+        var oneWord = space(last) && !opps.some(function (o) { return o > last && o < s.length; });
+        var moved = 0;
+        if (oneWord) opps.forEach(function (o) { if (o > prev && o < last && space(o)) moved = o; });
+        if (moved > prev && fits(moved, s.length)) cuts[k - 1] = moved;
+      }
       return cuts;
     },
   },
@@ -235,6 +246,7 @@ mergeInto(LibraryManager.library, {
     buffers: {},   // file -> AudioBuffer, or a Promise while decoding
     channels: {},  // channel -> {gain, source, file, loop}
     unlocked: false,
+    paused: false,
     context: function () {
       if (!TesseraAudio.ctx) {
         var AC = window.AudioContext || window.webkitAudioContext;
@@ -246,7 +258,7 @@ mergeInto(LibraryManager.library, {
     // Browsers keep sound off until the player touches the page.
     unlock: function () {
       var ctx = TesseraAudio.context();
-      if (ctx && ctx.state !== 'running') ctx.resume();
+      if (ctx && ctx.state !== 'running' && !TesseraAudio.paused) ctx.resume();
       TesseraAudio.unlocked = true;
     },
     channel: function (ch) {
@@ -361,6 +373,15 @@ mergeInto(LibraryManager.library, {
     c.gain.gain.cancelScheduledValues(0);
     c.gain.gain.value = volume;
   },
+  // A hidden tab holds its sound where it is; shown again, it goes on from there.
+  tessera_audio_pause__deps: ['$TesseraAudio'],
+  tessera_audio_pause: function (paused) {
+    TesseraAudio.paused = !!paused;
+    var ctx = TesseraAudio.ctx;
+    if (!ctx) return;
+    if (paused) { if (ctx.state === 'running') ctx.suspend(); }
+    else if (TesseraAudio.unlocked && ctx.state !== 'running') ctx.resume();
+  },
   tessera_audio_playing__deps: ['$TesseraAudio'],
   tessera_audio_playing: function (channel) {
     var c = TesseraAudio.channels[channel];
@@ -442,7 +463,14 @@ mergeInto(LibraryManager.library, {
     c.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
     c.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     c.addEventListener('selectstart', function (e) { e.preventDefault(); });
-    document.addEventListener('keydown', function () { TesseraAudio.unlock(); });
+    document.addEventListener('keydown', function (e) {
+      TesseraAudio.unlock();
+      // Escape is the game's Back: it closes the top panel or goes back one screen.
+      if (e.key === 'Escape' && !e.repeat) {
+        Module._tessera_back();
+        e.preventDefault();
+      }
+    });
 
     var resize = function () {
       var dpr = window.devicePixelRatio || 1;
