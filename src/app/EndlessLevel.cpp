@@ -105,10 +105,10 @@ bool StartEndless(engine::Engine& eng, int32_t bundle, std::string& error) {
         error = "the endless puzzle cannot be played: " + fault;
         return false;
     }
-    SetEndlessPlay(std::move(data), mark);
+    GamePlay play{std::move(data), {}, mark};
     if (!eng.HasScene(kGameScene)) RegisterGameScene(eng);
-    if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->SwitchScene(kGameScene);
-    else eng.LoadScene(kGameScene);
+    if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->SwitchScene(kGameScene, std::move(play));
+    else eng.LoadScene(kGameScene, std::move(play));
     return true;
 }
 

@@ -29,29 +29,6 @@ namespace app {
 
 namespace {
 
-std::shared_ptr<LevelData>& PlayTextSlot() {
-    static std::shared_ptr<LevelData> level;
-    return level;
-}
-
-struct DailyPlay {
-    std::shared_ptr<const LevelData> level;
-    std::string date;
-};
-DailyPlay& DailySlot() {
-    static DailyPlay play;
-    return play;
-}
-
-struct EndlessPlay {
-    std::shared_ptr<const LevelData> level;
-    endless::Mark mark;
-};
-EndlessPlay& EndlessSlot() {
-    static EndlessPlay play;
-    return play;
-}
-
 // Keeps the level a scene plays from outside the packs alive as long as the scene.
 class LevelHolder : public engine::ComponentT<LevelHolder> {
 public:
@@ -124,7 +101,7 @@ const BoardLayout& DefaultBoardLayout() {
     return layout;
 }
 
-void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
+void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots, const engine::SceneArgs& args) {
     screens_ui::AddServiceRoots(roots);
     const auto& c = screens_ui::Colors();
     const BoardLayout& L = DefaultBoardLayout();
@@ -176,17 +153,11 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     arena->hintMaxAlpha = L.hintMaxAlpha;
     arena->hintAnimDuration = L.hintAnimDuration;
     arena->hintAnimCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    if (auto level = PlayTextSlot()) {
-        root->AddComponent<LevelHolder>()->level = level;
-        arena->levelOverride = level.get();
-    } else if (const DailyPlay& daily = DailySlot(); daily.level) {
-        root->AddComponent<LevelHolder>()->level = daily.level;
-        arena->levelOverride = daily.level.get();
-        arena->dailyDate = daily.date;
-    } else if (const EndlessPlay& endlessPlay = EndlessSlot(); endlessPlay.level) {
-        root->AddComponent<LevelHolder>()->level = endlessPlay.level;
-        arena->levelOverride = endlessPlay.level.get();
-        arena->endlessPuzzle = endlessPlay.mark;
+    if (const GamePlay* play = std::any_cast<GamePlay>(&args); play && play->level) {
+        root->AddComponent<LevelHolder>()->level = play->level;
+        arena->levelOverride = play->level.get();
+        arena->dailyDate = play->dailyDate;
+        arena->endlessPuzzle = play->endless;
     }
 
     // The bar at the top: back, the level name, the coins.
@@ -262,7 +233,6 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots) {
     game->ajustNode = root.get();
     game->imageBundle = pic->GetComponent<engine::Image>();
     game->bundleTypes = screens_ui::BundleTypeSprites();
-    game->onLeaveToMenu = [] { EndPlayOutsidePacks(); };
     {
         engine::WeakRef<Game> g(game);
         screens::WireButton(game, outsideResult->FindDeep("BtnHome"), [g] { g->OnBtnHome(); });
@@ -290,34 +260,6 @@ void RegisterGameScene(engine::Engine& eng) {
     });
 }
 
-void SetPlayText(const std::string& levelText) {
-    if (levelText.empty()) {
-        PlayTextSlot().reset();
-        return;
-    }
-    PlayTextSlot() = std::make_shared<LevelData>(levelText, "play-text", 0);
-    DailySlot() = {};
-    EndlessSlot() = {};
-}
-
-void SetDailyPlay(std::shared_ptr<const LevelData> level, const std::string& date) {
-    PlayTextSlot().reset();
-    DailySlot() = level ? DailyPlay{std::move(level), date} : DailyPlay{};
-    EndlessSlot() = {};
-}
-
-void SetEndlessPlay(std::shared_ptr<const LevelData> level, const endless::Mark& mark) {
-    PlayTextSlot().reset();
-    DailySlot() = {};
-    EndlessSlot() = level ? EndlessPlay{std::move(level), mark} : EndlessPlay{};
-}
-
-void EndPlayOutsidePacks() {
-    PlayTextSlot().reset();
-    DailySlot() = {};
-    EndlessSlot() = {};
-}
-
 namespace {
 bool ParseIndex(std::string_view s, int32_t& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -341,10 +283,9 @@ bool StartPlay(engine::Engine& eng, const std::string& bundlePackLevel, std::str
         start = end + 1;
     }
     // The scene brings the catalogue; the store loads once the catalogue is there, so the
-    // pack counters follow it.
-    EndPlayOutsidePacks();
+    // pack counters follow it. No arguments: the catalogue's selection, even from a level text.
     EnsureGameScene(eng);
-    eng.LoadScene(kGameScene);
+    eng.LoadScene(kGameScene, engine::SceneArgs{});
     Global& g = Global::Instance();
     g.Init();
     try {
@@ -363,17 +304,16 @@ bool StartPlay(engine::Engine& eng, const std::string& bundlePackLevel, std::str
 }
 
 bool StartPlayText(engine::Engine& eng, const std::string& levelText, std::string& error) {
-    LevelData probe(levelText, "play-text", 0);
+    auto level = std::make_shared<LevelData>(levelText, "play-text", 0);
     try {
-        probe.ParseLevelFile();
-        ArenaNodes::CheckLevelPlayable(probe);
+        level->ParseLevelFile();
+        ArenaNodes::CheckLevelPlayable(*level);
     } catch (const std::exception& e) {
         error = std::string("--play-text: ") + e.what();
         return false;
     }
-    SetPlayText(levelText);
     EnsureGameScene(eng);
-    eng.LoadScene(kGameScene);
+    eng.LoadScene(kGameScene, GamePlay{std::move(level), {}, std::nullopt});
     Global::Instance().Init();
     return true;
 }

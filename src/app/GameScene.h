@@ -3,6 +3,7 @@
 // --play-text).
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,22 +32,19 @@ struct BoardLayout {
 };
 const BoardLayout& DefaultBoardLayout();
 
-void BuildGameScene(std::vector<std::unique_ptr<engine::Node>>& roots);
-void RegisterGameScene(engine::Engine& eng);
+// What the scene plays instead of the catalogue's selection, passed as its scene arguments: a
+// level text outside every pack (played without touching the saved progress), the daily
+// puzzle with its date (its level in progress kept under that date, its own result panel), or
+// an endless puzzle with its mark (its level in progress kept with its text).
+// A reload of the scene (replay) plays it again; a load without arguments plays the selection.
+struct GamePlay {
+    std::shared_ptr<const LevelData> level;
+    std::string dailyDate;
+    std::optional<endless::Mark> endless;
+};
 
-// The level the scene plays instead of the catalogue's selection: a level text outside
-// every pack. Played without touching the saved progress. Empty text: back to the catalogue.
-void SetPlayText(const std::string& levelText);
-// The daily puzzle the scene plays instead of the catalogue's selection, with its date: it
-// keeps its level in progress under that date and opens the result panel as a daily puzzle.
-// Null: back to the catalogue. Setting one ends a level text, and the other way round.
-void SetDailyPlay(std::shared_ptr<const LevelData> level, const std::string& date);
-// The endless puzzle the scene plays instead of the catalogue's selection: it keeps its level
-// in progress (with its text) under its mark and opens the result panel as an endless puzzle.
-// Null: back to the catalogue. Setting one ends the others, and the other way round.
-void SetEndlessPlay(std::shared_ptr<const LevelData> level, const endless::Mark& mark);
-// All of the above end: the next load of the scene plays the catalogue's selection.
-void EndPlayOutsidePacks();
+void BuildGameScene(std::vector<std::unique_ptr<engine::Node>>& roots, const engine::SceneArgs& args);
+void RegisterGameScene(engine::Engine& eng);
 
 // Opens a level at start-up: "BUNDLE/PACK/LEVEL" (0-based indices) selects that level;
 // a level text is played as it stands. Loads the scene "Game"; false with the reason when

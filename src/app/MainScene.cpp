@@ -254,8 +254,6 @@ void WireButton(Node* b, std::function<void()> fn) { b->GetComponent<engine::But
 }  // namespace
 
 void BuildMainScene(std::vector<std::unique_ptr<Node>>& roots) {
-    // The menu ends a level played from outside the packs: a level picked here is the catalogue's.
-    EndPlayOutsidePacks();
     AddServiceRoots(roots);
     EnsurePanelRegistrations();
     const Palette& c = Colors();

@@ -24,22 +24,26 @@ void VConsole::OnAwake() {
         item->SetActive(false);
         m_itemTemplate = item->Detach();
     }
+    // One log path: every line of the platform log becomes a line here, coloured by level.
+    m_logListener = platform::Log::AddListener([this](platform::LogLevel level, const std::string& line) {
+        if (m_adding) return;  // a line logged while a line is added (a failing template) is not added again
+        m_adding = true;
+        AddText(line, level == platform::LogLevel::Error     ? kErrorColor
+                      : level == platform::LogLevel::Warning ? kWarnColor
+                                                             : kLogColor);
+        m_adding = false;
+    });
 }
 
-void VConsole::VLog(const std::string& str) {
-    platform::Log::Info(str);
-    if (Exists()) Instance()->AddText(str, kLogColor);
+void VConsole::OnSingletonDestroy() {
+    if (m_logListener) platform::Log::RemoveListener(m_logListener);
+    m_logListener = 0;
 }
 
-void VConsole::VWarn(const std::string& str) {
-    platform::Log::Warning(str);
-    if (Exists()) Instance()->AddText(str, kWarnColor);
-}
-
-void VConsole::VError(const std::string& str) {
-    platform::Log::Error(str);
-    if (Exists()) Instance()->AddText(str, kErrorColor);
-}
+// The documented calls write to the platform log; the console hears it like every other line.
+void VConsole::VLog(const std::string& str) { platform::Log::Info(str); }
+void VConsole::VWarn(const std::string& str) { platform::Log::Warning(str); }
+void VConsole::VError(const std::string& str) { platform::Log::Error(str); }
 
 void VConsole::AddText(const std::string& str, engine::Color color) {
     engine::Node* parent = list.get();

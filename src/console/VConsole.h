@@ -1,5 +1,5 @@
-// The developer console: every diagnostic line goes to the platform log and, when a console
-// exists, becomes a coloured line on screen. Ten presses on a hidden corner reveal it.
+// The developer console: every line of the platform log (the console's own calls included)
+// becomes a coloured line on screen while a console exists. Ten presses on a hidden corner reveal it.
 #pragma once
 #include <deque>
 #include <functional>
@@ -70,6 +70,7 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnSingletonDestroy() override;
 
 private:
     void ShowWindow();
@@ -78,6 +79,8 @@ private:
     std::shared_ptr<engine::Node> m_itemTemplate;
     size_t m_scrollBack = 0;
     size_t m_first = 0, m_last = 0;  // the lines shown: [m_first, m_last)
+    int m_logListener = 0;
+    bool m_adding = false;
 };
 
 // On the console's panel: a vertical drag scrolls the lines, one line per line height moved.

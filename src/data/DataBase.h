@@ -44,6 +44,7 @@ public:
     // a Batch the write waits for the batch's end (and this returns true).
     bool SaveData();
 
+    // Misleading name kept: "Mutex" means muted (sound off), nothing to do with locking.
     bool Mutex() const { return m_isMutex; }
     void SetMutex(bool v);
     virtual int Coin() const { return m_coin; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 #include "engine/Components.h"
 #include "engine/Redraw.h"
@@ -270,16 +271,23 @@ void Engine::FlushDestroy() {
 
 // ---- Scenes ----
 
-bool Engine::LoadScene(const std::string& name) {
+void Engine::RegisterScene(const std::string& name, SceneBuilder b) {
+    scenes_[name] = [b = std::move(b)](std::vector<std::unique_ptr<Node>>& roots, const SceneArgs&) { b(roots); };
+}
+
+bool Engine::LoadScene(const std::string& name) { return LoadScene(name, name == activeScene_ ? sceneArgs_ : SceneArgs{}); }
+
+bool Engine::LoadScene(const std::string& name, SceneArgs args) {
     if (!scenes_.count(name)) {
         platform::Log::Error("[Engine] no scene named " + name);
         return false;
     }
     if (inStep_) {
         pendingScene_ = name;
+        pendingArgs_ = std::move(args);
         return true;
     }
-    DoLoadScene(name);
+    DoLoadScene(name, std::move(args));
     RunPendingSceneLoads();
     return true;
 }
@@ -291,15 +299,16 @@ void Engine::RunPendingSceneLoads() {
     for (int guard = 0; guard < 8 && !pendingScene_.empty(); ++guard) {
         std::string s = std::move(pendingScene_);
         pendingScene_.clear();
-        DoLoadScene(s);
+        DoLoadScene(s, std::exchange(pendingArgs_, SceneArgs{}));
     }
     if (!pendingScene_.empty()) {
         platform::Log::Error("[Engine] scenes keep asking for one another; staying on " + activeScene_);
         pendingScene_.clear();
+        pendingArgs_ = SceneArgs{};
     }
 }
 
-void Engine::DoLoadScene(const std::string& name) {
+void Engine::DoLoadScene(const std::string& name, SceneArgs args) {
     bool wasInStep = inStep_;
     inStep_ = true;
     CancelAllPointers();
@@ -314,7 +323,7 @@ void Engine::DoLoadScene(const std::string& name) {
     // Build the whole scene, then wake it: every node exists before any creation hook runs.
     std::vector<std::unique_ptr<Node>> built;
     try {
-        scenes_[name](built);
+        scenes_[name](built, args);
     } catch (const std::exception& e) {
         platform::Log::Error("[Engine] building scene " + name + " failed: " + e.what());
     }
@@ -327,6 +336,7 @@ void Engine::DoLoadScene(const std::string& name) {
         added.push_back(raw);
     }
     activeScene_ = name;
+    sceneArgs_ = std::move(args);
     ++sceneLoads_;
     for (Node* n : added)
         if (WeakRef<Node> w(n); w && n->activeSelf()) Activate(n);

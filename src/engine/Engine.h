@@ -4,6 +4,7 @@
 // One Step(dt): input, creation hooks, before-the-first-frame hooks, updates, fixed steps,
 // timed tasks, tweens, deferred destruction, scene change, layout, then rendering.
 #pragma once
+#include <any>
 #include <deque>
 #include <functional>
 #include <map>
@@ -54,6 +55,9 @@ private:
 };
 
 using SceneBuilder = std::function<void(std::vector<std::unique_ptr<Node>>& roots)>;
+// What a scene is loaded with (the level to play, say): a value its builder knows, or empty.
+using SceneArgs = std::any;
+using SceneBuilderWithArgs = std::function<void(std::vector<std::unique_ptr<Node>>& roots, const SceneArgs& args)>;
 
 class Engine {
 public:
@@ -158,10 +162,14 @@ public:
     void SortRoots(std::vector<Node*>& out) const;  // the same into a list kept by the caller
 
     // Scenes.
-    void RegisterScene(const std::string& name, SceneBuilder b) { scenes_[name] = std::move(b); }
+    void RegisterScene(const std::string& name, SceneBuilder b);
+    void RegisterScene(const std::string& name, SceneBuilderWithArgs b) { scenes_[name] = std::move(b); }
     bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
-    // Deferred to the end of the current frame (at once when no frame runs).
+    // Deferred to the end of the current frame (at once when no frame runs). The builder gets
+    // `args`; without them, a reload of the active scene (a replay, the next level) gets the
+    // arguments it was loaded with, and another scene none.
     bool LoadScene(const std::string& name);
+    bool LoadScene(const std::string& name, SceneArgs args);
     const std::string& activeScene() const { return activeScene_; }
     int sceneLoadCount() const { return sceneLoads_; }
 
@@ -238,7 +246,7 @@ private:
     void RunHooks(uint8_t bit, float dt);
     void CompactHooks();
     void FlushDestroy();
-    void DoLoadScene(const std::string& name);
+    void DoLoadScene(const std::string& name, SceneArgs args);
 
     struct Scratch {
         explicit Scratch(Engine& e);
@@ -253,8 +261,9 @@ private:
     std::unique_ptr<IFontMetrics> approxMetrics_;
     std::vector<std::unique_ptr<Node>> roots_;
     mutable std::vector<int> sortKeys_;  // SortRoots' scratch
-    std::map<std::string, SceneBuilder> scenes_;
+    std::map<std::string, SceneBuilderWithArgs> scenes_;
     std::string activeScene_, pendingScene_;
+    SceneArgs sceneArgs_, pendingArgs_;  // the active scene's, and the pending load's
     int sceneLoads_ = 0;
     std::vector<WeakRef<Node>> destroyNodes_;
     std::vector<WeakRef<Component>> destroyComponents_;

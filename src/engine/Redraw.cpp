@@ -12,9 +12,6 @@ namespace engine {
 
 namespace {
 
-bool g_unknownChange = true;  // something changed without saying where: look at every node
-bool g_marked = true;         // some node was marked
-
 constexpr float kAlphaInvisible = 0.001f;
 // A node that drew something new in this many of the recent frames is moving: it and what
 // comes after it are drawn over the layer rather than into it.
@@ -280,9 +277,15 @@ bool SameOrder(const std::vector<Node*>& was, const std::vector<Node*>& now) {
 
 }  // namespace
 
-void MarkDirty() { g_unknownChange = true; }
+// A change made without an engine at hand goes to the engine that runs now: each engine keeps
+// its own flags, so two engines (tests make their own) never redraw for each other.
+void MarkDirty() {
+    if (Engine* e = Engine::Current()) e->MarkDirty();
+}
 
-void Redraw::NoteChange() { g_marked = true; }
+void Redraw::NoteChange() {
+    if (Engine* e = Engine::Current(); e && e->redraw_) e->redraw_->marked_ = true;
+}
 
 void Redraw::ResetSubtree(Node* n) {
     if (auto* c = n->drawCache_.get()) {
@@ -302,10 +305,10 @@ void Redraw::Removed(Node* n) {
     AddRect(e->redraw_->below_, c->subtree);  // under the split or above it: repaint the layer too
     e->redraw_->ResetSubtree(n);
     if (Node* p = n->parent()) p->MarkDrawDirty(Node::kDrawChildren);  // its bounds shrink
-    g_marked = true;
+    e->redraw_->marked_ = true;
 }
 
-bool Redraw::HasWork() const { return all_ || !below_.empty() || !above_.empty(); }
+bool Redraw::HasWork() const { return all_ || marked_ || !below_.empty() || !above_.empty(); }
 
 bool Redraw::OnSplitPath(const Node* n) const {
     return std::find(splitPath_.begin(), splitPath_.end(), n) != splitPath_.end();
@@ -596,13 +599,13 @@ void Redraw::PlainFrame() {
 bool Redraw::Render(bool force) {
     IRenderer* r = eng_.renderer();
     if (!r) {
-        g_unknownChange = g_marked = false;
+        all_ = marked_ = false;
         return false;
     }
-    bool all = all_ || g_unknownChange;
-    if (!force && !all && !g_marked && below_.empty() && above_.empty()) return false;
+    bool all = all_;
+    if (!force && !all && !marked_ && below_.empty() && above_.empty()) return false;
     bool whole = whole_;
-    all_ = whole_ = g_unknownChange = g_marked = false;
+    all_ = whole_ = marked_ = false;
 
     // A top-level tree that comes or goes draws or clears its own rectangles (a new one is
     // new to the caches; Removed noted where a gone one was); only trees that stay but change
@@ -755,7 +758,7 @@ bool Redraw::Render(bool force) {
 // ---- The engine's side ----
 
 bool Engine::Render(bool force) { return redraw_->Render(force); }
-bool Engine::NeedsRedraw() const { return g_unknownChange || g_marked || redraw_->HasWork(); }
+bool Engine::NeedsRedraw() const { return redraw_->HasWork(); }
 void Engine::MarkDirty() { redraw_->RevalidateAll(); }
 void Engine::RequestFullRedraw() { redraw_->RepaintAll(); }
 Rect Engine::lastRedrawRegion() const { return redraw_->lastRegion(); }

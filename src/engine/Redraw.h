@@ -100,6 +100,7 @@ private:
 
     Engine& eng_;
     bool all_ = true, whole_ = true;
+    bool marked_ = true;  // some node was marked since the last frame
     bool passed_ = false;
     std::vector<Rect> below_, above_;  // damage under the split (in the layer) and above it
     WeakRef<Node> split_;              // the first node drawn over the layer, not into it

@@ -204,6 +204,11 @@ void GuiManager::SwitchScene(const std::string& sceneName) {
     if (engine::Engine* eng = engine::Engine::Current()) eng->LoadScene(sceneName);
 }
 
+void GuiManager::SwitchScene(const std::string& sceneName, engine::SceneArgs args) {
+    CloseAllUi();
+    if (engine::Engine* eng = engine::Engine::Current()) eng->LoadScene(sceneName, std::move(args));
+}
+
 void GuiManager::Delay(float second, Action cb) { GameTool::Delay(this, second, std::move(cb)); }
 
 namespace {

@@ -64,6 +64,8 @@ public:
     void CloseAllUi();
     void ShowTip(const std::string& tip);
     void SwitchScene(const std::string& sceneName);
+    // The same, the scene built with `args` (Engine::LoadScene).
+    void SwitchScene(const std::string& sceneName, engine::SceneArgs args);
     void Delay(float second, Action cb);
     void Loop(float second, GuiLoopAction cb);
 

@@ -52,6 +52,7 @@ public:
     // Lazy properties: each parses first.
     LevelType Type() const;
     bool IsVertHexagons() const;
+    // Misleading name kept: true when field 3 reads False (the same flag as IsVertHexagons).
     bool IsReverse() const;
     int32_t YCells() const;
     int32_t XCells() const;

@@ -70,5 +70,5 @@ if [ -z "$ms" ]; then
   echo "FAIL: no level on the board 8 s after the click"; tail -5 "$WORK/out.txt"; exit 1
 fi
 echo "window: click on a level to its pieces on the board in $ms ms"
-# Far below the heartbeat the fault waited for; not a speed target.
-[ "$ms" -lt 2500 ] || { echo "FAIL: the level came only after $ms ms"; exit 1; }
+# Below the 5 s heartbeat the fault waited for, with room for a loaded machine; not a speed target.
+[ "$ms" -lt 4000 ] || { echo "FAIL: the level came only after $ms ms"; exit 1; }

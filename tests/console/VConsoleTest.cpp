@@ -80,6 +80,21 @@ TEST_F(VConsoleTest, TemplateLeavesTheListAndLinesAreColouredBySeverity) {
     }
 }
 
+// One log path: a line of the platform log shows in the console as the console's own calls
+// do, once each, and a console that is gone hears nothing more.
+TEST_F(VConsoleTest, ThePlatformLogShowsInTheConsoleOnceALine) {
+    platform::Log::Warning("[Arena] a platform line");
+    VConsole::Log("a console line");
+    ASSERT_EQ(console->LineCnt(), 2u);
+    EXPECT_EQ(Line(0)->text(), "[Arena] a platform line");
+    EXPECT_EQ(Line(0)->color(), VConsole::kWarnColor);
+    EXPECT_EQ(Line(1)->text(), "a console line");
+    engine::Node::Destroy(console->node());
+    eng.Step(1.0f / 60);
+    platform::Log::Error("after the console");  // no listener left behind
+    EXPECT_FALSE(VConsole::Exists());
+}
+
 TEST_F(VConsoleTest, ShowFlipsThePanelAndClearEmptiesTheList) {
     engine::Node* panel = console->panel.get();
     console->OnBtnShow();

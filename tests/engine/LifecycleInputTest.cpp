@@ -104,6 +104,28 @@ TEST(Scenes, LoadReplacesTreesButKeepsSurvivors) {
     EXPECT_FALSE(eng.LoadScene("Missing"));
 }
 
+// A scene gets what it is loaded with; a reload of the active scene (a replay) gets the same,
+// another scene or an explicit empty load nothing.
+TEST(Scenes, ArgumentsReachTheBuilderAndAReloadKeepsThem) {
+    Engine eng;
+    std::vector<std::string> seen;
+    auto record = [&](const SceneArgs& a) {
+        const std::string* s = std::any_cast<std::string>(&a);
+        seen.push_back(s ? *s : "-");
+    };
+    eng.RegisterScene("Game", [&](std::vector<std::unique_ptr<Node>>&, const SceneArgs& a) { record(a); });
+    eng.RegisterScene("Main", [&](std::vector<std::unique_ptr<Node>>&, const SceneArgs& a) { record(a); });
+    eng.LoadScene("Game", std::string("level text"));
+    eng.LoadScene("Game");
+    eng.Post([&] { eng.LoadScene("Game"); });  // deferred to the end of the frame
+    eng.Step(0.016f);
+    eng.LoadScene("Main");
+    eng.LoadScene("Game");
+    eng.LoadScene("Game", std::string("daily"));
+    eng.LoadScene("Game", SceneArgs{});
+    EXPECT_EQ(seen, (std::vector<std::string>{"level text", "level text", "level text", "-", "-", "daily", "-"}));
+}
+
 TEST(Scenes, FindNodeByPathOrBareNameIgnoringClone) {
     Engine eng;
     auto root = std::make_unique<Node>("GuiManager");

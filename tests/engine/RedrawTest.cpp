@@ -187,3 +187,26 @@ TEST(Redraw, ATopLevelTreeThatComesOrGoesRepaintsOnlyItsOwnPlace) {
     r = eng.lastRedrawRegion();
     EXPECT_LT(r.width * r.height, 100.0f * 100.0f);
 }
+
+// Each engine keeps its own redraw flags: a change in one leaves another idle (they were
+// process-wide, so an idle engine redrew for every change anywhere).
+TEST(Redraw, AChangeInOneEngineLeavesAnotherIdle) {
+    Engine idle;
+    Capture idleCap;
+    idle.SetRenderer(&idleCap);
+    idle.AddRoot(std::make_unique<Node>("Idle"))->AddComponent<Image>();
+    idle.Step(1.0f / 60);
+    EXPECT_FALSE(idle.NeedsRedraw());
+    {
+        Engine busy;  // current while it lives
+        Capture busyCap;
+        busy.SetRenderer(&busyCap);
+        Node* n = busy.AddRoot(std::make_unique<Node>("Busy"));
+        busy.Step(1.0f / 60);
+        n->SetSizeDelta({40, 40});
+        MarkDirty();
+        EXPECT_TRUE(busy.NeedsRedraw());
+        EXPECT_FALSE(idle.NeedsRedraw());
+    }
+    EXPECT_FALSE(idle.NeedsRedraw());
+}

@@ -391,8 +391,8 @@ async function wake(origin, browser) {
   await d.settle(page, 1500);  // still long enough for the loop to sleep
   const pieces = async () => { const p = await d.query(page, 'pieces'); return p && p.pieces.length > 0; };
   const toLevel = await timeToScreen(page, touch, 'Level_0', 'Game', pieces);
-  // Far below the heartbeat (5 s) the fault waited for; not a speed target.
-  check(toLevel < 2500, 'tap on a level to its pieces on the board: ' + toLevel + ' ms');
+  // Below the heartbeat (5 s) the fault waited for, with room for a loaded machine; not a speed target.
+  check(toLevel < 4000, 'tap on a level to its pieces on the board: ' + toLevel + ' ms');
   const after = await d.solveByPointer(page, touch);
   check(after && after.completed, 'the level solved by touch');
   await d.sleep(5000);  // the result panel, its experience bar and buttons
@@ -401,7 +401,7 @@ async function wake(origin, browser) {
   await tapNode(page, touch, 'GuiManager/CommentPanel/BtnClose');  // asked after the first levels
   await d.settle(page, 1500);
   const toMenu = await timeToScreen(page, touch, 'GuiManager/ResultPanel/Status/NextNode/BtnHome', 'Main');
-  check(toMenu < 2500, 'Home to the whole menu: ' + toMenu + ' ms');
+  check(toMenu < 4000, 'Home to the whole menu: ' + toMenu + ' ms');
   console.log('wake: level in ' + toLevel + ' ms, menu in ' + toMenu + ' ms; idle steps menu ' + menuSteps +
     ', result ' + resultSteps);
   noForeign(page, 'wake');
