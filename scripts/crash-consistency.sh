@@ -111,7 +111,7 @@ selftest() {  # data, journal, init save
   nth() {  # N: the Nth save document of the journal from the end (1 = the last)
     python3 -c '
 import sys, importlib.util
-spec = importlib.util.spec_from_file_location("c", sys.argv[1]); c = importlib.util.module_from_spec(spec); spec.loader.exec_module(c)
+found = importlib.util.spec_from_file_location("c", sys.argv[1]); c = importlib.util.module_from_spec(found); found.loader.exec_module(c)
 recs = c.parse_journal(open(sys.argv[2], "rb").read())
 docs = [r[2] for r in recs if r[0] == "begin" and r[1] == sys.argv[3]]
 sys.stdout.buffer.write(docs[-int(sys.argv[4])])' "$CLASSIFY" "$journal" "$data/dummy.json" "$1"

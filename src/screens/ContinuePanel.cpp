@@ -40,11 +40,8 @@ void ContinuePanel::UpdateView() {
         if (engine::Image* img = imageBundle.get()) img->node()->SetActive(!date);
         if (engine::Text* t = textDailyDay.get(); t && date) t->SetText(platform::FormatInteger(date->day));
     }
-    // The level it offers, as the level list and the game screen name it.
-    if (engine::Text* t = textLevel.get(); t && !g.LastLevelDailyDate().empty()) {
-        t->SetText(Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle"));
-    } else if (t && endlessPuzzle) {
-        // The bundle's name and the puzzle's number in its sequence, as the game screen names it.
+    // The bundle's translated name, empty when the catalogue cannot give it.
+    auto bundleName = [b]() {
         std::string name;
         try {
             if (LevelDataManager* cat = LevelDataManager::Instance()) {
@@ -54,21 +51,21 @@ void ContinuePanel::UpdateView() {
         } catch (const std::exception& e) {
             Tovrel::VConsole::Warn("[ContinuePanel] no name for bundle {0}: {1}", b, e.what());
         }
+        return name;
+    };
+    // The level it offers, as the level list and the game screen name it.
+    if (engine::Text* t = textLevel.get(); t && !g.LastLevelDailyDate().empty()) {
+        t->SetText(Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle"));
+    } else if (t && endlessPuzzle) {
+        // The bundle's name and the puzzle's number in its sequence, as the game screen names it.
+        const std::string name = bundleName();
         const std::string level = platform::Format(Tovrel::DataBase::TipText("EndlessLevel", "Endless {0}"),
                                                    platform::FormatInteger(endlessPuzzle->index + 1));
         t->SetText(name.empty() ? level : name + "  " + level);
     } else if (t) {
         const int p = platform::json::ToInt(platform::json::Get(*data, "pack")).value_or(-1);
         const int l = platform::json::ToInt(platform::json::Get(*data, "level")).value_or(-1);
-        std::string name;
-        try {
-            if (LevelDataManager* cat = LevelDataManager::Instance()) {
-                name = cat->GetBundleInfo(b).bundleName;
-                if (Tovrel::I18N* i18n = Tovrel::I18N::Instance()) name = i18n->GetValue(name);
-            }
-        } catch (const std::exception& e) {
-            Tovrel::VConsole::Warn("[ContinuePanel] no name for bundle {0}: {1}", b, e.what());
-        }
+        const std::string name = bundleName();
         const std::string level =
             p >= 0 && l >= 0 ? platform::Format("{0}-{1}", platform::FormatInteger(p + 1), platform::FormatInteger(l + 1)) : "";
         t->SetText(name.empty() ? level : level.empty() ? name : name + "  " + level);
