@@ -7,7 +7,7 @@
 #include <chrono>
 #include <memory>
 
-#include "app/LevelFit.h"
+#include "app/scenes/LevelFit.h"
 #include "engine/Engine.h"
 #include "rules/DailyPuzzle.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/LevelFit.h"
+#include "app/scenes/LevelFit.h"
 #include "content/PackInfo.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/TileArt.h"
+#include "app/art/TileArt.h"
 #include "board/Arena.h"
 #include "rules/LevelData.h"
 #include "engine/Engine.h"

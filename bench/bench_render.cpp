@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #if TESSERA_HAVE_BACKENDS
-#include "app/Demo.h"
+#include "app/scenes/Demo.h"
 #include "engine/Engine.h"
 #include "engine/backends/SdlRenderer.h"
 #include "engine/backends/SdlWindow.h"

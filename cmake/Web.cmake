@@ -18,7 +18,7 @@ endforeach()
 file(GLOB f CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/*.cpp ${WEB_BACKEND_DIR}/*.cpp)
 list(APPEND WEB_SOURCES ${f} ${CMAKE_SOURCE_DIR}/src/engine/backends/PointerRouter.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/backends/TextLayout.cpp)
-list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
+list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/app/startup/main\\.cpp$")
 
 # The JSON library is header-only: its folder alone is put on the path, not the system's headers.
 find_path(NLOHMANN_DIR json.hpp PATHS /usr/include/nlohmann NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH REQUIRED)

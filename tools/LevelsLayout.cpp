@@ -1,7 +1,7 @@
 // `layout`: where the board puts every cell of a level, and how the tray shares out its space,
 // computed by a real board on a headless engine.
 #include "LevelsCommon.h"
-#include "app/TileArt.h"
+#include "app/art/TileArt.h"
 #include "board/Arena.h"
 #include "engine/Engine.h"
 #include "framework/ObjectPool.h"

@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "LevelsCommon.h"
-#include "app/LevelPicture.h"
+#include "app/art/LevelPicture.h"
 #include "platform/Log.h"
 
 namespace levels_tool {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "LevelsCommon.h"
-#include "app/LevelFit.h"
+#include "app/scenes/LevelFit.h"
 #include "engine/Engine.h"
 #include "platform/Log.h"
 #include "rules/Generator.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "LevelsCommon.h"
-#include "app/AppInfo.h"
+#include "app/startup/AppInfo.h"
 #include "rules/Generator.h"
 
 namespace levels_tool {

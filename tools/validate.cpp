@@ -10,8 +10,8 @@
 #include <set>
 
 #include "LevelsCommon.h"
-#include "app/LevelFit.h"
-#include "app/LevelPicture.h"
+#include "app/scenes/LevelFit.h"
+#include "app/art/LevelPicture.h"
 #include "engine/Engine.h"
 #include "rules/Solver.h"
 #include "platform/Json.h"

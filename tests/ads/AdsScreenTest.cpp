@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/FrameworkTemplates.h"
+#include "app/templates/FrameworkTemplates.h"
 #include "engine/backends/SdlRenderer.h"
 #include "i18n/I18N.h"
 #include "engine/backends/SdlWindow.h"

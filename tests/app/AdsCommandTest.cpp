@@ -1,7 +1,7 @@
 // The harness's ads command reaches the simulated networks' fill and refuses bad lines.
 #include "../ads/AdsFixture.h"
-#include "app/AdsCommands.h"
-#include "app/Harness.h"
+#include "app/harness/AdsCommands.h"
+#include "app/harness/Harness.h"
 
 namespace adstest {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/FrameworkTemplates.h"
+#include "app/templates/FrameworkTemplates.h"
 #include "console/VConsole.h"
 #include "engine/Engine.h"
 #include "i18n/I18N.h"

@@ -2,7 +2,7 @@
 // effect, the failure lines, the summary and the exit status.
 #include <gtest/gtest.h>
 
-#include "app/Harness.h"
+#include "app/harness/Harness.h"
 #include "engine/Components.h"
 #include "platform/Log.h"
 

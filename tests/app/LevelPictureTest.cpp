@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "PngReader.h"
-#include "app/LevelPicture.h"
+#include "app/art/LevelPicture.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/App.h"
-#include "app/Options.h"
+#include "app/startup/App.h"
+#include "app/startup/Options.h"
 
 using app::ParseOptions;
 

@@ -3,7 +3,7 @@
 // taken only when it reads whole and can still be grabbed on a screen.
 #include <gtest/gtest.h>
 
-#include "app/WindowPlacement.h"
+#include "app/startup/WindowPlacement.h"
 
 using app::FirstWindow;
 using app::ReadPlacement;

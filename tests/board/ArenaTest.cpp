@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/TileArt.h"
+#include "app/art/TileArt.h"
 #include "board/Arena.h"
 #include "engine/Engine.h"
 #include "framework/ObjectPool.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "../audio_fx/AudioFxFixture.h"
-#include "app/GameScene.h"
-#include "app/PointerDriver.h"
-#include "app/TileArt.h"
+#include "app/scenes/GameScene.h"
+#include "app/harness/PointerDriver.h"
+#include "app/art/TileArt.h"
 #include "board/Arena.h"
 #include "content/LevelDataManager.h"
 #include "platform/Json.h"

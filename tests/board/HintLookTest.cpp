@@ -6,8 +6,8 @@
 #if TESSERA_HAVE_BACKENDS
 #include <cstdlib>
 
-#include "app/PointerDriver.h"
-#include "app/TileArt.h"
+#include "app/harness/PointerDriver.h"
+#include "app/art/TileArt.h"
 #include "board/Arena.h"
 #include "engine/Engine.h"
 #include "engine/backends/SdlRenderer.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ShippedPacks.h"
-#include "app/TileArt.h"
+#include "app/art/TileArt.h"
 #include "board/Arena.h"
 #include "engine/Engine.h"
 #include "rules/PieceColours.h"

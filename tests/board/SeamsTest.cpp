@@ -9,7 +9,7 @@
 #include <map>
 
 #include "ShippedPacks.h"
-#include "app/TileArt.h"
+#include "app/art/TileArt.h"
 #include "board/Arena.h"
 #include "engine/Engine.h"
 #include "engine/backends/SdlRenderer.h"

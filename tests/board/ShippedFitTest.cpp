@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "ShippedPacks.h"
-#include "app/GameScene.h"
-#include "app/LevelFit.h"
-#include "app/TileArt.h"
+#include "app/scenes/GameScene.h"
+#include "app/scenes/LevelFit.h"
+#include "app/art/TileArt.h"
 #include "content/PackInfo.h"
 #include "engine/Engine.h"
 #include "rules/Geometry.h"

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "../data/DataFixture.h"
-#include "app/GameScene.h"
-#include "app/MainScene.h"
-#include "app/ServiceRoots.h"
+#include "app/scenes/GameScene.h"
+#include "app/scenes/MainScene.h"
+#include "app/scenes/ServiceRoots.h"
 #include "content/LevelDataManager.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"

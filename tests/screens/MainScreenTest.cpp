@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../data/DataFixture.h"
-#include "app/MainScene.h"
+#include "app/scenes/MainScene.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "framework/GuiManager.h"

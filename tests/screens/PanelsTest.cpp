@@ -7,9 +7,9 @@
 
 #include "../ads/AdsFixture.h"
 #include "../data/DataFixture.h"
-#include "app/FrameworkTemplates.h"
-#include "app/ScreenParts.h"
-#include "app/ServiceRoots.h"
+#include "app/templates/FrameworkTemplates.h"
+#include "app/art/ScreenParts.h"
+#include "app/scenes/ServiceRoots.h"
 #include "content/LevelDataManager.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppIcon.h"
+#include "app/art/AppIcon.h"
 #include "platform/Log.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The node tree of the rating panel; its behaviour is CommentPanel in screens/.
 #include "app/templates/PanelTemplates.h"
 
-#include "app/Icons.h"
-#include "app/ScreenParts.h"
+#include "app/art/Icons.h"
+#include "app/art/ScreenParts.h"
 #include "screens/CommentPanel.h"
 
 namespace app::screens_ui {

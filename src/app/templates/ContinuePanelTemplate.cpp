@@ -1,8 +1,8 @@
 // The node tree of the offer to continue a saved level; its behaviour is ContinuePanel in screens/.
 #include "app/templates/PanelTemplates.h"
 
-#include "app/Icons.h"
-#include "app/ScreenParts.h"
+#include "app/art/Icons.h"
+#include "app/art/ScreenParts.h"
 #include "screens/ContinuePanel.h"
 
 namespace app::screens_ui {

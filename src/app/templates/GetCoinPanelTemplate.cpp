@@ -1,8 +1,8 @@
 // The node tree of the free-coins offer; its behaviour is GetCoinPanel in screens/.
 #include "app/templates/PanelTemplates.h"
 
-#include "app/Icons.h"
-#include "app/ScreenParts.h"
+#include "app/art/Icons.h"
+#include "app/art/ScreenParts.h"
 #include "screens/GetCoinPanel.h"
 
 namespace app::screens_ui {

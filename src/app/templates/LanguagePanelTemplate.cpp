@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/Icons.h"
-#include "app/ScreenParts.h"
+#include "app/art/Icons.h"
+#include "app/art/ScreenParts.h"
 #include "screens/LanguagePanel.h"
 
 namespace app::screens_ui {

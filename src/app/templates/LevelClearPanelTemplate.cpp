@@ -1,8 +1,8 @@
 // The node tree of the pack-cleared panel; its behaviour is LevelClearPanel in screens/.
 #include "app/templates/PanelTemplates.h"
 
-#include "app/Icons.h"
-#include "app/ScreenParts.h"
+#include "app/art/Icons.h"
+#include "app/art/ScreenParts.h"
 #include "screens/LevelClearPanel.h"
 
 namespace app::screens_ui {

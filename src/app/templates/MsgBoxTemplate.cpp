@@ -1,8 +1,8 @@
 // The node tree of the message box; its behaviour is MsgBox in screens/.
 #include "app/templates/PanelTemplates.h"
 
-#include "app/Icons.h"
-#include "app/ScreenParts.h"
+#include "app/art/Icons.h"
+#include "app/art/ScreenParts.h"
 #include "i18n/I18N.h"
 #include "screens/MsgBox.h"
 

@@ -1,7 +1,7 @@
 // The node tree of the quit question; its behaviour is QuitPanel in screens/.
 #include "app/templates/PanelTemplates.h"
 
-#include "app/ScreenParts.h"
+#include "app/art/ScreenParts.h"
 #include "screens/QuitPanel.h"
 
 namespace app::screens_ui {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/Icons.h"
-#include "app/ScreenParts.h"
+#include "app/art/Icons.h"
+#include "app/art/ScreenParts.h"
 #include "framework/LayoutDirection.h"
 #include "screens/ResultPanel.h"
 

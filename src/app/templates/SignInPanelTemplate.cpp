@@ -2,8 +2,8 @@
 // behaviour is SignInPanel in screens/.
 #include "app/templates/PanelTemplates.h"
 
-#include "app/Icons.h"
-#include "app/ScreenParts.h"
+#include "app/art/Icons.h"
+#include "app/art/ScreenParts.h"
 #include "i18n/I18N.h"
 #include "screens/SignInPanel.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "app/GameScene.h"
-#include "app/PointerDriver.h"
-#include "app/TileArt.h"
+#include "app/scenes/GameScene.h"
+#include "app/harness/PointerDriver.h"
+#include "app/art/TileArt.h"
 #include "board/Arena.h"
 #include "rules/LevelData.h"
 #include "engine/Engine.h"

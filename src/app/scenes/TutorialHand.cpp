@@ -1,8 +1,8 @@
-#include "app/TutorialHand.h"
+#include "app/scenes/TutorialHand.h"
 
 #include <algorithm>
 
-#include "app/PointerDriver.h"
+#include "app/harness/PointerDriver.h"
 #include "data/Global.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"

@@ -1,8 +1,8 @@
-#include "app/Options.h"
+#include "app/startup/Options.h"
 
 #include <charconv>
 
-#include "app/AppInfo.h"
+#include "app/startup/AppInfo.h"
 #include "platform/Clock.h"
 
 namespace app {

@@ -1,11 +1,11 @@
-#include "app/PlayCommands.h"
+#include "app/harness/PlayCommands.h"
 
 #include <charconv>
 #include <optional>
 
-#include "app/GameScene.h"
-#include "app/Harness.h"
-#include "app/PointerDriver.h"
+#include "app/scenes/GameScene.h"
+#include "app/harness/Harness.h"
+#include "app/harness/PointerDriver.h"
 #include "framework/GuiManager.h"
 #include "platform/Log.h"
 

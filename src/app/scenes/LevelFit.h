@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "app/GameScene.h"
+#include "app/scenes/GameScene.h"
 #include "rules/LevelData.h"
 
 namespace app {

@@ -1,9 +1,9 @@
-#include "app/LevelFit.h"
+#include "app/scenes/LevelFit.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "app/TileArt.h"
+#include "app/art/TileArt.h"
 #include "rules/Geometry.h"
 #include "engine/Engine.h"
 

@@ -1,4 +1,4 @@
 // Entry point of the game: everything lives in the app library so tests link the same code.
-#include "app/App.h"
+#include "app/startup/App.h"
 
 int main(int argc, char** argv) { return app::RunApp(argc, argv); }

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "app/GameScene.h"
-#include "app/Harness.h"
-#include "app/PlayCommands.h"
-#include "app/PointerDriver.h"
+#include "app/startup/App.h"
+#include "app/scenes/GameScene.h"
+#include "app/harness/Harness.h"
+#include "app/harness/PlayCommands.h"
+#include "app/harness/PointerDriver.h"
 #include "content/LevelDataManager.h"
 #include "data/DataBase.h"
 #include "data/Global.h"

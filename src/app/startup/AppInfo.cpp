@@ -1,5 +1,5 @@
 // Facts about the application shown in logs, the window title and --version.
-#include "app/AppInfo.h"
+#include "app/startup/AppInfo.h"
 
 #include "tessera_build.h"  // the version, from the build
 

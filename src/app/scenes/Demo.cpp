@@ -1,8 +1,8 @@
-#include "app/Demo.h"
+#include "app/scenes/Demo.h"
 
 #include <cmath>
 
-#include "app/FrameworkTemplates.h"
+#include "app/templates/FrameworkTemplates.h"
 #include "engine/Components.h"
 #include "engine/Tween.h"
 #include "framework/Palette.h"

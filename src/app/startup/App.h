@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "app/Options.h"
+#include "app/startup/Options.h"
 
 namespace engine {
 class Engine;

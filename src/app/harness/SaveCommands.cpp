@@ -1,8 +1,8 @@
-#include "app/SaveCommands.h"
+#include "app/harness/SaveCommands.h"
 
-#include "app/App.h"
-#include "app/Demo.h"
-#include "app/Harness.h"
+#include "app/startup/App.h"
+#include "app/scenes/Demo.h"
+#include "app/harness/Harness.h"
 #include "data/SaveProbe.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/PointerDriver.h"
+#include "app/harness/PointerDriver.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "app/Icons.h"
+#include "app/art/Icons.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "app/startup/App.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,15 +9,15 @@
 #include <memory>
 #include <thread>
 
-#include "app/AppInfo.h"
-#include "app/Demo.h"
-#include "app/GameScene.h"
-#include "app/PlayCommands.h"
-#include "app/MainScene.h"
-#include "app/Harness.h"
-#include "app/AdsCommands.h"
-#include "app/SaveCommands.h"
-#include "app/WindowPlacement.h"
+#include "app/startup/AppInfo.h"
+#include "app/scenes/Demo.h"
+#include "app/scenes/GameScene.h"
+#include "app/harness/PlayCommands.h"
+#include "app/scenes/MainScene.h"
+#include "app/harness/Harness.h"
+#include "app/harness/AdsCommands.h"
+#include "app/harness/SaveCommands.h"
+#include "app/startup/WindowPlacement.h"
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"

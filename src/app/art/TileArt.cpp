@@ -1,4 +1,4 @@
-#include "app/TileArt.h"
+#include "app/art/TileArt.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,10 +1,10 @@
-#include "app/DailyLevel.h"
+#include "app/scenes/DailyLevel.h"
 
 #include <chrono>
 #include <map>
 
-#include "app/GameScene.h"
-#include "app/LevelFit.h"
+#include "app/scenes/GameScene.h"
+#include "app/scenes/LevelFit.h"
 #include "board/ArenaNodes.h"
 #include "framework/GuiManager.h"
 #include "platform/Format.h"

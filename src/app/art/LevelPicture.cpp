@@ -1,9 +1,9 @@
-#include "app/LevelPicture.h"
+#include "app/art/LevelPicture.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/TileArt.h"
+#include "app/art/TileArt.h"
 #include "engine/Engine.h"
 #include "platform/Log.h"
 

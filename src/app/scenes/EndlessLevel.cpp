@@ -1,11 +1,11 @@
-#include "app/EndlessLevel.h"
+#include "app/scenes/EndlessLevel.h"
 
 #include <chrono>
 #include <map>
 #include <tuple>
 
-#include "app/GameScene.h"
-#include "app/LevelFit.h"
+#include "app/scenes/GameScene.h"
+#include "app/scenes/LevelFit.h"
 #include "board/ArenaNodes.h"
 #include "content/LevelDataManager.h"
 #include "data/Global.h"

@@ -1,8 +1,8 @@
-#include "app/AppIcon.h"
+#include "app/art/AppIcon.h"
 
 #include <stdexcept>
 
-#include "app/TileArt.h"
+#include "app/art/TileArt.h"
 #include "board/Tile.h"
 #include "engine/Engine.h"
 

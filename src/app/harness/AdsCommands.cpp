@@ -1,6 +1,6 @@
-#include "app/AdsCommands.h"
+#include "app/harness/AdsCommands.h"
 
-#include "app/Harness.h"
+#include "app/harness/Harness.h"
 #include "platform/ads/SimulatedNetworks.h"
 
 namespace app {

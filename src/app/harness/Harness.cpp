@@ -1,4 +1,4 @@
-#include "app/Harness.h"
+#include "app/harness/Harness.h"
 
 #include <cmath>
 #include <cstdio>

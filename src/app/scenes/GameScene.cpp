@@ -1,16 +1,16 @@
-#include "app/GameScene.h"
+#include "app/scenes/GameScene.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "app/Catalogue.h"
-#include "app/DailyLevel.h"
-#include "app/EndlessLevel.h"
-#include "app/Icons.h"
-#include "app/ScreenParts.h"
-#include "app/ServiceRoots.h"
-#include "app/TileArt.h"
-#include "app/TutorialHand.h"
+#include "app/scenes/Catalogue.h"
+#include "app/scenes/DailyLevel.h"
+#include "app/scenes/EndlessLevel.h"
+#include "app/art/Icons.h"
+#include "app/art/ScreenParts.h"
+#include "app/scenes/ServiceRoots.h"
+#include "app/art/TileArt.h"
+#include "app/scenes/TutorialHand.h"
 #include "content/LevelDataManager.h"
 #include "data/Global.h"
 #include "framework/GuiManager.h"

@@ -1,4 +1,4 @@
-#include "app/FrameworkTemplates.h"
+#include "app/templates/FrameworkTemplates.h"
 
 #include "console/VConsole.h"
 #include "framework/LayoutDirection.h"

@@ -1,7 +1,7 @@
-#include "app/ScreenParts.h"
+#include "app/art/ScreenParts.h"
 
-#include "app/FrameworkTemplates.h"
-#include "app/Icons.h"
+#include "app/templates/FrameworkTemplates.h"
+#include "app/art/Icons.h"
 #include "i18n/I18N.h"
 #include "screens/BtnCoin.h"
 #include "screens/ScreenUtil.h"

@@ -1,11 +1,11 @@
-#include "app/SpriteLooks.h"
+#include "app/art/SpriteLooks.h"
 
 #include <memory>
 #include <optional>
 
-#include "app/Catalogue.h"
-#include "app/Icons.h"
-#include "app/ScreenParts.h"
+#include "app/scenes/Catalogue.h"
+#include "app/art/Icons.h"
+#include "app/art/ScreenParts.h"
 #include "content/LevelDataManager.h"
 #include "framework/LayoutDirection.h"
 #include "screens/ScreenUtil.h"

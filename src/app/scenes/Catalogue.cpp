@@ -1,4 +1,4 @@
-#include "app/Catalogue.h"
+#include "app/scenes/Catalogue.h"
 
 #include "content/LevelDataManager.h"
 #include "engine/Resources.h"
