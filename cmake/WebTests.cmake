@@ -47,6 +47,7 @@ tessera_web_test(phone phone)
 tessera_web_test(reload reload)
 tessera_web_test(wake wake)
 tessera_web_test(links links)
+tessera_web_test(puzzles puzzles)
 tessera_web_test(serve serve)
 tessera_web_test(update update)
 # Every text of the 18 languages has its glyphs in the page's cut-down fonts.

@@ -8,7 +8,7 @@ bash scripts/install-deps.sh
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j "$(nproc)" >/dev/null
 mkdir -p fuzz/artifacts
-for t in level pack save progress csv; do
+for t in level pack save progress csv link; do
   bin=build-fuzz/fuzz_$t
   [ -x "$bin" ] || { echo "fuzz_$t: not built"; continue; }
   mkdir -p "build-fuzz/work-$t"

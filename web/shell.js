@@ -88,6 +88,9 @@
   if (query.get('clock')) args.push('--clock', query.get('clock'));
   if (query.get('seed')) args.push('--seed', query.get('seed'));
   if (query.get('play')) args.push('--play', query.get('play'));
+  // A puzzle link (#p=...) opens its puzzle; the game checks it whole, so only its length is
+  // bounded here (anything this long the game refuses as too long, unread).
+  if (location.hash.indexOf('#p=') === 0 && !query.get('play')) args.push('--open', location.hash.slice(0, 4096));
   var scriptName = script ? '/harness/' + (script.split('/').pop() || 'script.txt') : null;
   if (script) args.push('--script', scriptName);
 

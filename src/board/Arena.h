@@ -45,6 +45,10 @@ public:
     std::string dailyDate;
     // With levelOverride: the endless puzzle it is, kept in progress like a daily puzzle.
     std::optional<endless::Mark> endlessPuzzle;
+    // With levelOverride: the received puzzle it is (its id) and its title. It keeps no level
+    // in progress; its solve is recorded in the list of received puzzles.
+    std::string receivedId;
+    std::string receivedTitle;
     std::function<void()> showResult;
 
     Arena();

@@ -278,6 +278,7 @@ bool Arena::RecordCompletion() {
     // Everything the level earned is saved now, in one write, before any sound, animation or
     // panel shows it: a stop at any later moment loses none of it.
     if (SaveProgress()) m_result = Global::Instance().CompleteLevel(dailyDate, endlessPuzzle ? &*endlessPuzzle : nullptr);
+    else if (!receivedId.empty()) m_result = Global::Instance().CompleteReceived(receivedId);
     return true;
 }
 
@@ -286,7 +287,8 @@ void Arena::ShowCompletion() {
         // For the crash checks: the level solved, with the pack counter and experience it left.
         const Global& g = Global::Instance();
         Tovrel::DataBase::NoteShown("shown solved " +
-                                    (endlessPuzzle       ? "endless " + std::to_string(endlessPuzzle->bundle) + " " +
+                                    (!receivedId.empty() ? "received " + receivedId
+                                     : endlessPuzzle     ? "endless " + std::to_string(endlessPuzzle->bundle) + " " +
                                                                std::to_string(endlessPuzzle->index)
                                      : dailyDate.empty() ? g.GetCurLevelStr() + " pass " +
                                                                std::to_string(g.GetPackUnlockLevelCnt(g.SelBundle(), g.SelPack()))
@@ -327,6 +329,7 @@ void Arena::ShowResult() {
         Tovrel::PanelParams params;
         if (m_result) params["result"] = *m_result;
         if (!dailyDate.empty()) params["daily"] = dailyDate;
+        if (!receivedId.empty()) params["received"] = receivedId;
         if (endlessPuzzle) {
             params["endless"] = endlessPuzzle->bundle;
             params["endlessIndex"] = static_cast<int>(endlessPuzzle->index);

@@ -527,20 +527,22 @@ LevelResult Global::CompleteLevel(const std::string& dailyDate, const endless::M
     }
     // A level passed, whichever: the first level's lesson is never shown again.
     if (!m_tutorialDone) SetTutorialDone(true);
+    AddCompletionPoint(r, endlessPuzzle       ? "endless_" + std::to_string(endlessPuzzle->bundle) + "_" + std::to_string(endlessPuzzle->index)
+                          : dailyDate.empty() ? GetCurLevelStr()
+                                              : "daily_" + dailyDate);
+    return r;
+}
+
+void Global::AddCompletionPoint(LevelResult& r, const std::string& what) {
     // Every completion, first pass or replay, earns the point; every fifth opens the box.
     r.experienceBefore = m_experience;
     SetExperience(platform::SaturatingAdd(m_experience, 1));
     r.experienceAfter = m_experience;
-    NoteShown("paid solve:" +
-              (endlessPuzzle       ? "endless_" + std::to_string(endlessPuzzle->bundle) + "_" + std::to_string(endlessPuzzle->index)
-               : dailyDate.empty() ? GetCurLevelStr()
-                                   : "daily_" + dailyDate) +
-              " 0");
+    NoteShown("paid solve:" + what + " 0");
     if (r.experienceAfter != r.experienceBefore && GetUserLevelInfo().Experience == 0) {
         r.giftCoins = CoinAdd;
         EarnCoin(r.giftCoins, "gift:" + std::to_string(r.experienceAfter));
     }
-    return r;
 }
 
 bool Global::HasLastLevelSaveData() const {

@@ -56,6 +56,16 @@ struct LevelResult {
     int dailyCoins = 0;        // what the daily puzzle paid (0 for a replay of the day)
     int endlessBundle = -1;    // the endless puzzle's bundle; -1 for any other level
     int endlessSolved = 0;     // its bundle's endless puzzles solved, this one counted
+    std::string received;      // a received puzzle's id; empty for any other level
+    int receivedCoins = 0;     // what it paid (0 once it paid before)
+};
+
+// A puzzle that came as a link, as the list of received puzzles keeps it.
+struct ReceivedPuzzle {
+    std::string id;       // the level's own (puzzle_link::PuzzleId): the same puzzle, the same id
+    std::string title;
+    std::string payload;  // the link's "#p=" part, which opens it again
+    bool solved = false;
 };
 
 class Global : public Tovrel::DataBase {
@@ -168,6 +178,22 @@ public:
     // a bundle the catalogue lacks or does not read (logged); true when it did.
     bool DropStaleEndless();
 
+    // Received puzzles ("received": newest first, one {"id", "title", "link", "solved"} object
+    // each; "receivedPaid": the ids that paid their reward, kept when a puzzle is deleted so a
+    // link opened again pays nothing). Entries that do not read are logged, skipped and written
+    // back as they were.
+    std::vector<ReceivedPuzzle> ReceivedPuzzles() const;
+    std::optional<ReceivedPuzzle> FindReceived(const std::string& id) const;
+    // Puts the puzzle first in the list (a new one, or one received before with its solved
+    // mark kept); the oldest go beyond kMaxReceived. One write.
+    void AddReceived(const ReceivedPuzzle& puzzle);
+    bool DeleteReceived(const std::string& id);
+    // Records a solve: the puzzle marked solved, its coins paid the first time only, the
+    // experience point as for every completion; one write. The level in progress stays.
+    LevelResult CompleteReceived(const std::string& id);
+    static constexpr int kMaxReceived = 100;
+    static constexpr int kReceivedCoins = 10;
+
     bool HasLastLevelSaveData() const;
     // Drops a saved level in progress that names a level the catalogue lacks (logged), so
     // nothing offers to continue it; true when it did.
@@ -236,6 +262,8 @@ private:
     platform::Json m_storedEndless;
     std::vector<std::optional<EndlessProgress>> m_endless;
     EndlessProgress EndlessOf(int bundle) const;
+    // What every completion earns: the point of experience and every fifth point's gift.
+    void AddCompletionPoint(LevelResult& r, const std::string& what);
     bool m_tutorialDone = false;
     int m_coinShown = 0;
     int m_coinChanges = 0;

@@ -2,6 +2,8 @@
 // moment to write what must survive (the app goes to the background or is about to end).
 // The window backend raises these; game code subscribes without knowing the backend.
 #pragma once
+#include <string>
+
 #include "engine/Event.h"
 
 namespace engine {
@@ -25,6 +27,11 @@ struct AppEvents {
     // browser's history Back. The game's one Back action (screens::GoBack) listens.
     static Event<>& BackRequested() {
         static Event<> e;
+        return e;
+    }
+    // The player pasted text (Ctrl+V on a desktop): what the clipboard held.
+    static Event<std::string>& TextPasted() {
+        static Event<std::string> e;
         return e;
     }
     // The game asks to end (the quit question answered yes); the window backend ends the loop.

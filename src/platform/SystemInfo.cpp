@@ -106,4 +106,28 @@ bool SystemInfo::OpenURL(const std::string& url) {
 
 void SystemInfo::SetUrlOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }
 
+namespace {
+std::function<bool(const std::string&, const std::string&)>& Sharer() {
+    static std::function<bool(const std::string&, const std::string&)> sharer;
+    return sharer;
+}
+std::string& Shared() {
+    static std::string shared;
+    return shared;
+}
+std::string& Page() {
+    static std::string page = SystemInfo::kPuzzlePage;
+    return page;
+}
+}  // namespace
+
+bool SystemInfo::ShareLink(const std::string& title, const std::string& url) {
+    Shared() = url;
+    return Sharer() && Sharer()(title, url);
+}
+void SystemInfo::SetLinkSharer(std::function<bool(const std::string&, const std::string&)> sharer) { Sharer() = std::move(sharer); }
+const std::string& SystemInfo::LastShared() { return Shared(); }
+std::string SystemInfo::PuzzlePage() { return Page(); }
+void SystemInfo::SetPuzzlePage(std::string page) { Page() = std::move(page); }
+
 }  // namespace platform

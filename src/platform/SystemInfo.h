@@ -33,6 +33,17 @@ public:
     static bool OpenURL(const std::string& url);
     // Tests and headless runs replace the opener.
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+
+    // Hands a puzzle's link to the platform's sharing (a share sheet, else the clipboard);
+    // false when nothing took it. Every link handed over is kept as LastShared (the harness
+    // reads it); without a sharer that is all that happens.
+    static bool ShareLink(const std::string& title, const std::string& url);
+    static void SetLinkSharer(std::function<bool(const std::string& title, const std::string& url)> sharer);
+    static const std::string& LastShared();
+    // The page a puzzle link opens: the page itself in the browser, else the project's game page.
+    static constexpr const char* kPuzzlePage = "https://tovrel.com/tessera/play/index.html";
+    static std::string PuzzlePage();
+    static void SetPuzzlePage(std::string page);
 };
 
 }  // namespace platform

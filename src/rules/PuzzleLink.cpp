@@ -59,9 +59,9 @@ int Sextet(char c) {
     return -1;
 }
 
-// False for a character outside the alphabet or a length no encoder writes (4k+1).
+// False for a character outside the alphabet. Bits short of a whole byte at the end (a link
+// cut anywhere) are dropped: the header's length then tells that the link is cut short.
 bool FromBase64Url(std::string_view in, std::vector<uint8_t>& out) {
-    if (in.size() % 4 == 1) return false;
     out.clear();
     out.reserve(in.size() * 3 / 4);
     uint32_t acc = 0;
@@ -331,6 +331,20 @@ Fault CheckAnswers(const std::string& levelText, std::string* detail) {
         return Fault::TooHard;
     }
     return Fault::None;
+}
+
+std::string PuzzleId(std::string_view levelText) {
+    // The free field is left out: it is no part of the puzzle.
+    if (size_t c = levelText.find(','); c != std::string_view::npos) levelText.remove_prefix(c + 1);
+    uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (char ch : levelText) {
+        h ^= static_cast<unsigned char>(ch);
+        h *= 1099511628211ull;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4) out[size_t(i)] = kHex[h & 15];
+    return out;
 }
 
 std::string LinkFor(std::string_view base, std::string_view payload) {

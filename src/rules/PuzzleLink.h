@@ -78,6 +78,10 @@ Decoded Decode(std::string_view link);
 // bounded search. None, or the fault with the detail for the log.
 Fault CheckAnswers(const std::string& levelText, std::string* detail = nullptr);
 
+// A short name of the puzzle a decoded level text is (hex digits): the same board and pieces
+// always give the same id, whatever the title.
+std::string PuzzleId(std::string_view levelText);
+
 // A page address with the payload as its fragment: base (any "#..." of it dropped) + "#p=" + payload.
 std::string LinkFor(std::string_view base, std::string_view payload);
 

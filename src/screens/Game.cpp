@@ -25,7 +25,8 @@ void SwitchScene(const std::string& name) {
 
 void Game::Awake() {
     const endless::Mark* e = arena && arena->endlessPuzzle ? &*arena->endlessPuzzle : nullptr;
-    Tovrel::GameTool::StartLevel(e ? "endless_" + std::to_string(e->bundle) + "_" + std::to_string(e->index)
+    Tovrel::GameTool::StartLevel(arena && !arena->receivedId.empty() ? "received_" + arena->receivedId
+                                 : e ? "endless_" + std::to_string(e->bundle) + "_" + std::to_string(e->index)
                                  : arena && !arena->dailyDate.empty() ? "daily_" + arena->dailyDate
                                                                       : Global::Instance().GetCurLevelStr());
     Tovrel::GameTool::AutoFixArea(ajustNode.get());
@@ -55,18 +56,23 @@ void Game::UpdateView() {
     if (engine::Text* t = textLevel.get()) {
         const bool outsidePacks = arena && arena->levelOverride;
         const bool isDaily = arena && !arena->dailyDate.empty();
+        const bool isReceived = arena && !arena->receivedId.empty();
         const endless::Mark* endlessPuzzle = arena && arena->endlessPuzzle ? &*arena->endlessPuzzle : nullptr;
-        if ((isDaily || endlessPuzzle) && !t->node()->GetComponent<screens::FitText>())
+        if ((isDaily || isReceived || endlessPuzzle) && !t->node()->GetComponent<screens::FitText>())
             t->node()->AddComponent<screens::FitText>();
         // Without a board picture the name takes the picture's place as well (left-to-right
         // units: the box from -186 or -100 to 132, flipped where the bar is mirrored).
         engine::Node* n = t->node();
-        const float left = isDaily ? -186.0f : -100.0f, right = 132.0f;
+        const float left = isDaily || isReceived ? -186.0f : -100.0f, right = 132.0f;
         const float x = (left + right) / 2;
         n->SetAnchoredPosition({Tovrel::LaidOutRightToLeft(n) ? -x : x, n->anchoredPosition().y});
         n->SetSizeDelta({right - left, n->sizeDelta().y});
         // An endless puzzle is named by its number in the bundle's sequence, from 1.
-        t->SetText(endlessPuzzle ? platform::Format(Tovrel::DataBase::TipText("EndlessLevel", "Endless {0}"),
+        // A received puzzle shows its sender's title as it came: markup in it is only text.
+        if (isReceived) t->richText = false;
+        t->SetText(isReceived ? (!arena->receivedTitle.empty() ? arena->receivedTitle
+                                                               : Tovrel::DataBase::TipText("LinkUntitled", "A puzzle for you"))
+                   : endlessPuzzle ? platform::Format(Tovrel::DataBase::TipText("EndlessLevel", "Endless {0}"),
                                                     platform::FormatInteger(endlessPuzzle->index + 1))
                    : isDaily       ? Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle")
                    : outsidePacks ? "-" : platform::Format("{0}-{1}", platform::FormatInteger(g.SelPack() + 1), platform::FormatInteger(g.SelLevel() + 1)));
@@ -83,7 +89,7 @@ void Game::UpdateView() {
     if (engine::Text* t = textCoin.get()) t->SetText(platform::FormatInteger(g.CoinShown()));
     // A locked next level shows its button disabled: faded, and it takes no tap.
     const bool daily = arena && !arena->dailyDate.empty();
-    const bool noNext = daily || (arena && arena->endlessPuzzle);
+    const bool noNext = daily || (arena && (arena->endlessPuzzle || !arena->receivedId.empty()));
     if (engine::Node* n = node()->Find("BottomBar/BtnNextLv")) {
         const bool open = NextLevelOpen();
         if (auto* b = n->GetComponent<engine::Button>()) b->interactable = open;
@@ -108,7 +114,7 @@ void Game::UpdateView() {
 void Game::OnBtnBack() {
     // Back from a level goes to its pack's list; a daily puzzle came from the bundle view.
     Global& g = Global::Instance();
-    g.IsGameBack = !(arena && !arena->dailyDate.empty());
+    g.IsGameBack = !(arena && (!arena->dailyDate.empty() || !arena->receivedId.empty()));
     // An endless puzzle came from its bundle's pack list.
     g.IsGameBackToPacks = arena && arena->endlessPuzzle;
     if (g.IsGameBackToPacks) g.SetSelBundle(arena->endlessPuzzle->bundle);

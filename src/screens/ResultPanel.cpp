@@ -52,6 +52,8 @@ void ResultPanel::UpdateView() {
     Global& g = Global::Instance();
     auto daily = m_params.find("daily");
     m_daily = daily != m_params.end() ? daily->second.ToString() : "";
+    auto received = m_params.find("received");
+    m_received = received != m_params.end() ? received->second.ToString() : "";
     // The board recorded the completion, in one write, when the last piece landed; the panel
     // only shows it. Opened without one (on its own), it records the completion itself.
     auto given = m_params.find("result");
@@ -62,16 +64,18 @@ void ResultPanel::UpdateView() {
     m_endlessIndex = endlessIndex != m_params.end() ? endlessIndex->second.ToInt(-1) : -1;
     std::optional<endless::Mark> endlessPuzzle;
     if (IsEndless()) endlessPuzzle = endless::Mark{m_endlessBundle, m_endlessIndex, ""};
-    m_result = saved ? *saved : g.CompleteLevel(m_daily, endlessPuzzle ? &*endlessPuzzle : nullptr);
+    m_result = saved                ? *saved
+               : !m_received.empty() ? g.CompleteReceived(m_received)
+                                     : g.CompleteLevel(m_daily, endlessPuzzle ? &*endlessPuzzle : nullptr);
     if (m_result.passedBefore > 3) Tovrel::AdsManager::ShowInterstitialAd();
     if (Tovrel::SoundManager::Exists()) Tovrel::SoundManager::Instance()->PlayEffect("result");
     m_nextLvActive = false;
     // A daily or endless puzzle is no level of the selected pack: it opens nothing there.
-    m_isLevelUnlocked = !m_daily.empty() || IsEndless() || !m_result.firstPass;
-    m_dailyCoins = m_result.dailyCoins;
+    m_isLevelUnlocked = LeadsHome() || IsEndless() || !m_result.firstPass;
+    m_dailyCoins = m_result.dailyCoins + m_result.receivedCoins;
     if (m_dailyCoins > 0) {
         g.ShowCoins();
-        Tovrel::DataBase::NoteShown("shown coin " + std::to_string(g.Coin()) + " daily " + m_daily);
+        Tovrel::DataBase::NoteShown("shown coin " + std::to_string(g.Coin()) + (m_received.empty() ? " daily " + m_daily : " received " + m_received));
     }
     if (auto* box = animatorBox.get()) box->SetBool("OpenBox", false);
     if (auto* status = statusNode.get()) {
@@ -88,6 +92,10 @@ void ResultPanel::UpdateView() {
         if (IsEndless()) {
             medal->SetLangKey("EndlessProgress");
             medal->SetLangParams({"<color=#F8E512>" + platform::FormatInteger(m_result.endlessBundle >= 0 ? m_result.endlessSolved : g.EndlessSolved(m_endlessBundle)) + "</color>"});
+        } else if (!m_received.empty()) {
+            // What the puzzle paid, or that it paid once already.
+            medal->SetLangKey(m_dailyCoins > 0 ? "LinkPaid" : "LinkNoReward");
+            medal->SetLangParams({"<color=#F8E512>" + platform::FormatInteger(m_dailyCoins) + "</color>"});
         } else if (!m_daily.empty()) {
             // What the day's puzzle paid, or that its reward was taken already.
             medal->SetLangKey(m_dailyCoins > 0 ? "DailyPaid" : "DailyNoReward");
@@ -104,7 +112,8 @@ void ResultPanel::UpdateView() {
     GameTool::Delay(this, 1.0f, [self] {
         if (ResultPanel* p = self.get()) p->AddExperience();
     });
-    GameTool::FinishLevel(IsEndless()        ? "endless_" + std::to_string(m_endlessBundle) + "_" + std::to_string(m_endlessIndex)
+    GameTool::FinishLevel(!m_received.empty() ? "received_" + m_received
+                          : IsEndless()        ? "endless_" + std::to_string(m_endlessBundle) + "_" + std::to_string(m_endlessIndex)
                           : m_daily.empty() ? g.GetCurLevelStr()
                                             : "daily_" + m_daily);
 }
@@ -201,10 +210,10 @@ void ResultPanel::ShowStatusNode() {
     if (engine::Node* n = nextNode.get()) {
         engine::Node* next = n->Find("BtnNext");
         engine::Node* home = n->Find("BtnHome");
-        if (next) next->SetActive(m_daily.empty());
+        if (next) next->SetActive(!LeadsHome());
         if (home && next) {
             if (!m_homeY) m_homeY = home->anchoredPosition().y;
-            home->SetAnchoredPosition({home->anchoredPosition().x, m_daily.empty() ? *m_homeY : next->anchoredPosition().y});
+            home->SetAnchoredPosition({home->anchoredPosition().x, !LeadsHome() ? *m_homeY : next->anchoredPosition().y});
             // Alone in the next button's place it is the way on, in the way on's colour (grey
             // would read as disabled).
             auto* img = home->GetComponent<engine::Image>();
@@ -215,7 +224,7 @@ void ResultPanel::ShowStatusNode() {
             auto* nextText = nextLabel ? nextLabel->GetComponent<engine::Text>() : nullptr;
             if (img && nextImg && text && nextText) {
                 if (!m_homeLook) m_homeLook = {img->color(), img->topColor, text->color()};
-                const Look look = m_daily.empty() ? *m_homeLook : Look{nextImg->color(), nextImg->topColor, nextText->color()};
+                const Look look = !LeadsHome() ? *m_homeLook : Look{nextImg->color(), nextImg->topColor, nextText->color()};
                 img->SetColor(look.face);
                 img->topColor = look.top;
                 text->SetColor(look.label);
@@ -237,7 +246,7 @@ void ResultPanel::OnBtnNextLv() {
     if (!m_nextLvActive) return;
     // One press per result: a second tap must not skip a level.
     m_nextLvActive = false;
-    if (!m_daily.empty()) {
+    if (LeadsHome()) {
         OnBtnHome();
         return;
     }

@@ -35,6 +35,10 @@ public:
     int m_endlessBundle = -1;
     int m_endlessIndex = -1;
     bool IsEndless() const { return m_endlessBundle >= 0; }
+    // A received puzzle's id: like a daily puzzle, it has no next level.
+    std::string m_received;
+    // No next level after it: home takes the next button's place.
+    bool LeadsHome() const { return !m_daily.empty() || !m_received.empty(); }
     LevelResult m_result;  // what the completion shown earned (saved before the panel opened)
     std::optional<float> m_homeY;  // where the template puts the home button
     struct Look {

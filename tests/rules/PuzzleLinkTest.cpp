@@ -86,8 +86,15 @@ TEST(PuzzleLinkTest, EachWayALinkGoesWrongHasItsOwnFault) {
         EXPECT_EQ(puzzle_link::FaultName(d.fault), std::string(puzzle_link::FaultName(c.fault))) << c.what << " (" << d.detail << ")";
         EXPECT_TRUE(d.levelText.empty()) << c.what;
     }
-    // Whatever is cut off or changed, a link never reads as some other puzzle.
-    for (size_t n = 0; n < good.size(); ++n) EXPECT_FALSE(puzzle_link::Decode(good.substr(0, n)).Ok()) << n;
+    // Whatever is cut off or changed, a link never reads as some other puzzle; cut anywhere
+    // after its header it says so.
+    for (size_t n = 0; n < good.size(); ++n) {
+        const auto d = puzzle_link::Decode(good.substr(0, n));
+        EXPECT_FALSE(d.Ok()) << n;
+        if (n >= 4) {
+            EXPECT_EQ(puzzle_link::FaultName(d.fault), std::string("truncated")) << n;
+        }
+    }
     for (size_t i = 0; i < good.size(); ++i) {
         std::string s = good;
         s[i] = s[i] == 'z' ? 'y' : 'z';

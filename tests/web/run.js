@@ -7,6 +7,7 @@
 //                                    links that change data leave the player's progress alone
 //   run.js SITE wake                 by touch in real time: a new screen at once, no idle steps
 //   run.js SITE links                ?play= opens only unlocked levels, asks before dropping one
+//   run.js SITE puzzles              a shared puzzle link opened on a phone, solved by touch; bad links refused
 //   run.js SITE serve                make serve's encodings and caching; the music after the first frame
 //   run.js SITE update               a new build reaches a returning player, progress kept
 //   run.js SITE back                 the browser's Back closes panels and screens, then leaves
@@ -263,6 +264,95 @@ async function links(origin, browser) {
     'Continue keeps the unfinished level: ' + JSON.stringify(kept.lastLevelSave));
   noForeign(page, 'links');
   await page.close();
+}
+
+// The levels a link test plays: the first level of each geometry's pack file, hexagons in
+// vertical and in horizontal rows.
+function linkLevels() {
+  const first = (file, i) => {
+    const packs = JSON.parse(fs.readFileSync(path.join(d.REPO, 'assets', 'levels', file), 'utf8'));
+    return packs[Object.keys(packs)[0]][i];
+  };
+  return [['square', first('square.json', 0)], ['triangle', first('triangle.json', 0)], ['hex-v', first('hexagon.json', 0)],
+    ['hex-h', first('hexagon.json', 1)], ['isosceles', first('isosceles.json', 0)], ['diamond', first('diamond.json', 0)]];
+}
+
+// A puzzle link: made by Share in one page, opened by its #p= in a fresh browser on a phone,
+// solved by touch and paid once; bad links each refused with their reason and the save left
+// as it was; a link that arrives while the page is open (the address's #p= changed) opens too.
+async function puzzles(origin, browser) {
+  const maker = await d.open(browser, origin);
+  const made = await d.runScript(maker, origin, 'tests/web/link-share.txt');
+  check(made.status === 0, 'Share makes a link: ' + made.summary);
+  const shared = await d.query(maker, 'shared');
+  check(typeof shared === 'string' && shared.startsWith(origin + '/index.html#p='), 'the link opens this page: ' + shared);
+  const links = [];
+  for (const [name, text] of linkLevels()) links.push([name, await d.query(maker, 'link ' + text + '|' + name + ' for you')]);
+  const many = await d.query(maker, 'link t,0,False,1,3,2,2,3|Two ways');
+  await maker.close();
+
+  // A fresh browser: the player's own data, as a friend who gets the link has it.
+  const fresh = await d.launch();
+  const phoneView = { viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true } };
+  const page = await d.open(fresh, origin, phoneView);
+  let visits = 0;
+  const visit = async (link) => {
+    // The page's own address with ?sw=0 (no service worker in tests) before the fragment, and
+    // a query of its own each time, so every visit loads the page afresh.
+    await page.goto(link.replace('/index.html#', '/index.html?sw=0&v=' + ++visits + '#'), { waitUntil: 'load' });
+    await d.waitForGame(page);
+    await d.settle(page);
+    await d.sleep(300);
+    return { scene: (await d.query(page, 'stats')).scene, save: await d.query(page, 'save') };
+  };
+  try {
+    for (const [name, link] of [['shared', shared]].concat(links)) {
+      const before = await visit(link);
+      check(before.scene === 'Game', name + ': the link opens the puzzle: ' + before.scene);
+      const after = await d.solveByPointer(page, d.touchPointer(page));
+      check(after && after.completed, name + ': solved by touch: ' + JSON.stringify(after && after.pieces.length));
+      await d.sleep(1800);
+      const save = await d.query(page, 'save');
+      const entry = save && save.received && save.received[0];
+      check(entry && entry.solved === true, name + ': the received puzzle is kept as solved: ' + JSON.stringify(entry));
+      check(!!(await d.query(page, 'node GuiManager/ResultPanel')), name + ': the result panel shows');
+      console.log('link ' + name + ': ' + (after && after.completed ? 'solved' : 'NOT solved'));
+    }
+    // The same link again pays nothing more.
+    let r = await visit(links[0][1]);
+    const coin = r.save.coin;
+    await d.solveByPointer(page, d.touchPointer(page));
+    await d.sleep(1800);
+    check((await d.query(page, 'save')).coin === coin, 'a puzzle solved before pays nothing again');
+
+    // Bad links: each its own reason, nothing saved.
+    const payload = links[0][1].slice(links[0][1].indexOf('#p=') + 3);
+    const mid = Math.floor(payload.length / 2);
+    const altered = payload.slice(0, mid) + (payload[mid] === 'A' ? 'B' : 'A') + payload.slice(mid + 1);
+    const home = origin + '/index.html#p=';
+    const bad = [['truncated', home + payload.slice(0, -6)], ['damaged', home + altered],
+      ['too-long', home + 'A'.repeat(3000)], ['many-answers', many], ['newer-version', home + 'AgAAAAA']];
+    const kept = (s) => JSON.stringify([earned(s), s && s.received, s && s.receivedPaid]);
+    const start = kept((await visit(origin + '/index.html#')).save);
+    for (const [reason, link] of bad) {
+      const lines = page.consoleLines.length;
+      r = await visit(link);
+      const said = page.consoleLines.slice(lines).join('\n');
+      check(r.scene === 'Main', reason + ': stays on the menu: ' + r.scene);
+      check(said.includes('refused (' + reason + ')'), reason + ': refused with its reason');
+      check(kept(r.save) === start, reason + ': the save is as it was');
+    }
+    // A link that arrives while the page is open.
+    await page.evaluate((l) => { location.hash = l.slice(l.indexOf('#')); }, links[1][1]);
+    await d.sleep(1500);
+    check((await d.query(page, 'stats')).scene === 'Game', 'a #p= that changes while the page is open opens its puzzle');
+    fs.mkdirSync(path.join(os.tmpdir(), 'tessera-web'), { recursive: true });
+    await page.screenshot({ path: path.join(os.tmpdir(), 'tessera-web', 'received.png') });
+    noForeign(page, 'puzzles');
+  } finally {
+    await page.close();
+    await d.close(fresh);
+  }
 }
 
 // The browser's Back stays in the game: it closes the top panel, goes back a screen, and
@@ -610,6 +700,7 @@ async function main() {
     else if (cmd === 'reload') await reload(served.origin, browser);
     else if (cmd === 'wake') await wake(served.origin, browser);
     else if (cmd === 'links') await links(served.origin, browser);
+    else if (cmd === 'puzzles') await puzzles(served.origin, browser);
     else if (cmd === 'serve') await serveTest(served.origin, browser);
     else if (cmd === 'update') await update(served.origin, browser);
     else if (cmd === 'back') await back(served.origin, browser);

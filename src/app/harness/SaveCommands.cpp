@@ -22,6 +22,22 @@ void RegisterSaveCommands() {
             return SaveProbe::ExpectSave(c.args[0], json, err);
         },
         true);
+    // Nothing at that pointer: what a refused action must not have written.
+    Harness::Register(
+        "expect-no-save",
+        [](Harness&, const Harness::Call& c, std::string& err) {
+            if (c.args.size() != 1) {
+                err = "usage: expect-no-save POINTER";
+                return false;
+            }
+            std::string why;
+            if (!SaveProbe::ExpectSave(c.args[0], "null", why) &&
+                (why.find("holds nothing") != std::string::npos || why == "there is no save file"))
+                return true;
+            err = why.empty() ? "the save file holds null at " + c.args[0] : "the save file holds something at " + c.args[0];
+            return false;
+        },
+        true);
     Harness::Register(
         "set-save",
         [](Harness&, const Harness::Call& c, std::string& err) {

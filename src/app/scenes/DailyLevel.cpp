@@ -47,7 +47,7 @@ bool StartDaily(engine::Engine& eng, int64_t day, std::string& error) {
         error = std::string("the daily puzzle cannot be played: ") + e.what();
         return false;
     }
-    GamePlay play{std::move(data), daily::DateText(daily::DateOfDay(day)), std::nullopt};
+    GamePlay play{std::move(data), daily::DateText(daily::DateOfDay(day)), std::nullopt, {}, {}};
     if (!eng.HasScene(kGameScene)) RegisterGameScene(eng);
     if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->SwitchScene(kGameScene, std::move(play));
     else eng.LoadScene(kGameScene, std::move(play));

@@ -105,7 +105,7 @@ bool StartEndless(engine::Engine& eng, int32_t bundle, std::string& error) {
         error = "the endless puzzle cannot be played: " + fault;
         return false;
     }
-    GamePlay play{std::move(data), {}, mark};
+    GamePlay play{std::move(data), {}, mark, {}, {}};
     if (!eng.HasScene(kGameScene)) RegisterGameScene(eng);
     if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->SwitchScene(kGameScene, std::move(play));
     else eng.LoadScene(kGameScene, std::move(play));

@@ -6,6 +6,7 @@
 #include "app/scenes/Catalogue.h"
 #include "app/scenes/DailyLevel.h"
 #include "app/scenes/EndlessLevel.h"
+#include "app/scenes/ReceivedLevel.h"
 #include "app/art/Icons.h"
 #include "app/art/ScreenParts.h"
 #include "app/scenes/ServiceRoots.h"
@@ -18,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "screens/Game.h"
+#include "screens/ReceivedPanel.h"
 #include "screens/ScreenUtil.h"
 
 using engine::Color;
@@ -158,6 +160,8 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots, const engine::Sce
         arena->levelOverride = play->level.get();
         arena->dailyDate = play->dailyDate;
         arena->endlessPuzzle = play->endless;
+        arena->receivedId = play->received;
+        arena->receivedTitle = play->title;
     }
 
     // The bar at the top: back, the level name, the coins.
@@ -207,15 +211,18 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots, const engine::Sce
     engine::WeakRef<Node> outsideResultRef(outsideResult);
     // A daily puzzle has a result of its own kind: the panel pays the day's reward.
     // So has an endless puzzle: its result counts it in the bundle's sequence.
-    const bool outsidePacks = arena->levelOverride != nullptr && arena->dailyDate.empty() && !arena->endlessPuzzle;
+    const bool outsidePacks =
+        arena->levelOverride != nullptr && arena->dailyDate.empty() && !arena->endlessPuzzle && arena->receivedId.empty();
     engine::WeakRef<Arena> arenaRef(arena);
-    arena->showResult = [outsideResultRef, outsidePacks, arenaRef, date = arena->dailyDate, endlessMark = arena->endlessPuzzle] {
+    arena->showResult = [outsideResultRef, outsidePacks, arenaRef, date = arena->dailyDate, endlessMark = arena->endlessPuzzle,
+                         received = arena->receivedId] {
         if (!outsidePacks) {
             if (!Tovrel::GuiManager::Exists()) return;
             // The panel shows what the board's completion saved; it records nothing itself.
             Tovrel::PanelParams params;
             if (Arena* a = arenaRef.get(); a && a->Result()) params["result"] = *a->Result();
             if (!date.empty()) params["daily"] = date;
+            if (!received.empty()) params["received"] = received;
             if (endlessMark) {
                 params["endless"] = endlessMark->bundle;
                 params["endlessIndex"] = static_cast<int>(endlessMark->index);
@@ -250,6 +257,11 @@ void RegisterGameScene(engine::Engine& eng) {
         if (e && StartDaily(*e, day, error)) return true;
         platform::Log::Error("[Daily] " + (e ? error : std::string("there is no engine")));
         return false;
+    });
+    ReceivedPanel::SetOpener([](const std::string& id) {
+        engine::Engine* e = engine::Engine::Current();
+        std::string error;
+        return e && PlayReceived(*e, id, error);
     });
     screens::SetEndlessOpener([](int32_t bundle) {
         engine::Engine* e = engine::Engine::Current();
@@ -313,7 +325,7 @@ bool StartPlayText(engine::Engine& eng, const std::string& levelText, std::strin
         return false;
     }
     EnsureGameScene(eng);
-    eng.LoadScene(kGameScene, GamePlay{std::move(level), {}, std::nullopt});
+    eng.LoadScene(kGameScene, GamePlay{std::move(level), {}, std::nullopt, {}, {}});
     Global::Instance().Init();
     return true;
 }

@@ -41,6 +41,9 @@ struct GamePlay {
     std::shared_ptr<const LevelData> level;
     std::string dailyDate;
     std::optional<endless::Mark> endless;
+    // A received puzzle: its id in the list of received puzzles, and its title.
+    std::string received;
+    std::string title;
 };
 
 void BuildGameScene(std::vector<std::unique_ptr<engine::Node>>& roots, const engine::SceneArgs& args);

@@ -110,7 +110,7 @@ std::vector<Tovrel::GuiManager::UiItemShow> PanelRegistrations() {
             {SignInPanelTemplate(), true, ""},     {CoinCollectPanelTemplate(), true, ""}, {GetCoinPanelTemplate(), true, ""},
             {MsgBoxTemplate(), true, ""},     {SettingPanelTemplate(), true, ""},     {LanguagePanelTemplate(table), true, ""},
             {CommentPanelTemplate(), true, ""},    {ResultPanelTemplate(), true, ""},      {LevelClearPanelTemplate(), true, ""},
-            {ContinuePanelTemplate(), true, ""},  {QuitPanelTemplate(), true, ""},
+            {ContinuePanelTemplate(), true, ""},  {QuitPanelTemplate(), true, ""},    {ReceivedPanelTemplate(), true, ""},
         };
     }();
     return regs;

@@ -14,6 +14,8 @@
 #include "app/scenes/GameScene.h"
 #include "app/harness/PlayCommands.h"
 #include "app/scenes/MainScene.h"
+#include "app/scenes/ReceivedLevel.h"
+#include "app/harness/LinkCommands.h"
 #include "app/harness/Harness.h"
 #include "app/harness/AdsCommands.h"
 #include "app/harness/SaveCommands.h"
@@ -205,6 +207,13 @@ std::string LoadFirstScene(engine::Engine& eng) {
         if (ok) return {};
         platform::Log::Error(error);
     }
+    // A puzzle link is outside input: the menu comes first, so a refused link is told there
+    // and the game goes on.
+    if (!g_options.open.empty() && eng.HasScene("Main")) {
+        eng.LoadScene("Main");
+        eng.Post([&eng, link = g_options.open] { OpenPuzzleLink(eng, link); });
+        return {};
+    }
     std::string first = !g_options.scene.empty() ? g_options.scene : eng.HasScene("Main") ? "Main" : kDemoScene;
     if (!eng.HasScene(first)) {
         error = "no scene " + first + " (there are Main, Game and Demo)";
@@ -219,6 +228,7 @@ void RegisterHarnessCommands() {
     RegisterSaveCommands();
     RegisterAdsCommands();
     play::RegisterPlayCommands();
+    RegisterLinkCommands();
 }
 
 namespace {
@@ -350,6 +360,17 @@ int RunApp(int argc, char** argv) {
     if (!o.headless) platform::Log::Warning("built without the SDL backends: running headless");
 #endif
     eng.SetAudio(recorder);
+    // A shared link goes to the desktop's clipboard; headless, it is only kept (as the sounds
+    // are recorded), for scripts to read.
+#if TESSERA_HAVE_BACKENDS
+    if (window) platform::SystemInfo::SetLinkSharer([](const std::string&, const std::string& url) { return SdlWindow::SetClipboardText(url); });
+    else
+#endif
+        platform::SystemInfo::SetLinkSharer([](const std::string&, const std::string&) { return true; });
+    // A puzzle link pasted anywhere in the game opens it; other text is no concern of ours.
+    engine::AppEvents::TextPasted().AddListener([&eng](const std::string& text) {
+        if (LooksLikePuzzleLink(text)) OpenPuzzleLink(eng, text);
+    });
     // Headless, nobody sees a frame: draw only when a screenshot is taken.
     if (o.headless) eng.drawOnStep = false;
     // A script's expect-log also sees what was logged while the first scene loaded.

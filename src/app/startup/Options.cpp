@@ -14,6 +14,7 @@ const char* Usage() {
            "\n"
            "  --play BUNDLE/PACK/LEVEL  open that level (0-based numbers, e.g. 0/0/0)\n"
            "  --play-text TEXT          open a level given as its level text\n"
+           "  --open LINK               open a puzzle link (checked first; a bad one is refused)\n"
            "  --scene NAME              start in that scene (Main, Game, Demo)\n"
            "  --data-dir DIR            keep the save file in DIR instead of the usual place\n"
            "  --fresh-data              remove the game's files from the --data-dir folder first\n"
@@ -70,6 +71,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
         else if (a == "--play") { if (!value(o.play)) return std::nullopt; }
         else if (a == "--play-text") { if (!value(o.playText)) return std::nullopt; }
+        else if (a == "--open") { if (!value(o.open)) return std::nullopt; }
         else if (a == "--clock") {
             if (!value(o.clock)) return std::nullopt;
             if (!platform::Clock::ParseIso(o.clock)) {
@@ -91,8 +93,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (!o.play.empty() && !o.playText.empty()) {
-        error = "--play and --play-text exclude each other";
+    if (int(!o.play.empty()) + int(!o.playText.empty()) + int(!o.open.empty()) > 1) {
+        error = "--play, --play-text and --open exclude each other";
         return std::nullopt;
     }
     // Emptying a folder is only done to one the caller named: never the player's own data.

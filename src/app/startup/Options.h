@@ -1,6 +1,6 @@
 // The command line of the game binary:
 //   tessera [--headless] [--data-dir DIR] [--fresh-data] [--seed N] [--clock ISO]
-//           [--play B/P/L | --play-text T] [--script FILE] [--screenshot-dir DIR] [--scene NAME]
+//           [--play B/P/L | --play-text T | --open LINK] [--script FILE] [--screenshot-dir DIR] [--scene NAME]
 //           [--help] [--version]
 #pragma once
 #include <cstdint>
@@ -18,6 +18,7 @@ struct Options {
     std::string clock;
     std::string play;       // "BUNDLE/PACK/LEVEL"
     std::string playText;   // a level text
+    std::string open;       // a puzzle link
     std::string script;
     std::string screenshotDir;
     std::string scene;      // the first scene instead of "Main" (the demo: "Demo")

@@ -16,6 +16,7 @@
 
 #include "app/startup/App.h"
 #include "app/scenes/GameScene.h"
+#include "app/scenes/ReceivedLevel.h"
 #include "app/harness/Harness.h"
 #include "app/harness/PlayCommands.h"
 #include "app/harness/PointerDriver.h"
@@ -25,6 +26,7 @@
 #include "i18n/Tips.h"
 #include "screens/Back.h"
 #include "screens/ContinuePanel.h"
+#include "screens/PuzzleShare.h"
 #include "screens/ScreenUtil.h"
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
@@ -52,6 +54,9 @@ void tessera_text_want_cjk(int cjk, int japanese);
 void tessera_page_first_frame();
 void tessera_page_failed(const char* why);
 void tessera_page_notice(const char* text);
+void tessera_page_address(char* out, int max);
+int tessera_share_link(const char* title, const char* url);
+void tessera_link_install();
 void tessera_number_integer(double value, const char* tag, int sign, char* out, int max);
 void tessera_number_percent(double value, int digits, const char* tag, char* out, int max);
 }
@@ -126,6 +131,14 @@ void UseBrowserServices() {
     if (*lang) platform::SystemInfo::OverrideLanguage(platform::SystemInfo::FromLocale(lang));
     platform::SetNumberFormatter(std::make_unique<PageNumbers>());
     platform::SystemInfo::SetUrlOpener([](const std::string& url) { return tessera_open_url(url.c_str()) != 0; });
+    // A made puzzle's link opens this very page; it goes to the share sheet or the clipboard.
+    char page[2048] = {};
+    tessera_page_address(page, sizeof page);
+    if (*page) platform::SystemInfo::SetPuzzlePage(page);
+    platform::SystemInfo::SetLinkSharer([](const std::string& title, const std::string& url) {
+        return tessera_share_link(title.c_str(), url.c_str()) != 0;
+    });
+    tessera_link_install();
     // Every change to the data folder goes on to IndexedDB at once; the first one also asks
     // the browser to keep the data when space runs short.
     if (!ThrowawayData(CurrentOptions()))
@@ -304,6 +317,14 @@ std::string Query(const std::string& what) {
         return "{\"x\":" + std::to_string((x0 + x1) / 2) + ",\"y\":" + std::to_string((y0 + y1) / 2) +
                ",\"w\":" + std::to_string(x1 - x0) + ",\"h\":" + std::to_string(y1 - y0) + "}";
     }
+    // The last link Share handed on, and the link of "link TEXT|TITLE" (a level text and a title).
+    if (w == "shared") return platform::Json(platform::SystemInfo::LastShared()).dump();
+    if (w.rfind("link ", 0) == 0) {
+        const size_t bar = w.find('|');
+        const std::string text = w.substr(5, bar == std::string::npos ? std::string::npos : bar - 5);
+        const std::string link = screens::PuzzleLink(text, bar == std::string::npos ? "" : w.substr(bar + 1));
+        return link.empty() ? "null" : platform::Json(link).dump();
+    }
     // The save file as it is in the data folder (what the next page load reads back).
     if (w == "save") {
         auto text = platform::Files::ReadAllText(Tovrel::DataBase::SavePath());
@@ -362,6 +383,13 @@ EMSCRIPTEN_KEEPALIVE int tessera_back() {
 EMSCRIPTEN_KEEPALIVE void tessera_storage_failed() {
     platform::Log::Error("[Files] the browser does not keep the saved data");
     app::TellStorageFailed();
+}
+
+// A puzzle link that arrived while the page is open (the address's #p= changed).
+EMSCRIPTEN_KEEPALIVE void tessera_open_link(const char* link) {
+    if (!app::g_app || !link) return;
+    app::OpenPuzzleLink(app::g_app->eng, link);
+    engine::backends::WebPage::Get().Wake();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tessera_query(const char* what) {

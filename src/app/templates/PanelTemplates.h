@@ -26,5 +26,6 @@ engine::NodeTemplate ResultPanelTemplate();
 engine::NodeTemplate LevelClearPanelTemplate();
 engine::NodeTemplate ContinuePanelTemplate();
 engine::NodeTemplate QuitPanelTemplate();
+engine::NodeTemplate ReceivedPanelTemplate();
 
 }  // namespace app::screens_ui

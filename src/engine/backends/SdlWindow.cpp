@@ -105,8 +105,11 @@ KeyAction ActionForKey(int32_t sym, uint16_t mod) {
     if ((sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) && !alt && !ctrl) return KeyAction::Back;
     if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) return KeyAction::ToggleFullscreen;
     if (ctrl && sym == SDLK_q) return KeyAction::Quit;
+    if ((ctrl && sym == SDLK_v) || ((mod & KMOD_SHIFT) && sym == SDLK_INSERT)) return KeyAction::Paste;
     return KeyAction::None;
 }
+
+bool SdlWindow::SetClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
 
 std::vector<std::array<int, 4>> SdlWindow::UsableBounds() {
     std::vector<std::array<int, 4>> out;
@@ -239,6 +242,13 @@ void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
                 case KeyAction::Back: AppEvents::BackRequested().Invoke(); break;
                 case KeyAction::ToggleFullscreen: ToggleFullscreen(); break;
                 case KeyAction::Quit: quit_ = true; break;
+                case KeyAction::Paste:
+                    if (char* text = SDL_GetClipboardText()) {
+                        std::string pasted(text);
+                        SDL_free(text);
+                        if (!pasted.empty()) AppEvents::TextPasted().Invoke(pasted);
+                    }
+                    break;
                 case KeyAction::None: break;
             }
             break;

@@ -47,7 +47,7 @@ public:
 
 // What a key press means to the window: Escape and the phone's back key are the game's Back,
 // F11 and Alt+Enter switch full screen, Ctrl+Q quits.
-enum class KeyAction { None, Back, ToggleFullscreen, Quit };
+enum class KeyAction { None, Back, ToggleFullscreen, Quit, Paste };
 KeyAction ActionForKey(int32_t sym, uint16_t mod);
 
 class SdlWindow {
@@ -62,6 +62,8 @@ public:
     static std::vector<std::array<int, 4>> UsableBounds();
     // The first screen's scale against 96 dots an inch (Xft.dpi on X11), 1 when unknown.
     static float DisplayScale();
+    // The desktop's clipboard, as text (needs SDL's video).
+    static bool SetClipboardText(const std::string& text);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -507,6 +507,40 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('pageshow', function (e) { if (e.persisted) Module._tessera_lifecycle(1); });
   },
 
+  // Puzzle links: the page's own address (a link made here opens it), a link handed to the
+  // share sheet where the browser has one and else to the clipboard, and a link that arrives
+  // while the page is open (the address's #p= changed).
+  tessera_page_address: function (out, max) {
+    stringToUTF8(location.origin + location.pathname, out, max);
+  },
+  tessera_share_link: function (titlePtr, urlPtr) {
+    var title = UTF8ToString(titlePtr), url = UTF8ToString(urlPtr);
+    var copy = function () {
+      if (!navigator.clipboard || !navigator.clipboard.writeText) return false;
+      navigator.clipboard.writeText(url).catch(function (e) { console.warn('[Share] the clipboard refused the link: ' + e); });
+      return true;
+    };
+    if (navigator.share) {
+      navigator.share({ title: title, url: url }).catch(function (e) {
+        // The player closed the sheet: nothing more. The browser refused: the clipboard then.
+        if (!e || e.name !== 'AbortError') copy();
+      });
+      return 1;
+    }
+    return copy() ? 1 : 0;
+  },
+  tessera_link_install: function () {
+    window.addEventListener('hashchange', function () {
+      var h = location.hash;
+      if (h.indexOf('#p=') !== 0) return;
+      if (h.length > 4096) h = h.slice(0, 4096);
+      var n = lengthBytesUTF8(h) + 1, p = Module._malloc(n);
+      stringToUTF8(h, p, n);
+      Module._tessera_open_link(p);
+      Module._free(p);
+    });
+  },
+
   // The data folder: IndexedDB mounted at path, read in before the game starts.
   tessera_files_mount__deps: ['$TesseraPage', '$IDBFS'],
   tessera_files_mount: function (pathPtr, then) {
