@@ -7,6 +7,7 @@
 #include "framework/GameTool.h"
 #include "framework/GuiManager.h"
 #include "framework/LayoutDirection.h"
+#include "i18n/Tips.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
@@ -71,10 +72,10 @@ void Game::UpdateView() {
         // A received puzzle shows its sender's title as it came: markup in it is only text.
         if (isReceived) t->richText = false;
         t->SetText(isReceived ? (!arena->receivedTitle.empty() ? arena->receivedTitle
-                                                               : Tovrel::DataBase::TipText("LinkUntitled", "A puzzle for you"))
-                   : endlessPuzzle ? platform::Format(Tovrel::DataBase::TipText("EndlessLevel", "Endless {0}"),
+                                                               : Tovrel::tips::Text("LinkUntitled", "A puzzle for you"))
+                   : endlessPuzzle ? platform::Format(Tovrel::tips::Text("EndlessLevel", "Endless {0}"),
                                                     platform::FormatInteger(endlessPuzzle->index + 1))
-                   : isDaily       ? Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle")
+                   : isDaily       ? Tovrel::tips::Text("DailyPuzzle", "Daily puzzle")
                    : outsidePacks ? "-" : platform::Format("{0}-{1}", platform::FormatInteger(g.SelPack() + 1), platform::FormatInteger(g.SelLevel() + 1)));
     }
     // Which board: the bundle's picture, for a level of the packs.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "i18n/Tips.h"
 #include "data/DataBase.h"
 #include "platform/Log.h"
 #include "platform/SystemInfo.h"
@@ -23,10 +24,10 @@ std::string SharePuzzle(const std::string& levelText, const std::string& title) 
     if (link.empty()) return {};
     if (platform::SystemInfo::ShareLink(title, link)) {
         platform::Log::Info("[Share] shared " + link);
-        Tovrel::DataBase::ShowTip(Tovrel::DataBase::TipText("LinkCopied", "Link copied"));
+        Tovrel::DataBase::ShowTip(Tovrel::tips::Text("LinkCopied", "Link copied"));
     } else {
         platform::Log::Warning("[Share] the platform could not share " + link);
-        Tovrel::DataBase::ShowTip(Tovrel::DataBase::TipText("LinkShareFailed", "The link could not be shared"));
+        Tovrel::DataBase::ShowTip(Tovrel::tips::Text("LinkShareFailed", "The link could not be shared"));
     }
     return link;
 }

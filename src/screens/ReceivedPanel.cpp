@@ -1,5 +1,6 @@
 #include "screens/ReceivedPanel.h"
 
+#include "i18n/Tips.h"
 #include "data/Global.h"
 #include "i18n/I18N.h"
 #include "platform/Log.h"
@@ -38,7 +39,7 @@ void ReceivedPanel::UpdateView() {
     const int pages = std::max<int>(1, (static_cast<int>(all.size()) + kRows - 1) / kRows);
     m_page = std::clamp(m_page, 0, pages - 1);
     m_shownIds.clear();
-    const std::string untitled = Tovrel::DataBase::TipText("LinkUntitled", "A puzzle for you");
+    const std::string untitled = Tovrel::tips::Text("LinkUntitled", "A puzzle for you");
     for (int i = 0; i < kRows; ++i) {
         engine::Node* row = node()->FindDeep(kRowPrefix + std::to_string(i));
         if (!row) continue;

@@ -4,6 +4,7 @@
 
 #include "app/scenes/GameScene.h"
 #include "app/scenes/LevelFit.h"
+#include "i18n/Tips.h"
 #include "data/DataBase.h"
 #include "data/Global.h"
 #include "framework/GuiManager.h"
@@ -48,7 +49,7 @@ std::string LinkFaultMessage(Fault f) {
     case Fault::DoesNotFit: english = "This puzzle doesn't fit on the screen."; break;
     default: break;
     }
-    return Tovrel::DataBase::TipText(LinkFaultKey(f), english);
+    return Tovrel::tips::Text(LinkFaultKey(f), english);
 }
 
 bool LooksLikePuzzleLink(std::string_view text) {

@@ -220,7 +220,7 @@ void OpenLink(const std::string& link) {
 void TellStorageFailed(int triesLeft = 600) {
     g_storageFailed = true;
     if (g_storageTold || !g_app) return;
-    if (Tovrel::DataBase::ShowTip(Tovrel::DataBase::TipText("SaveFailed", "Progress can't be saved. Free up some storage space."))) {
+    if (Tovrel::DataBase::ShowTip(Tovrel::tips::Text("SaveFailed", "Progress can't be saved. Free up some storage space."))) {
         g_storageTold = true;
         WebPage::Get().Wake();
     } else if (triesLeft > 0) {
@@ -246,6 +246,7 @@ void StartGame() {
     } else {
         a.eng.SetRenderer(a.renderer.get());
         a.renderer->barColor = a.eng.clearColor;  // the bars beside the canvas in the game's own navy
+        a.renderer->onUnavailable = [] { tessera_page_failed("This browser cannot draw the game (it has no WebGL 2)."); };
     }
     a.eng.SetAudio(&a.audio);
     WebPage& page = WebPage::Get();

@@ -30,7 +30,7 @@ NodeTemplate ReceivedPanelTemplate() {
         del->Find("Label")->AddComponent<screens::FitText>();
         row->SetActive(false);
     }
-    Node* none = AddText(root, "TextNone", "", c.medium, {0, 120}, {560, 120}, c.inkSoft, K("LinkNone"));
+    Node* none = AddText(root, "TextNone", "", c.medium, {0, 120}, {620, 120}, c.inkSoft, K("LinkNone"));
     none->GetComponent<engine::Text>()->wrap = true;
     AddPill(root, "BtnPrev", "", {-200, -300}, {120, 64}, c.accent, 30)->Find("Label")->GetComponent<engine::Text>()->SetText("<");
     AddPill(root, "BtnNext", "", {200, -300}, {120, 64}, c.accent, 30)->Find("Label")->GetComponent<engine::Text>()->SetText(">");
