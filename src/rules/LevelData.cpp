@@ -166,6 +166,11 @@ void LevelData::ParseText() const {
     }
     int32_t rows = in.NextInt(4);
     int32_t cols = in.NextInt(5);
+    // No board is built beyond what the game sets up, whatever a text claims.
+    if (rows > 0 && cols > 0 && int64_t{rows} * cols > kMaxLevelCells)
+        throw std::length_error("the board is " + std::to_string(rows) + " x " + std::to_string(cols) + ": " +
+                                std::to_string(int64_t{rows} * cols) + " cells, more than the " + std::to_string(kMaxLevelCells) +
+                                " a board sets up");
 
     Grid grid;
     std::vector<PieceRecord> records;

@@ -47,8 +47,9 @@ public:
     LevelData(std::string text, std::string packId, int32_t levelIndex);
 
     // Parses the text unless that was tried already. Throws std::out_of_range for a missing
-    // field and FormatError for a bad number or Boolean word; a failed parse leaves the level
-    // unparsed and keeps its error, so every later read throws the same without parsing again.
+    // field, FormatError for a bad number or Boolean word and std::length_error for a board of
+    // more than kMaxLevelCells cells (before building any of it). A failed parse leaves the
+    // level unparsed and keeps its error: every later read throws the same, parsing no more.
     void ParseLevelFile() const;
     // The same, never throwing: true when the level parsed; otherwise ParseError() says why.
     bool Parse() const;

@@ -80,10 +80,14 @@ TEST(PackInfoTest, FaultsAreLoggedAndLeaveWhatCameBefore) {
     // A member of a list that is no text keeps its place, unplayable.
     ASSERT_EQ(packs[1].LevelDatas().size(), 0u);
     packs.clear();
-    ReadPackFile(R"({"p": [3, "0,0,False,1,1,2"]})", packs);
-    ASSERT_EQ(packs[0].LevelDatas().size(), 2u);
+    // A claimed size beyond any board is refused before anything is built; the pack goes on.
+    platform::LogCapture log;
+    ReadPackFile(R"({"p": [3, "0,0,False,1,1,2", "0,0,False,2000000000,2000000000,2"]})", packs);
+    ASSERT_EQ(packs[0].LevelDatas().size(), 3u);
     EXPECT_EQ(packs[0].LevelDatas()[0].ParseError(), "the level is a number, not a level text");
     EXPECT_TRUE(packs[0].LevelDatas()[1].IsLevelFileParsed());
+    EXPECT_THROW(packs[0].LevelDatas()[2].Shapes(), std::length_error);
+    EXPECT_TRUE(log.Contains("level 2 cannot be played: the board is 2000000000 x 2000000000: 4000000000000000000 cells, more than the 10000"));
 }
 
 // The shipped files take the quick reader; these texts the general one. Both give the same.
