@@ -225,7 +225,8 @@ private:
         if (R[0] == 0) {
             const int64_t before = m_result.solutions;
             m_result.solutions = before > INT64_MAX - m_orders ? INT64_MAX : before + m_orders;
-            if (before == 0) Record();
+            if (before == 0) m_result.solution = Record();
+            else if (m_options.keepSecond && !m_result.second) m_result.second = Record();
             if (m_options.limit > 0 && m_result.solutions >= m_options.limit) {
                 m_result.solutions = std::min(m_result.solutions, m_options.limit);
                 m_result.limitReached = true;
@@ -302,8 +303,8 @@ private:
         return found;
     }
 
-    // The first solution, each kind's places handed to its pieces in index order.
-    void Record() {
+    // The arrangement in hand, each kind's places handed to its pieces in index order.
+    std::vector<SolvedPiece> Record() const {
         std::vector<SolvedPiece> s(m_matrix.kindOf.size());
         std::vector<size_t> next(m_matrix.need.size(), 0);
         std::vector<int32_t> rows = m_chosen;
@@ -314,7 +315,7 @@ private:
             const auto at = static_cast<size_t>(row - m_matrix.kindFirstRow[kind]);
             s[static_cast<size_t>(piece)] = {piece, m_matrix.anchorOn[static_cast<size_t>(piece)][at]};
         }
-        m_result.solution = std::move(s);
+        return s;
     }
 
     const Matrix& m_matrix;

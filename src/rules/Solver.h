@@ -30,6 +30,9 @@ struct SolveOptions {
     // Count solutions up to swapping identical pieces (pieces that fit exactly the same sets
     // of cells): each arrangement once, however many ways its twins can trade places.
     bool distinct = false;
+    // Also keep the second arrangement found (SolveResult::second), so a caller can show how
+    // two answers differ without a search of its own.
+    bool keepSecond = false;
 };
 
 struct SolveResult {
@@ -50,6 +53,8 @@ struct SolveResult {
     // The search looked at every possibility: neither the limit nor maxNodes cut it short.
     bool Exhaustive() const { return !limitReached && !nodesExhausted; }
     std::optional<std::vector<SolvedPiece>> solution;  // the first solution found, by piece index
+    // With keepSecond: the second arrangement found, in the same form (none when there is one).
+    std::optional<std::vector<SolvedPiece>> second;
 };
 
 // Pieces of a level that fit exactly the same sets of cells, so that swapping them changes

@@ -12,6 +12,7 @@
 #include "app/startup/AppInfo.h"
 #include "app/scenes/Demo.h"
 #include "app/scenes/GameScene.h"
+#include "app/harness/MakeCommands.h"
 #include "app/harness/PlayCommands.h"
 #include "app/scenes/MainScene.h"
 #include "app/harness/Harness.h"
@@ -219,6 +220,7 @@ void RegisterHarnessCommands() {
     RegisterSaveCommands();
     RegisterAdsCommands();
     play::RegisterPlayCommands();
+    make::RegisterMakeCommands();
 }
 
 namespace {
