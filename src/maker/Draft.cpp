@@ -302,14 +302,14 @@ Answer CheckAnswer(const Draft& draft, int64_t maxSteps) {
         o.limit = kAnswerLimit;
         o.maxNodes = maxSteps;
         o.distinct = true;
-        o.keepSecond = true;
-        const SolveResult r = SolveLevel(level, o);
+        std::vector<SolvedPiece> secondFound;
+        const SolveResult r = SolveLevel(level, o, secondFound);
         a.count = r.solutions;
         a.countAtLeast = !r.Exhaustive();
         if (r.solutions >= 2) a.verdict = Answer::Verdict::Many;
         else if (r.nodesExhausted) a.verdict = Answer::Verdict::TooHard;
         else a.verdict = r.solutions == 1 ? Answer::Verdict::One : Answer::Verdict::None;
-        if (a.verdict != Answer::Verdict::Many || !r.solution || !r.second) return a;
+        if (a.verdict != Answer::Verdict::Many || !r.solution || secondFound.empty()) return a;
 
         // Which kind of piece covers each cell: identical pieces trading places is no new answer.
         const ::Geometry& geometry = *GeometryFor(level);
@@ -336,7 +336,7 @@ Answer CheckAnswer(const Draft& draft, int64_t maxSteps) {
         };
         // The painted answer is one of the two the search kept, or neither: show one that is not it.
         std::vector<int32_t> second = cover(*r.solution);
-        if (!differs(second)) second = cover(*r.second);
+        if (!differs(second)) second = cover(secondFound);
         for (int32_t y = 0; y < h; ++y)
             for (int32_t x = 0; x < w; ++x) {
                 const size_t i = static_cast<size_t>(y) * w + x;

@@ -30,9 +30,6 @@ struct SolveOptions {
     // Count solutions up to swapping identical pieces (pieces that fit exactly the same sets
     // of cells): each arrangement once, however many ways its twins can trade places.
     bool distinct = false;
-    // Also keep the second arrangement found (SolveResult::second), so a caller can show how
-    // two answers differ without a search of its own.
-    bool keepSecond = false;
 };
 
 struct SolveResult {
@@ -53,8 +50,6 @@ struct SolveResult {
     // The search looked at every possibility: neither the limit nor maxNodes cut it short.
     bool Exhaustive() const { return !limitReached && !nodesExhausted; }
     std::optional<std::vector<SolvedPiece>> solution;  // the first solution found, by piece index
-    // With keepSecond: the second arrangement found, in the same form (none when there is one).
-    std::optional<std::vector<SolvedPiece>> second;
 };
 
 // Pieces of a level that fit exactly the same sets of cells, so that swapping them changes
@@ -84,6 +79,9 @@ CoverRows ExactCoverRows(const LevelData& level);
 // type that has no geometry and std::length_error for a level far beyond any real board
 // (over 10000 cells, or cells times pieces over 4 million).
 SolveResult SolveLevel(const LevelData& level, const SolveOptions& options = {});
+// The same, also keeping the second arrangement the search finds in `second` (left empty when
+// there is none), so a caller can show how two answers differ without a search of its own.
+SolveResult SolveLevel(const LevelData& level, const SolveOptions& options, std::vector<SolvedPiece>& second);
 
 // The longest level text the tools read: a board of kMaxLevelCells cells with room to spare
 // for long keys and spaces. Anything longer is refused before it is split into fields.
