@@ -86,6 +86,8 @@ Global& Global::Instance() {
 void Global::Reset() { InstanceSlot().reset(); }
 
 Global::Global() {
+    static uint64_t made = 0;
+    m_generation = ++made;
     // The catalogue reads the selection from here without depending on the store.
     LevelDataManager::SetSelectionSource([] {
         const Global& g = Global::Instance();

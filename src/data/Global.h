@@ -68,6 +68,9 @@ public:
     static void Reset();
 
     Global();
+    // Which store this is, counted from the first of the process: a restart makes a new one
+    // (possibly at the same address), so whoever reads it once can tell.
+    uint64_t Generation() const { return m_generation; }
     ~Global() override;
 
     // The catalogue the pack counters follow; read when the file is loaded. Without one the
@@ -242,6 +245,7 @@ private:
         uint64_t seed = 0;
     };
     platform::Json m_storedEndless;
+    uint64_t m_generation = 0;
     platform::Json m_makeDraft;
     platform::Json m_myPuzzles = platform::Json::array();
     std::vector<std::optional<EndlessProgress>> m_endless;

@@ -142,6 +142,17 @@ bool Draft::Erase(const std::vector<CellPos>& cells) {
     return changed;
 }
 
+Draft Draft::Resized(int32_t width, int32_t height) const {
+    Draft d(m_geometry, width, height);
+    for (int32_t y = 0; y < std::min(m_height, d.m_height); ++y)
+        for (int32_t x = 0; x < std::min(m_width, d.m_width); ++x) {
+            d.m_kinds[d.Index({x, y})] = KindAt({x, y});
+            d.m_piece[d.Index({x, y})] = PieceAt({x, y});
+        }
+    d.Renumber();
+    return d;
+}
+
 bool Draft::ClearPieces() {
     if (m_pieces == 0) return false;
     std::fill(m_piece.begin(), m_piece.end(), -1);

@@ -50,6 +50,10 @@ public:
     // The pieces of a generated level text over this outline (which must match it).
     bool TakePieces(const std::string& levelText);
 
+    // The same outline and pieces with other sides (brought into the editor's sizes): cells
+    // beyond them go, new ones are Normal.
+    Draft Resized(int32_t width, int32_t height) const;
+
     // Whether a and b's tile polygons share an edge.
     bool Touch(CellPos a, CellPos b) const;
 

@@ -26,7 +26,7 @@ std::string CleanTitle(const std::string& title) {
 
 Workshop& Workshop::Instance() {
     static Workshop w;
-    if (w.m_store != &Global::Instance()) w.Reload();
+    if (w.m_store != Global::Instance().Generation()) w.Reload();
     return w;
 }
 
@@ -35,7 +35,7 @@ Workshop::Workshop() = default;
 void Workshop::Reload() {
     Global& store = Global::Instance();
     if (!store.isInit()) store.Init();
-    m_store = &store;
+    m_store = store.Generation();
     m_history.Clear();
     m_stroking = false;
     m_draft = Draft();
@@ -99,6 +99,14 @@ void Workshop::New(GenGeometry geometry, int32_t width, int32_t height) {
     Edited(before);
 }
 
+bool Workshop::Resize(int32_t width, int32_t height) {
+    const Draft before = m_draft;
+    m_draft = m_draft.Resized(width, height);
+    if (m_draft == before) return false;
+    Edited(before);
+    return true;
+}
+
 bool Workshop::SetKind(CellPos cell, Draft::Kind kind) {
     const Draft before = m_draft;
     if (!m_draft.SetKind(cell, kind)) return false;
@@ -106,10 +114,10 @@ bool Workshop::SetKind(CellPos cell, Draft::Kind kind) {
     return true;
 }
 
-void Workshop::BeginStroke(bool erase) {
+void Workshop::BeginStroke(StrokeTool tool) {
     if (m_stroking) EndStroke();
     m_stroking = true;
-    m_erasing = erase;
+    m_tool = tool;
     m_strokeBase = m_draft;
     m_stroke.clear();
 }
@@ -120,8 +128,19 @@ bool Workshop::StrokeTo(CellPos cell) {
     m_stroke.push_back(cell);
     // Worked out from the stroke's start each time, so the piece grows as the stroke does.
     Draft d = m_strokeBase;
-    if (m_erasing) d.Erase(m_stroke);
-    else d.Paint(m_stroke);
+    switch (m_tool) {
+        case StrokeTool::Paint: d.Paint(m_stroke); break;
+        case StrokeTool::Erase: d.Erase(m_stroke); break;
+        case StrokeTool::Cell:
+        case StrokeTool::Block:
+        case StrokeTool::Empty: {
+            const auto kind = m_tool == StrokeTool::Cell    ? Draft::Kind::Normal
+                              : m_tool == StrokeTool::Block ? Draft::Kind::Block
+                                                            : Draft::Kind::Blank;
+            for (const CellPos& c : m_stroke) d.SetKind(c, kind);
+            break;
+        }
+    }
     if (d == m_draft) return false;
     m_draft = std::move(d);
     m_changed.Invoke();

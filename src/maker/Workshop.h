@@ -13,6 +13,9 @@
 
 namespace maker {
 
+// What one stroke over the board does: the piece brush, the eraser, or a cell kind.
+enum class StrokeTool { Paint, Erase, Cell, Block, Empty };
+
 struct MadePuzzle {
     std::string title;
     std::string text;  // the level text, with exactly one answer when it was kept
@@ -32,10 +35,12 @@ public:
 
     // Each edit can be undone, saves the draft and checks the answer again.
     void New(GenGeometry geometry, int32_t width, int32_t height);
+    // The same board with other sides: what lies within them stays.
+    bool Resize(int32_t width, int32_t height);
     bool SetKind(CellPos cell, Draft::Kind kind);
-    // A stroke of the piece brush (or the eraser): the draft shows it as it grows; its end
-    // makes it one step of the history.
-    void BeginStroke(bool erase);
+    // A stroke over the board: the draft shows it as it grows; its end makes it one step of
+    // the history.
+    void BeginStroke(StrokeTool tool);
     bool StrokeTo(CellPos cell);
     void EndStroke();
     bool Stroking() const { return m_stroking; }
@@ -69,14 +74,15 @@ private:
     Draft m_draft;
     Draft m_strokeBase;
     std::vector<CellPos> m_stroke;
-    bool m_stroking = false, m_erasing = false;
+    bool m_stroking = false;
+    StrokeTool m_tool = StrokeTool::Paint;
     History m_history;
     Answer m_answer;
     std::vector<MadePuzzle> m_mine;
     std::vector<platform::Json> m_unread;  // entries of the list that did not read, kept as they were
     int m_editing = -1;
     engine::Event<> m_changed;
-    const void* m_store = nullptr;  // the store read last: a restart makes a new one
+    uint64_t m_store = 0;  // the generation of the store read last: a restart makes a new one
 };
 
 // A title as the list keeps it: control characters become spaces, cut to kTitleBytes at a

@@ -4,6 +4,7 @@
 
 #include "app/harness/Harness.h"
 #include "maker/Link.h"
+#include "screens/MakeScreen.h"
 #include "maker/Workshop.h"
 #include "platform/Log.h"
 
@@ -83,6 +84,36 @@ bool Index(const std::string& s, size_t& index, std::string& err) {
 }  // namespace
 
 void RegisterMakeCommands() {
+    // A finger on the Make screen's board: down on the first cell, through the others, up on
+    // the last, with the screen's tool, through the engine's real pointer events.
+    Harness::Register("make-touch", [](Harness& h, const Harness::Call& c, std::string& err) {
+        std::vector<CellPos> cells;
+        if (!Cells(c.args, 0, cells, err)) return false;
+        auto* board = h.engine().FindObjectOfType<MakeBoard>();
+        if (!board) {
+            err = "the Make screen is not shown";
+            return false;
+        }
+        std::vector<engine::Vec2> points;
+        for (const CellPos& p : cells) {
+            auto at = board->ScreenPointOf(p);
+            if (!at) {
+                err = "no cell " + p.ToString() + " on the board";
+                return false;
+            }
+            points.push_back(*at);
+        }
+        h.engine().PointerDown(0, points.front());
+        h.Step(Harness::kFrame);
+        for (size_t i = 1; i < points.size(); ++i) {
+            h.engine().PointerMove(0, points[i]);
+            h.Step(Harness::kFrame);
+        }
+        h.engine().PointerUp(0, points.back());
+        h.Step(Harness::kFrame);
+        return true;
+    });
+
     Harness::Register("make-new", [](Harness& h, const Harness::Call& c, std::string& err) {
         int32_t w = 0, hh = 0;
         if (c.args.size() != 3 || !Int(c.args[1], w) || !Int(c.args[2], hh)) {
@@ -117,7 +148,7 @@ void RegisterMakeCommands() {
             std::vector<CellPos> cells;
             if (!Cells(c.args, 0, cells, err)) return false;
             Workshop& w = Workshop::Instance();
-            w.BeginStroke(erase);
+            w.BeginStroke(erase ? maker::StrokeTool::Erase : maker::StrokeTool::Paint);
             for (const CellPos& p : cells) w.StrokeTo(p);
             w.EndStroke();
             h.Step(Harness::kFrame);
