@@ -222,8 +222,9 @@ void AdsHost::Build() {
     art->raycastTarget = false;
     art->SetPolys(PuzzleArt(2, 2, {0, 1, 2, 0}, 0.04f));
     Label(banner, "AdTitle", "Tessera", 34, Color::White(), {-375 + 250, 16}, {280, 44}, true, engine::TextAnchor::MiddleLeft);
-    Label(banner, "AdTagline", "Every piece has its place.", 24, Colour(Ink::AdOnDark), {-375 + 250, -20}, {280, 32}, false,
-          engine::TextAnchor::MiddleLeft);
+    // The tagline runs on under the tag, up to the play button: longer languages keep its size.
+    Label(banner, "AdTagline", "Every piece has its place.", 24, Colour(Ink::AdOnDark), {-375 + 110 + 215, -20}, {430, 32},
+          false, engine::TextAnchor::MiddleLeft);
     Node* cta = Child(banner, "AdPlay", {375 - 110, 0}, {160, 64});
     Panel(cta, kAccent, 32)->raycastTarget = false;
     Label(cta, "Label", "PLAY", 28, kInk, {0, 0}, {160, 64}, true);

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 #include <limits>
 #include <utility>
 #include <vector>
 
-#include "framework/GuiManager.h"
-#include "i18n/I18N.h"
-#include "i18n/Tips.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -51,24 +47,22 @@ void DataBase::SetTipPresenter(std::function<void(const std::string&)> presenter
 bool DataBase::ShowTip(const std::string& tip) {
     if (auto& p = TipPresenter()) {
         p(tip);
-    } else if (GuiManager::Exists()) {
-        GuiManager::Instance()->ShowTip(tip);
-    } else {
-        Log::Info("[DataBase] tip: " + tip);
-        return false;
+        return true;
     }
-    return true;
+    bool shown = false;
+    TipShown().Invoke(tip, shown);
+    if (!shown) Log::Info("[DataBase] tip: " + tip);
+    return shown;
 }
 
-std::string DataBase::TipText(const std::string& key, const std::string& fallback) {
-    if (I18N::Exists()) {
-        try {
-            return I18N::Instance()->GetValue(key);
-        } catch (const std::exception& e) {
-            Log::Warning("[DataBase] no translation of " + key + ": " + e.what());
-        }
-    }
-    return fallback;
+engine::Event<const std::string&, bool&>& DataBase::TipShown() {
+    static engine::Event<const std::string&, bool&> event;
+    return event;
+}
+
+engine::Event<StoreTip>& DataBase::TipWanted() {
+    static engine::Event<StoreTip> event;
+    return event;
 }
 
 void DataBase::Init() {
@@ -381,7 +375,8 @@ bool DataBase::UseCoin(int coin) {
         return false;
     }
     if (m_coin < coin) {
-        ShowTip(tips::Text(tips::kNoCoins));
+        if (TipWanted().Count() == 0) Log::Info("[DataBase] not enough coins: no screen to tell the player");
+        TipWanted().Invoke(StoreTip::NotEnoughCoins);
         return false;
     }
     NoteShown("spent " + std::to_string(coin));

@@ -20,6 +20,11 @@
 
 namespace Tovrel {
 
+// The tips the store asks for when it refuses something; a screen gives the words.
+enum class StoreTip {
+    NotEnoughCoins,  // UseCoin: the balance is short
+};
+
 // What the store has to tell the player. The store shows nothing itself: it announces, and a
 // screen shows each notice in the player's language.
 enum class StoreNotice {
@@ -60,7 +65,8 @@ public:
     bool Review() const { return m_isReview; }
     void SetReview(bool v);
 
-    // Spends coins; shows the not-enough-coins tip and returns false when the balance is short.
+    // Spends coins; asks for the not-enough-coins tip (TipWanted) and returns false when the
+    // balance is short.
     bool UseCoin(int coin);
     // True when the last sign-in fell on today's local calendar date.
     bool HasSignIn() const;
@@ -73,12 +79,15 @@ public:
     // Set by the main screen during the first start-up of a run.
     bool IsLogin = false;
 
-    // Where player-facing tips go; without a presenter, the panel manager's ShowTip.
+    // Where player-facing tips go (tests); without a presenter, to the listeners of TipShown.
     static void SetTipPresenter(std::function<void(const std::string&)> presenter);
-    // False when no one could show it (it was only logged).
+    // Announces words to show as a tip; false when no one could show them (they were only logged).
     static bool ShowTip(const std::string& tip);
-    // The translation of key in the current language; fallback without a table or row.
-    static std::string TipText(const std::string& key, const std::string& fallback);
+    // Raised by ShowTip with the words; a listener that put them on screen sets the flag. The
+    // screens listen (screens/StoreNotices.cpp): the store never reaches the panel manager.
+    static engine::Event<const std::string&, bool&>& TipShown();
+    // Raised with a tip of the store's own (UseCoin's); the screens choose its words.
+    static engine::Event<StoreTip>& TipWanted();
 
     // Changes made while one lives reach the file in one write, when the outermost ends: what
     // earned a reward and the reward itself are on disk together or not at all. Nested

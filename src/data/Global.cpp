@@ -5,7 +5,6 @@
 
 #include "content/LevelDataManager.h"
 #include "engine/Engine.h"
-#include "framework/GuiManager.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -426,11 +425,16 @@ void Global::CheckToNextPackLevel() {
 void Global::SwitchTo(const std::string& scene) {
     if (auto& s = SceneSwitcher()) {
         s(scene);
-    } else if (Tovrel::GuiManager::Exists()) {
-        Tovrel::GuiManager::Instance()->SwitchScene(scene);
+    } else if (SceneWanted().Count() > 0) {
+        SceneWanted().Invoke(scene);
     } else if (auto* e = engine::Engine::Current()) {
         e->LoadScene(scene);
     }
+}
+
+engine::Event<const std::string&>& Global::SceneWanted() {
+    static engine::Event<const std::string&> event;
+    return event;
 }
 
 std::string Global::GetCurLevelStr() const { return platform::Format("{0}_{1}_{2}", m_selBundle, m_selPack, m_selLevel); }

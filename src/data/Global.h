@@ -76,10 +76,13 @@ public:
     // The catalogue the pack counters follow; read when the file is loaded. Without one the
     // store uses the level catalogue component (LevelDataManager).
     static void SetCatalogue(std::shared_ptr<IProgressCatalogue> catalogue);
-    // How scene switches are made; without one, the panel manager's SwitchScene, or the engine.
+    // How scene switches are made (tests); without one, the listeners of SceneWanted, or the engine.
     static void SetSceneSwitcher(std::function<void(const std::string&)> switcher);
     // Switches scenes the way set above.
     static void SwitchTo(const std::string& scene);
+    // Raised with the scene the store wants next (CheckToNextPackLevel); the screens switch to
+    // it through the panel manager (screens/StoreNotices.cpp).
+    static engine::Event<const std::string&>& SceneWanted();
 
     int SelBundle() const { return m_selBundle; }
     void SetSelBundle(int v);

@@ -162,9 +162,16 @@ float Text::preferredWidth() const {
     return best;
 }
 
+int IFontMetrics::WrappedLineCount(std::string_view plainText, float, bool, float) {
+    return 1 + static_cast<int>(std::count(plainText.begin(), plainText.end(), '\n'));
+}
+
 float Text::preferredHeight() const {
     Engine* e = Engine::Current();
-    int lines = 1 + static_cast<int>(std::count(text_.begin(), text_.end(), '\n'));
+    // A wrapped label breaks where it is drawn: at its box's width.
+    const std::string plain = richText ? StripMarkup(text_) : text_;
+    int lines = 1 + static_cast<int>(std::count(plain.begin(), plain.end(), '\n'));
+    if (wrap && e && node()) lines = e->Metrics().WrappedLineCount(plain, fontSize, bold, node()->RectSize().x);
     float lh = e ? e->Metrics().LineHeight(fontSize) : fontSize * 1.25f;
     return lh * static_cast<float>(lines);
 }

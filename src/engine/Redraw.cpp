@@ -381,7 +381,11 @@ void Redraw::Move(Node* n, detail::DrawCache& c, const Affine& world) {
 }
 
 void Redraw::Walk(Node* n, const Affine& parentWorld, float parentAlpha, Force forced) {
-    if (!n->activeSelf()) return;
+    if (!n->activeSelf()) {
+        // A hidden split still divides the layer from what is drawn over it.
+        if (splitHidden_ && !passed_ && OnSplitPath(n)) passed_ = true;
+        return;
+    }
     if (!n->drawCache_) n->drawCache_ = std::make_unique<detail::DrawCache>();
     detail::DrawCache& c = *n->drawCache_;
     uint8_t f = n->drawFlags_;
@@ -438,7 +442,10 @@ void Redraw::Walk(Node* n, const Affine& parentWorld, float parentAlpha, Force f
 // Draws the cached items of a subtree in order: all of them, those under the split (into
 // the layer) or those from the split on (over it); only subtrees that meet the clip.
 void Redraw::Replay(Node* n, Range range, const Rect* clip, bool& passed) {
-    if (!n->activeSelf()) return;
+    if (!n->activeSelf()) {
+        if (splitHidden_ && !passed && OnSplitPath(n)) passed = true;
+        return;
+    }
     const detail::DrawCache* c = n->drawCache_.get();
     if (!c || !c->drawn) return;
     bool onPath = range != Range::All && OnSplitPath(n);
@@ -573,6 +580,13 @@ Node* Redraw::ChooseSplit() {
         if (r.frames < kMovingFrames) continue;
         if (!best || DrawnBefore(r.node.get(), best, roots_)) best = r.node.get();
     }
+    // While something moves, the split only ever goes earlier in drawing order. What moves
+    // now and then (a preview that follows the cells, hidden off the board) would otherwise
+    // take the split back to what moves all the time and then claim it again, each time a
+    // whole new layer; kept over the layer it costs only the rectangles it meets.
+    if (Node* cur = split_.get(); best && cur && cur != best && layerValid_ && cur->live() && !cur->pendingDestroy() &&
+                                  DrawnBefore(cur, best, roots_))
+        return cur;
     return best;
 }
 
@@ -619,6 +633,7 @@ bool Redraw::Render(bool force) {
     // Which nodes changed, and where the picture differs from the last frame's.
     splitPath_.clear();
     for (const Node* s = split_.get(); s; s = s->parent()) splitPath_.push_back(s);
+    splitHidden_ = split_.get() && !split_.get()->activeInHierarchy();
     passed_ = false;
     for (Node* root : roots_) Walk(root, Affine{}, 1, all ? Force::All : Force::None);
     // A group that can no longer be one (gone, hidden, drawing text) is drawn as itself.
@@ -677,6 +692,7 @@ bool Redraw::Render(bool force) {
         split_ = WeakRef<Node>(nullptr);
         group_ = WeakRef<Node>(nullptr);
         splitPath_.clear();
+        splitHidden_ = false;
         std::vector<Rect> rects;
         if (whole) rects.push_back(screen);
         else {
@@ -705,7 +721,9 @@ bool Redraw::Render(bool force) {
     split_ = WeakRef<Node>(split);
     splitPath_.clear();
     for (const Node* s = split; s; s = s->parent()) splitPath_.push_back(s);
-    if (rebuild) group_ = WeakRef<Node>(ChooseGroup(split));
+    splitHidden_ = split && !split->activeInHierarchy();
+    // A group that went with its node's hiding comes back when the node shows again.
+    if (rebuild || (!group_.get() && split && !splitHidden_)) group_ = WeakRef<Node>(ChooseGroup(split));
     if (rebuild) {
         below_.clear();
         above_.clear();

@@ -105,6 +105,7 @@ private:
     std::vector<Rect> below_, above_;  // damage under the split (in the layer) and above it
     WeakRef<Node> split_;              // the first node drawn over the layer, not into it
     std::vector<const Node*> splitPath_;
+    bool splitHidden_ = false;  // the split or an ancestor is hidden: its path marks where it lies
     WeakRef<Node> group_;  // drawn as one group over the layer: the split or an ancestor moving with it
     struct Recent {
         WeakRef<Node> node;

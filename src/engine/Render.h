@@ -39,6 +39,9 @@ public:
     virtual ~IFontMetrics() = default;
     virtual float MeasureWidth(std::string_view plainText, float fontSize, bool bold = false) = 0;
     virtual float LineHeight(float fontSize) { return fontSize * 1.25f; }
+    // How many lines the text takes when wrapped at `wrapWidth` (design units). Without the
+    // backend's line breaking only its own line ends count.
+    virtual int WrappedLineCount(std::string_view plainText, float fontSize, bool bold, float wrapWidth);
 };
 
 // Estimates widths from code points when no font is loaded (headless tests).

@@ -28,5 +28,7 @@ inline constexpr std::array kAll{kSignedToday, kVideoNotReady,  kNoCoins,      k
 
 // The tip in the player's language; without a table or its row, the Chinese text (logged).
 std::string Text(const Tip& tip);
+// Any row of the table by its key; fallback without a table or that row.
+inline std::string Text(const char* key, const char* fallback) { return Text(Tip{key, fallback}); }
 
 }  // namespace Tovrel::tips

@@ -4,6 +4,7 @@
 #include "content/LevelDataManager.h"
 #include "data/Global.h"
 #include "i18n/I18N.h"
+#include "i18n/Tips.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "platform/Json.h"
@@ -55,11 +56,11 @@ void ContinuePanel::UpdateView() {
     };
     // The level it offers, as the level list and the game screen name it.
     if (engine::Text* t = textLevel.get(); t && !g.LastLevelDailyDate().empty()) {
-        t->SetText(Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle"));
+        t->SetText(Tovrel::tips::Text("DailyPuzzle", "Daily puzzle"));
     } else if (t && endlessPuzzle) {
         // The bundle's name and the puzzle's number in its sequence, as the game screen names it.
         const std::string name = bundleName();
-        const std::string level = platform::Format(Tovrel::DataBase::TipText("EndlessLevel", "Endless {0}"),
+        const std::string level = platform::Format(Tovrel::tips::Text("EndlessLevel", "Endless {0}"),
                                                    platform::FormatInteger(endlessPuzzle->index + 1));
         t->SetText(name.empty() ? level : name + "  " + level);
     } else if (t) {

@@ -7,6 +7,7 @@
 #include "framework/GameTool.h"
 #include "framework/GuiManager.h"
 #include "framework/LayoutDirection.h"
+#include "i18n/Tips.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
@@ -66,9 +67,9 @@ void Game::UpdateView() {
         n->SetAnchoredPosition({Tovrel::LaidOutRightToLeft(n) ? -x : x, n->anchoredPosition().y});
         n->SetSizeDelta({right - left, n->sizeDelta().y});
         // An endless puzzle is named by its number in the bundle's sequence, from 1.
-        t->SetText(endlessPuzzle ? platform::Format(Tovrel::DataBase::TipText("EndlessLevel", "Endless {0}"),
+        t->SetText(endlessPuzzle ? platform::Format(Tovrel::tips::Text("EndlessLevel", "Endless {0}"),
                                                     platform::FormatInteger(endlessPuzzle->index + 1))
-                   : isDaily       ? Tovrel::DataBase::TipText("DailyPuzzle", "Daily puzzle")
+                   : isDaily       ? Tovrel::tips::Text("DailyPuzzle", "Daily puzzle")
                    : outsidePacks ? "-" : platform::Format("{0}-{1}", platform::FormatInteger(g.SelPack() + 1), platform::FormatInteger(g.SelLevel() + 1)));
     }
     // Which board: the bundle's picture, for a level of the packs.

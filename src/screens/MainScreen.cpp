@@ -6,6 +6,7 @@
 #include "data/Global.h"
 #include "engine/Engine.h"
 #include "framework/GameTool.h"
+#include "i18n/Tips.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/analytics/Analytics.h"
@@ -146,7 +147,7 @@ void Main::OnSelPack(PackItem* item) {
         Global& g = Global::Instance();
         Tovrel::VConsole::Log("sel endless {0}", g.SelBundle());
         if (!g.EndlessUnlocked(g.SelBundle()))
-            screens::ShowTip(Tovrel::DataBase::TipText("EndlessLocked", "Finish this board's last pack to unlock endless puzzles"));
+            screens::ShowTip(Tovrel::tips::Text("EndlessLocked", "Finish this board's last pack to unlock endless puzzles"));
         else
             screens::OpenEndless(g.SelBundle());
         return;

@@ -1,6 +1,7 @@
 #include "screens/PackItem.h"
 
 #include "data/Global.h"
+#include "i18n/Tips.h"
 #include "platform/Format.h"
 #include "screens/MainScreenParts.h"
 #include "screens/ScreenUtil.h"
@@ -36,7 +37,7 @@ void PackItem::SetData(int p) {
         const bool open = g.EndlessUnlocked(g.SelBundle());
         if (auto* t = textPack.get()) t->SetLangKey("Endless");
         if (auto* t = textProgress.get()) {
-            t->SetText(open ? platform::Format(Tovrel::DataBase::TipText("EndlessSolved", "{0} solved"),
+            t->SetText(open ? platform::Format(Tovrel::tips::Text("EndlessSolved", "{0} solved"),
                                                platform::FormatInteger(g.EndlessSolved(g.SelBundle())))
                             : "");
         }

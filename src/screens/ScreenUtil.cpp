@@ -107,8 +107,13 @@ void FitText::OnLayout() {
     m_width = avail;
     const float before = t->fontSize;
     t->fontSize = m_baseSize;
-    const float w = t->preferredWidth();
-    if (w > avail && w > 0) t->fontSize = std::max(m_baseSize * minScale, m_baseSize * avail / w);
+    // Glyphs snap to whole pixels, so the width does not follow the size exactly: a second
+    // look settles what the first scale left over.
+    for (int i = 0; i < 3; ++i) {
+        const float w = t->preferredWidth();
+        if (!(w > avail) || !(w > 0) || t->fontSize <= m_baseSize * minScale) break;
+        t->fontSize = std::max(m_baseSize * minScale, t->fontSize * avail / w * (i == 0 ? 1.0f : 0.98f));
+    }
     if (t->fontSize != before) engine::MarkDirty();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/StoreNotices.h"
 
 #include "data/Global.h"
+#include "engine/Engine.h"
 #include "framework/GuiManager.h"
 #include "i18n/Tips.h"
 #include "screens/ScreenUtil.h"
@@ -21,7 +22,28 @@ const Tovrel::tips::Tip& TipOf(Tovrel::StoreNotice n) {
 }
 }  // namespace
 
+void ConnectStore() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    Tovrel::DataBase::TipShown().AddListener([](const std::string& words, bool& shown) {
+        if (!Tovrel::GuiManager::Exists()) return;
+        Tovrel::GuiManager::Instance()->ShowTip(words);
+        shown = true;
+    });
+    Tovrel::DataBase::TipWanted().AddListener([](Tovrel::StoreTip tip) {
+        switch (tip) {
+            case Tovrel::StoreTip::NotEnoughCoins: Tovrel::DataBase::ShowTip(Tovrel::tips::Text(Tovrel::tips::kNoCoins)); break;
+        }
+    });
+    Global::SceneWanted().AddListener([](const std::string& scene) {
+        if (Tovrel::GuiManager::Exists()) Tovrel::GuiManager::Instance()->SwitchScene(scene);
+        else if (engine::Engine* e = engine::Engine::Current()) e->LoadScene(scene);
+    });
+}
+
 void ShowStoreNotices() {
+    ConnectStore();
     static bool listening = false;
     if (!listening) {
         listening = true;

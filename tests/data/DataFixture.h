@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
+#include "screens/StoreNotices.h"
 
 namespace datatest {
 
@@ -41,6 +42,7 @@ protected:
         Global::SetCatalogue(std::make_shared<BundleListCatalogue>(bundles));
         Global::SetSceneSwitcher([this](const std::string& s) { scenes.push_back(s); });
         Tovrel::DataBase::SetTipPresenter([this](const std::string& t) { tips.push_back(t); });
+        screens::ConnectStore();  // the words of the store's own tips
     }
     void TearDown() override {
         platform::Files::SetOnChanged(nullptr);

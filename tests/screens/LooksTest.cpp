@@ -15,6 +15,7 @@
 #include "app/scenes/MakeScene.h"
 #include "maker/Workshop.h"
 #include "app/scenes/ServiceRoots.h"
+#include "app/templates/FrameworkTemplates.h"
 #include "content/LevelDataManager.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -379,6 +380,58 @@ TEST_F(LooksTest, EveryLabelStandsOutOnTheScreenAsDrawn) {
         faults += PixelFaults(eng, *renderer, mine ? "make mine" : "make");
     }
     eng.SetRenderer(&nullRenderer);
+    EXPECT_EQ(faults, "");
+}
+
+// ---- words in their boxes ----
+
+// Lines once broke a panel's message well short of the panel ("Go on with / it?"): every
+// wrapped text of a panel spans the card less its margins, and in every language every
+// label of every panel stays inside its box (a wrapped one within its height).
+TEST_F(LooksTest, PanelMessagesSpanTheirPanelAndEveryLabelFitsInEveryLanguage) {
+    ASSERT_TRUE(engine::backends::InitSdlVideo(true));
+    auto renderer = engine::backends::SdlRenderer::Offscreen(750, 1334);
+    ASSERT_TRUE(renderer);
+    if (!renderer->Metrics()) GTEST_SKIP() << "no fonts in this build";
+    eng.SetRenderer(renderer.get());
+    Global::Instance().Init();
+    StartMain("EN");
+    const float margin = app::framework_ui::DefaultLook().cardMargin;
+    std::string faults;
+    int wrapped = 0;
+    for (const char* lang : {"EN", "CN", "TW", "FR", "DE", "ID", "IT", "JA", "KO", "PL", "PT", "RU", "ES", "TH", "TR", "UK",
+                             "VI", "AR"}) {
+        SetLang(lang);
+        for (const std::string& p : PanelNames()) {
+            // Laid out and filled in at once; the show effect only scales the card.
+            GuiManager::Instance()->ShowUi(p);
+            Frames(3);
+            Node* panel = GuiManager::Instance()->GetPanelNode(p);
+            if (!panel) continue;
+            const float inner = panel->RectSize().x - 2 * margin;
+            std::function<void(const Node*)> walk = [&](const Node* n) {
+                if (!n->activeSelf()) return;
+                auto* t = n->GetComponent<engine::Text>();
+                if (t && !engine::Text::StripMarkup(t->text()).empty()) {
+                    const engine::Vec2 box = n->RectSize();
+                    std::ostringstream f;
+                    if (t->wrap) {
+                        ++wrapped;
+                        if (box.x + 0.5f < inner) f << "narrower than its panel: " << box.x << " < " << inner;
+                        else if (t->preferredHeight() > box.y + 0.5f) f << "lines " << t->preferredHeight() << " > " << box.y;
+                    } else if (t->preferredWidth() > box.x + 0.5f) {
+                        f << "width " << t->preferredWidth() << " > " << box.x;
+                    }
+                    if (!f.str().empty()) faults += std::string("[") + lang + "] " + PathOf(n) + " \"" + t->text() + "\" " + f.str() + "\n";
+                }
+                for (auto& c : n->children()) walk(c.get());
+            };
+            walk(panel);
+            Close(p);
+        }
+    }
+    eng.SetRenderer(&nullRenderer);
+    EXPECT_GT(wrapped, 18 * 4);  // the messages were looked at
     EXPECT_EQ(faults, "");
 }
 #endif

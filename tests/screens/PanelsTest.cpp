@@ -30,6 +30,7 @@
 #include "screens/ScreenUtil.h"
 #include "screens/SettingPanel.h"
 #include "screens/SignInPanel.h"
+#include "screens/StoreNotices.h"
 
 using Tovrel::GuiManager;
 
@@ -82,6 +83,29 @@ protected:
     engine::NullRenderer renderer;
     GuiManager* gm = nullptr;
 };
+
+// The store includes no panel manager: it announces, and the screens show its tip and make
+// its scene change.
+TEST_F(PanelsTest, TheStoresTipAndNextPackChangeReachThePanelManager) {
+    Tovrel::DataBase::SetTipPresenter(nullptr);
+    Global::SetSceneSwitcher(nullptr);
+    screens::ConnectStore();
+    Global& g = Global::Instance();
+    g.SetCoin(10);
+    EXPECT_FALSE(g.UseCoin(50));
+    EXPECT_EQ(g.Coin(), 10);
+    EXPECT_EQ(gm->node()->Find("TipBg/LabTip")->GetComponent<engine::Text>()->text(),
+              Tovrel::tips::Text(Tovrel::tips::kNoCoins));
+
+    std::vector<std::string> built;
+    eng.RegisterScene("Game", [&](std::vector<std::unique_ptr<engine::Node>>&) { built.push_back("Game"); });
+    g.SetSelPack(1);
+    g.CheckToNextPackLevel();
+    Frames(2);
+    EXPECT_EQ(built, std::vector<std::string>{"Game"});
+    EXPECT_EQ(eng.activeScene(), "Game");
+    EXPECT_EQ(g.SelPack(), 2);
+}
 
 TEST_F(PanelsTest, SignInMarksTheCycleAndPaysTheNextStep) {
     struct Case {

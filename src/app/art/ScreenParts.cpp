@@ -46,6 +46,15 @@ Node* AddText(Node* parent, const std::string& name, const std::string& text, fl
     return n;
 }
 
+Node* AddPanelText(Node* card, const std::string& name, const std::string& key, float size, float y, float height,
+                   Color color, bool wrap) {
+    Node* n = AddText(card, name, "", size, {0, y}, {0, height}, color, key);
+    n->SetAnchors({0, 0.5f}, {1, 0.5f});
+    n->SetSizeDelta({-2 * framework_ui::DefaultLook().cardMargin, height});
+    n->GetComponent<engine::Text>()->wrap = wrap;
+    return n;
+}
+
 Node* AddPill(Node* parent, const std::string& name, const std::string& key, Vec2 pos, Vec2 size, Color color, float textSize) {
     Node* n = framework_ui::AddPillButton(parent, name, key, pos, size, color, key);
     Node* label = n->Find("Label");

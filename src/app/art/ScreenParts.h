@@ -59,6 +59,12 @@ engine::Node* AddCoinIcon(engine::Node* parent, const std::string& name, engine:
 engine::Node* AddPolygon(engine::Node* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
                          std::vector<engine::PolygonGraphic::Poly> polys);
 
+// A panel's message or description on its card: it spans the card less the card's margins (and
+// follows the card's width), so its lines break no earlier than the panel allows; wrapped unless
+// asked not to, when it shrinks to that width instead.
+engine::Node* AddPanelText(engine::Node* card, const std::string& name, const std::string& key, float size, float y,
+                           float height, engine::Color color, bool wrap = true);
+
 // A panel's card from the framework's card: its title translated and shrunk to fit, its close
 // button's label too (translated from closeKey when given), or no close button at all.
 std::unique_ptr<engine::Node> PanelCard(const std::string& name, const char* titleKey, engine::Vec2 size,

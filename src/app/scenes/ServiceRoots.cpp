@@ -7,6 +7,7 @@
 #include "app/templates/PanelTemplates.h"
 #include "audio_fx/SoundManager.h"
 #include "screens/Back.h"
+#include "screens/StoreNotices.h"
 #include "effects/EffectManager.h"
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
@@ -129,6 +130,7 @@ void EnsurePanelRegistrations() {
 void AddServiceRoots(std::vector<std::unique_ptr<Node>>& roots) {
     InstallSpriteLooks();
     screens::ConnectBackKey();
+    screens::ConnectStore();
     ConnectAppPause();
     roots.push_back(framework_ui::MakeI18NRoot(Table(), "EN"));
     roots.push_back(CatalogueRoot());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/harness/PointerDriver.h"
+#include "board/Tile.h"
 #include "data/Global.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
@@ -90,6 +91,31 @@ std::vector<PolygonGraphic::Poly> GhostArt(const Arena& arena, const Arena::Shap
     return out;
 }
 
+// The screen box round some nodes' rects.
+engine::Rect ScreenBox(const std::vector<const Node*>& nodes) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Node* n : nodes) {
+        Vec2 c[4];
+        n->GetWorldCorners(c);
+        for (Vec2 p : c) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return x1 < x0 ? engine::Rect{} : engine::Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where the piece lies in the tray and where on the board, as drawn.
+engine::Rect TrayBox(const Arena::ShapeObject& piece) {
+    std::vector<const Node*> tiles;
+    for (const Tile* t : piece.tiles)
+        if (t) tiles.push_back(t->RectT());
+    return ScreenBox(tiles);
+}
+engine::Rect BoardBox(const Arena& arena, const LevelData::Shape& shape) {
+    std::vector<const Node*> cells;
+    for (const CellPos& c : shape.cellPositions)
+        if (const auto* cell = arena.nodes.GetGridTileAt(c); cell && cell->tile) cells.push_back(cell->tile);
+    return ScreenBox(cells);
+}
+
 const Arena::ShapeObject* FirstPieceInTray(const Arena& arena) {
     for (const auto& p : arena.nodes.shapeObjects)
         if (p && !p->isOnGrid) return p.get();
@@ -174,27 +200,41 @@ engine::Task TutorialHand::Lesson() {
         const Arena::ShapeObject* piece = board ? FirstPieceInTray(*board) : nullptr;
         if (!piece) break;
         const Vec2 place = PlaceOnScreen(*board, *piece->shape);
-        // The piece starts at its size in the tray and grows to its size on the board along
-        // the way, as a dragged piece does: never board-sized over the tray.
-        const float tray = std::clamp(board->nodes.shapeScale, 0.05f, 1.0f);
+        const Vec2 finger = play::SlotScreenPoint(*piece);
+        // The piece starts as it lies in the tray, at its size and place there, and grows to
+        // its size on the board along the way, as a dragged piece does: never board-sized over
+        // the tray. The tray's own scale is not that ratio: its tiles are of another size.
+        const engine::Rect inTray = TrayBox(*piece), onBoard = BoardBox(*board, *piece->shape);
+        const float tray = std::clamp(onBoard.width > 0 && inTray.width > 0 ? inTray.width / onBoard.width
+                                                                             : board->nodes.shapeScale,
+                                      0.05f, 1.0f);
+        // The art lies round `place`; this puts the scaled art's box on the tray piece's.
+        const Vec2 fromFinger = inTray.center() - finger - (onBoard.center() - place) * tray;
         if (auto* ghost = hand->Find("Piece")) {
             ghost->GetComponent<PolygonGraphic>()->SetPolys(GhostArt(*board, *piece, place));
             ghost->SetLocalScale({tray, tray, 1});
+            ghost->SetAnchoredPosition(fromFinger);
         }
-        hand->SetAnchoredPosition(play::SlotScreenPoint(*piece));
+        hand->SetAnchoredPosition(finger);
         hand->SetLocalScale({1, 1, 1});
         group->SetAlpha(0);
         hand->SetActive(true);
         engine::tween::Fade(group, 1, fadeSeconds);
         co_await engine::WaitForSeconds(fadeSeconds);
-        // The finger presses; the piece it picks up keeps its size.
+        // The finger presses; the piece it picks up keeps its size and place.
         Node* ghost = hand->Find("Piece");
         engine::tween::Scale(hand, kPressedScale, pressSeconds);
-        if (ghost) engine::tween::Scale(ghost, tray / kPressedScale, pressSeconds);
+        if (ghost) {
+            engine::tween::Scale(ghost, tray / kPressedScale, pressSeconds);
+            engine::tween::AnchorPos(ghost, fromFinger / kPressedScale, pressSeconds);
+        }
         co_await engine::WaitForSeconds(pressSeconds);
         if (m_over) break;
         engine::tween::AnchorPos(hand, place, moveSeconds)->SetEase(engine::Ease::InOutQuad);
-        if (ghost) engine::tween::Scale(ghost, 1 / kPressedScale, moveSeconds)->SetEase(engine::Ease::InOutQuad);
+        if (ghost) {
+            engine::tween::Scale(ghost, 1 / kPressedScale, moveSeconds)->SetEase(engine::Ease::InOutQuad);
+            engine::tween::AnchorPos(ghost, {0, 0}, moveSeconds)->SetEase(engine::Ease::InOutQuad);
+        }
         co_await engine::WaitForSeconds(moveSeconds);
         engine::tween::Scale(hand, 1, pressSeconds);
         if (ghost) engine::tween::Scale(ghost, 1, pressSeconds);

@@ -207,7 +207,7 @@ void OpenLink(const std::string& link) {
 void TellStorageFailed(int triesLeft = 600) {
     g_storageFailed = true;
     if (g_storageTold || !g_app) return;
-    if (Tovrel::DataBase::ShowTip(Tovrel::DataBase::TipText("SaveFailed", "Progress can't be saved. Free up some storage space."))) {
+    if (Tovrel::DataBase::ShowTip(Tovrel::tips::Text("SaveFailed", "Progress can't be saved. Free up some storage space."))) {
         g_storageTold = true;
         WebPage::Get().Wake();
     } else if (triesLeft > 0) {

@@ -11,8 +11,7 @@ NodeTemplate CommentPanelTemplate() {
     const Palette& c = Colors();
     auto card = PanelCard("CommentPanel", K("CommentTitle"), {640, 700}, true, K("Later"));
     Node* root = card.get();
-    Node* desc = AddText(root, "TextDesc", "", c.small, {0, 150}, {560, 100}, c.inkSoft, K("CommentDesc"));
-    desc->GetComponent<engine::Text>()->wrap = true;
+    AddPanelText(root, "TextDesc", K("CommentDesc"), c.small, 150, 100, c.inkSoft);
     Node* stars = root->CreateChild("Stars");
     stars->SetAnchoredPosition({0, 20});
     stars->SetSizeDelta({560, 100});

@@ -21,10 +21,9 @@ NodeTemplate ContinuePanelTemplate() {
     Node* day = AddText(cal, "TextDay", "1", c.large, {0, -14}, {124, 84}, c.ink);
     day->GetComponent<engine::Text>()->bold = true;
     cal->SetActive(false);
-    Node* level = AddText(root, "TextLevelName", "", c.medium, {0, 36}, {540, 56}, c.ink);
+    Node* level = AddPanelText(root, "TextLevelName", "", c.medium, 36, 56, c.ink, false);
     level->GetComponent<engine::Text>()->bold = true;
-    Node* desc = AddText(root, "TextDesc", "", c.small, {0, -40}, {540, 84}, c.inkSoft, K("ContinueDesc"));
-    desc->GetComponent<engine::Text>()->wrap = true;
+    AddPanelText(root, "TextDesc", K("ContinueDesc"), c.small, -40, 84, c.inkSoft);
     AddPill(root, "BtnOK", K("Continue"), {0, -150}, {340, 100}, c.go);
     AddPill(root, "BtnClear", K("Discard"), {0, -262}, {260, 80}, c.neutral, c.small);
     auto* panel = root->AddComponent<ContinuePanel>();

@@ -109,7 +109,7 @@ std::unique_ptr<Node> BuildPanelCard(const std::string& name, const std::string&
     AddLabel(card.get(), "LabTitle", titleKey, look.largeText, {0, size.y / 2 - 70}, {size.x - 80, 80}, look.ink, titleKey);
     Node* content = card->CreateChild("Content");
     content->SetAnchoredPosition({0, 10});
-    content->SetSizeDelta({size.x - 60, size.y - 260});
+    content->SetSizeDelta({size.x - 2 * look.cardMargin, size.y - 260});
     AddPillButton(card.get(), "BtnClose", "Close", {0, -size.y / 2 + 76}, {260, 88}, look.accent, "Close");
     return card;
 }

@@ -22,6 +22,8 @@ struct Look {
     engine::Color cardShadow = palette::Colour(palette::Ink::Veil);
     float cardRadius = 32;
     float cardShadowSize = 16;
+    // The card's own parts and its message keep this far from its sides.
+    float cardMargin = 30;
     engine::Color ink = palette::Colour(palette::Ink::Ink);
     engine::Color accent = palette::Colour(palette::kAccent);
     engine::Color neutral = palette::Colour(palette::Ink::Neutral);

@@ -11,8 +11,7 @@ NodeTemplate GetCoinPanelTemplate() {
     const Palette& c = Colors();
     auto card = PanelCard("GetCoinPanel", K("FreeCoins"), {620, 640});
     Node* root = card.get();
-    Node* desc = AddText(root, "TextDesc", "", c.small, {0, 120}, {540, 90}, c.inkSoft, K("FreeCoinsDesc"));
-    desc->GetComponent<engine::Text>()->wrap = true;
+    AddPanelText(root, "TextDesc", K("FreeCoinsDesc"), c.small, 120, 90, c.inkSoft);
     AddCoinIcon(root, "Icon", {-60, 10}, 90);
     Node* txt = AddText(root, "TextCoin", "+25", c.large, {60, 10}, {160, 70}, c.goldDark);
     AddPill(root, "BtnGet", K("Watch"), {0, -110}, {300, 96}, c.go);

@@ -12,8 +12,7 @@ NodeTemplate LevelClearPanelTemplate() {
     auto card = PanelCard("LevelClearPanel", K("PackClear"), {620, 600}, false);
     Node* root = card.get();
     AddPolygon(root, "Medal", {0, 70}, {140, 140}, StarPolys(c.gold));
-    Node* desc = AddText(root, "TextDesc", "", c.small, {0, -60}, {540, 90}, c.inkSoft, K("PackClearDesc"));
-    desc->GetComponent<engine::Text>()->wrap = true;
+    AddPanelText(root, "TextDesc", K("PackClearDesc"), c.small, -60, 90, c.inkSoft);
     AddPill(root, "BtnClear", K("NextPack"), {0, -190}, {340, 100}, c.go);
     root->AddComponent<LevelClearPanel>();
     return NodeTemplate(card.release());

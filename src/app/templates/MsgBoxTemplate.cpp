@@ -16,8 +16,7 @@ NodeTemplate MsgBoxTemplate() {
     Node* ok = root->Find("BtnClose");
     ok->SetName("BtnOK");
     ok->Find("Label")->GetComponent<Tovrel::I18NText>()->langKey = K("OK");
-    Node* content = AddText(root, "TextContent", "", c.medium, {0, 20}, {520, 160}, c.ink, K(MsgBox::kDefaultContentKey));
-    content->GetComponent<engine::Text>()->wrap = true;
+    Node* content = AddPanelText(root, "TextContent", K(MsgBox::kDefaultContentKey), c.medium, 20, 160, c.ink);
     auto* panel = root->AddComponent<MsgBox>();
     panel->textTitle = root->Find("LabTitle")->GetComponent<engine::Text>();
     panel->textContent = content->GetComponent<engine::Text>();

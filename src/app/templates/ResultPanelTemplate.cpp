@@ -81,7 +81,7 @@ NodeTemplate ResultPanelTemplate() {
     giftCoin->GetComponent<engine::Text>()->bold = true;
     giftCoin->AddComponent<engine::AlphaGroup>()->blocksRaycasts = false;
     giftCoin->SetActive(false);
-    Node* gift = AddText(root, "TextGift", "", c.small, {0, 80}, {560, 40}, c.inkSoft, K("GiftBox"));
+    Node* gift = AddPanelText(root, "TextGift", K("GiftBox"), c.small, 80, 40, c.inkSoft, false);
     gift->GetComponent<Tovrel::I18NText>()->langParams = {"5"};  // the result panel writes it in the language's digits
     (void)gift;
     // The percentage comes in the light yellow of its markup: it sits on a dark strip.

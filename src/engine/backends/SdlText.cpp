@@ -72,6 +72,16 @@ float SdlText::MeasureWidth(std::string_view plainText, float fontSize, bool bol
     return w;
 }
 
+int SdlText::WrappedLineCount(std::string_view plainText, float fontSize, bool bold, float wrapWidth) {
+    if (fonts_.count() == 0) return IFontMetrics::WrappedLineCount(plainText, fontSize, bold, wrapWidth);
+    const float scale = lb_.scale > 0 ? lb_.scale : 1;
+    const int px = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    // The same steps as Layout, so the count is the drawn one.
+    auto lines = ParseStyled(plainText, false, kUntagged);
+    CutLongLines(lines);
+    return static_cast<int>(Wrap(lines, px, bold, wrapWidth * scale).size());
+}
+
 std::vector<StyledLine> SdlText::Wrap(const std::vector<StyledLine>& lines, int px, bool bold, float widthPx) {
     std::vector<StyledLine> out;
     auto measure = [&](const StyledLine& l) { return MeasureLinePx(l, px, bold); };

@@ -33,6 +33,7 @@ public:
     // textured triangles.
     void Draw(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha, bool blit);
     float MeasureWidth(std::string_view plainText, float fontSize, bool bold = false) override;
+    int WrappedLineCount(std::string_view plainText, float fontSize, bool bold, float wrapWidth) override;
     size_t cacheSize() const { return cache_.size(); }
 
 private:
