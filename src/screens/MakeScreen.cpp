@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/DataBase.h"
+#include "i18n/Tips.h"
 #include "engine/AppEvents.h"
 #include "engine/Engine.h"
 #include "maker/Link.h"
@@ -37,6 +37,7 @@ std::vector<Vec2> Shrunk(const std::vector<Vec2>& poly, float by) {
     for (const Vec2& p : poly) c += p;
     c = c / static_cast<float>(poly.size());
     std::vector<Vec2> out;
+    out.reserve(poly.size());
     for (const Vec2& p : poly) out.push_back(c + (p - c) * by);
     return out;
 }
@@ -362,13 +363,13 @@ void MakeScreen::OnBtnKeep() {
     if (w.Editing() < 0 && Tovrel::I18N::Instance())
         title = Tovrel::I18N::Instance()->GetValue("MakePuzzleN", {platform::FormatInteger(static_cast<int64_t>(w.Mine().size()) + 1)});
     const int at = w.Keep(title);
-    if (at >= 0) screens::ShowTip(Tovrel::DataBase::TipText("MakeKept", "Kept in My puzzles"));
+    if (at >= 0) screens::ShowTip(Tovrel::tips::Text("MakeKept", "Kept in My puzzles"));
 }
 
 void MakeScreen::OnBtnShare() {
     Workshop& w = Workshop::Instance();
     if (!w.Check().Shareable()) {
-        screens::ShowTip(Tovrel::DataBase::TipText("MakeShareOnlyOne", "Only a puzzle with one answer can be shared"));
+        screens::ShowTip(Tovrel::tips::Text("MakeShareOnlyOne", "Only a puzzle with one answer can be shared"));
         return;
     }
     OnBtnKeep();

@@ -31,7 +31,7 @@ constexpr float kMineRowHeight = 96;
 
 using Fn = std::function<void(MakeScreen&)>;
 
-void Wire(Node* button, MakeScreen* screen, Fn fn) {
+void Wire(Node* button, MakeScreen* screen, const Fn& fn) {
     engine::WeakRef<MakeScreen> ref(screen);
     button->GetComponent<engine::Button>()->onClick.AddListener([ref, fn] {
         if (MakeScreen* s = ref.get()) fn(*s);
@@ -48,14 +48,14 @@ Tovrel::I18NText* Label(Node* parent, const std::string& name, float size, Vec2 
 }
 
 // "− value +": two small pills round a label.
-Tovrel::I18NText* Stepper(Node* row, const std::string& name, float x, MakeScreen* s, Fn down, Fn up) {
+Tovrel::I18NText* Stepper(Node* row, const std::string& name, float x, MakeScreen* s, const Fn& down, const Fn& up) {
     const Palette& c = Colors();
     Node* minus = AddPill(row, name + "Less", "", {x - 85, 0}, {56, 72}, c.neutral.Darken(0.25f), c.medium);
     screens::SetLabel(minus, "−");
     Node* plus = AddPill(row, name + "More", "", {x + 85, 0}, {56, 72}, c.neutral.Darken(0.25f), c.medium);
     screens::SetLabel(plus, "+");
-    Wire(minus, s, std::move(down));
-    Wire(plus, s, std::move(up));
+    Wire(minus, s, down);
+    Wire(plus, s, up);
     Tovrel::I18NText* t = Label(row, "Text" + name, c.small, {x, 0}, {108, 64}, c.onDark);
     t->node()->GetComponent<engine::Text>()->bold = true;
     return t;
