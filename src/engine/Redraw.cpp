@@ -87,7 +87,9 @@ void AddRect(std::vector<Rect>& list, Rect r) {
 // so the bounds are those of the vertices themselves.
 void Place(detail::DrawItem& it, float tx, float ty) {
     if (!it.text) {
-        for (size_t k = 0; k < it.v.size(); ++k) it.v[k].pos = {it.lin[k].x + tx, it.lin[k].y + ty};
+        it.tx = tx;
+        it.ty = ty;
+        it.stale = true;
     } else {
         it.world.tx = tx;
         it.world.ty = ty;
@@ -215,7 +217,14 @@ private:
     size_t used_ = 0;
 };
 
+// Where the item's vertex k lies on the screen: the sum a fresh transform makes.
+Vec2 PlacedAt(const detail::DrawItem& it, size_t k) { return {it.lin[k].x + it.tx, it.lin[k].y + it.ty}; }
+
 void ReplayItem(IRenderer& r, const detail::DrawItem& it) {
+    if (!it.text && it.stale) {
+        for (size_t k = 0; k < it.v.size(); ++k) it.v[k].pos = PlacedAt(it, k);
+        it.stale = false;
+    }
     if (it.text) {
         TextRequest req = it.req;
         req.text = it.str;
@@ -508,10 +517,11 @@ uint64_t Redraw::SignGroup(const Node* n, Vec2& at) {
     VisitDrawn(n, [&](const detail::DrawCache& c) {
         for (auto& it : c.items) {
             if (it.text || it.v.empty() || it.lin.size() != it.v.size()) continue;
-            Vec2 t{it.v[0].pos.x - it.lin[0].x, it.v[0].pos.y - it.lin[0].y};
+            const Vec2 p0 = PlacedAt(it, 0);
+            Vec2 t{p0.x - it.lin[0].x, p0.y - it.lin[0].y};
             if (!any) {
                 any = true;
-                at = it.v[0].pos;
+                at = p0;
                 t0 = t;
             }
             // To 1/4096 of a unit: the difference of two translations carries the rounding of
@@ -576,17 +586,18 @@ Node* Redraw::ChooseSplit() {
                                  }),
                   recent_.end());
     Node* best = nullptr;
+    bool splitMoves = false;
     for (auto& r : recent_) {
         if (r.frames < kMovingFrames) continue;
+        splitMoves |= r.node.get() == split_.get();
         if (!best || DrawnBefore(r.node.get(), best, roots_)) best = r.node.get();
     }
-    // While something moves, the split only ever goes earlier in drawing order. What moves
+    // While the split keeps moving it stays the split. Something drawn before it that moves
     // now and then (a preview that follows the cells, hidden off the board) would otherwise
-    // take the split back to what moves all the time and then claim it again, each time a
-    // whole new layer; kept over the layer it costs only the rectangles it meets.
-    if (Node* cur = split_.get(); best && cur && cur != best && layerValid_ && cur->live() && !cur->pendingDestroy() &&
-                                  DrawnBefore(cur, best, roots_))
-        return cur;
+    // take the split and give it back, each time a whole new layer, and over the layer it
+    // would bring what lies between the two (the tray) into every frame; under the split it
+    // repaints the layer in its own rectangles when it changes.
+    if (splitMoves && layerValid_) return split_.get();
     return best;
 }
 
