@@ -17,8 +17,7 @@ GAME=$BUILD/bin/tessera
 source bench/xvfb.sh
 export DISPLAY=$DISP SDL_AUDIODRIVER=dummy
 if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then export LANG=C.UTF-8; fi
-BIG=$("$BUILD/bin/tessera-levels" generate --geometry square --width 20 --height 20 --pieces 20-30 --count 1 --seed 7 |
-  sed -n 's/^ *"\(g7-[^"]*\)".*/\1/p')
+BIG=$(cat bench/level-20x20.txt)
 
 design() {  # a point of the 750 x 1334 canvas (from its top) in the window
   awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" -v dx="$1" -v dy="$2" 'BEGIN {
@@ -27,10 +26,10 @@ design() {  # a point of the 750 x 1334 canvas (from its top) in the window
 }
 
 printf "%-8s %8s %16s %16s\n" board frames instructions "per drag frame"
-for board in 9x9 20x20; do
+for board in ${BOARDS:-9x9 20x20}; do
   if [ "$board" = 9x9 ]; then args=(--play 0/5/20); else args=(--play-text "$BIG"); fi
   out=$WORK/cg-$board
-  valgrind --tool=callgrind --callgrind-out-file="$out" "$GAME" --data-dir "$WORK/data" --fresh-data "${args[@]}" >/dev/null 2>&1 &
+  valgrind --tool=callgrind --callgrind-out-file="$out" "$GAME" --data-dir "$WORK/data-$board" --fresh-data "${args[@]}" >/dev/null 2>&1 &
   GPID=$!
   WID=""
   for _ in $(seq 1800); do WID=$(xdotool search --onlyvisible --pid "$GPID" 2>/dev/null | head -1 || true); [ -n "$WID" ] && break; sleep 0.1; done

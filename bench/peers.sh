@@ -37,7 +37,6 @@ bash scripts/install-deps.sh peers
 make -s build BUILD="$BUILD" >/dev/null
 
 TESSERA="$PWD/$BUILD/bin/tessera"
-LEVELS="$PWD/$BUILD/bin/tessera-levels"
 FILLING=/usr/games/sgt-filling
 [ -x "$FILLING" ] || FILLING=$(command -v sgt-filling)
 
@@ -62,10 +61,9 @@ read -r -t 10 DISPLAY_NUM <&3 || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$DISPLAY_NUM
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
-# A 20 x 20 square level, the same every run.
-BIG=$("$LEVELS" generate --geometry square --width 20 --height 20 --pieces 20-30 --count 1 --seed 7 |
-  sed -n 's/^ *"\(g7-[^"]*\)".*/\1/p')
-[ -n "$BIG" ] || { echo "peers: could not generate the 20 x 20 level" >&2; exit 1; }
+# A 20 x 20 square level, the same every run (kept as text: the generator's output for a seed
+# changes as the generator does).
+BIG=$(cat bench/level-20x20.txt)
 
 now_ms() { date +%s%3N; }
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d\n", s}'; }

@@ -88,7 +88,9 @@ void AddRect(std::vector<Rect>& list, Rect r) {
 // so the bounds are those of the vertices themselves.
 void Place(detail::DrawItem& it, float tx, float ty) {
     if (!it.text) {
-        for (size_t k = 0; k < it.v.size(); ++k) it.v[k].pos = {it.lin[k].x + tx, it.lin[k].y + ty};
+        it.tx = tx;
+        it.ty = ty;
+        it.stale = true;
     } else {
         it.world.tx = tx;
         it.world.ty = ty;
@@ -216,7 +218,14 @@ private:
     size_t used_ = 0;
 };
 
+// Where the item's vertex k lies on the screen: the sum a fresh transform makes.
+Vec2 PlacedAt(const detail::DrawItem& it, size_t k) { return {it.lin[k].x + it.tx, it.lin[k].y + it.ty}; }
+
 void ReplayItem(IRenderer& r, const detail::DrawItem& it) {
+    if (!it.text && it.stale) {
+        for (size_t k = 0; k < it.v.size(); ++k) it.v[k].pos = PlacedAt(it, k);
+        it.stale = false;
+    }
     if (it.text) {
         TextRequest req = it.req;
         req.text = it.str;
@@ -382,7 +391,11 @@ void Redraw::Move(Node* n, detail::DrawCache& c, const Affine& world) {
 }
 
 void Redraw::Walk(Node* n, const Affine& parentWorld, float parentAlpha, Force forced) {
-    if (!n->activeSelf()) return;
+    if (!n->activeSelf()) {
+        // A hidden split still divides the layer from what is drawn over it.
+        if (splitHidden_ && !passed_ && OnSplitPath(n)) passed_ = true;
+        return;
+    }
     if (!n->drawCache_) n->drawCache_ = std::make_unique<detail::DrawCache>();
     detail::DrawCache& c = *n->drawCache_;
     uint8_t f = n->drawFlags_;
@@ -439,7 +452,10 @@ void Redraw::Walk(Node* n, const Affine& parentWorld, float parentAlpha, Force f
 // Draws the cached items of a subtree in order: all of them, those under the split (into
 // the layer) or those from the split on (over it); only subtrees that meet the clip.
 void Redraw::Replay(Node* n, Range range, const Rect* clip, bool& passed) {
-    if (!n->activeSelf()) return;
+    if (!n->activeSelf()) {
+        if (splitHidden_ && !passed && OnSplitPath(n)) passed = true;
+        return;
+    }
     const detail::DrawCache* c = n->drawCache_.get();
     if (!c || !c->drawn) return;
     bool onPath = range != Range::All && OnSplitPath(n);
@@ -502,10 +518,11 @@ uint64_t Redraw::SignGroup(const Node* n, Vec2& at) {
     VisitDrawn(n, [&](const detail::DrawCache& c) {
         for (auto& it : c.items) {
             if (it.text || it.v.empty() || it.lin.size() != it.v.size()) continue;
-            Vec2 t{it.v[0].pos.x - it.lin[0].x, it.v[0].pos.y - it.lin[0].y};
+            const Vec2 p0 = PlacedAt(it, 0);
+            Vec2 t{p0.x - it.lin[0].x, p0.y - it.lin[0].y};
             if (!any) {
                 any = true;
-                at = it.v[0].pos;
+                at = p0;
                 t0 = t;
             }
             // To 1/4096 of a unit: the difference of two translations carries the rounding of
@@ -570,10 +587,18 @@ Node* Redraw::ChooseSplit() {
                                  }),
                   recent_.end());
     Node* best = nullptr;
+    bool splitMoves = false;
     for (auto& r : recent_) {
         if (r.frames < kMovingFrames) continue;
+        splitMoves |= r.node.get() == split_.get();
         if (!best || DrawnBefore(r.node.get(), best, roots_)) best = r.node.get();
     }
+    // While the split keeps moving it stays the split. Something drawn before it that moves
+    // now and then (a preview that follows the cells, hidden off the board) would otherwise
+    // take the split and give it back, each time a whole new layer, and over the layer it
+    // would bring what lies between the two (the tray) into every frame; under the split it
+    // repaints the layer in its own rectangles when it changes.
+    if (splitMoves && layerValid_) return split_.get();
     return best;
 }
 
@@ -666,6 +691,7 @@ bool Redraw::Frame(bool force) {
     // Which nodes changed, and where the picture differs from the last frame's.
     splitPath_.clear();
     for (const Node* s = split_.get(); s; s = s->parent()) splitPath_.push_back(s);
+    splitHidden_ = split_.get() && !split_.get()->activeInHierarchy();
     passed_ = false;
     for (Node* root : roots_) Walk(root, Affine{}, 1, all ? Force::All : Force::None);
     // A group that can no longer be one (gone, hidden, drawing text) is drawn as itself.
@@ -724,6 +750,7 @@ bool Redraw::Frame(bool force) {
         split_ = WeakRef<Node>(nullptr);
         group_ = WeakRef<Node>(nullptr);
         splitPath_.clear();
+        splitHidden_ = false;
         std::vector<Rect> rects;
         if (whole) rects.push_back(screen);
         else {
@@ -752,7 +779,9 @@ bool Redraw::Frame(bool force) {
     split_ = WeakRef<Node>(split);
     splitPath_.clear();
     for (const Node* s = split; s; s = s->parent()) splitPath_.push_back(s);
-    if (rebuild) group_ = WeakRef<Node>(ChooseGroup(split));
+    splitHidden_ = split && !split->activeInHierarchy();
+    // A group that went with its node's hiding comes back when the node shows again.
+    if (rebuild || (!group_.get() && split && !splitHidden_)) group_ = WeakRef<Node>(ChooseGroup(split));
     if (rebuild) {
         below_.clear();
         above_.clear();

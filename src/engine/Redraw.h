@@ -26,7 +26,11 @@ struct DrawItem {
     bool text = false;
     bool placed = false;  // drawn through a transform (a mesh given in local coordinates, a text)
     TextureId tex = 0;
-    std::vector<Vertex> v;
+    // The vertices in screen space, worked out only when drawn: a node that moves every frame
+    // and is laid down from a kept picture never needs them.
+    mutable std::vector<Vertex> v;
+    mutable bool stale = false;  // v's positions are not yet lin + (tx, ty)
+    float tx = 0, ty = 0;
     std::vector<Vec2> lin;  // per vertex: the linear part of its screen position
     std::vector<uint32_t> i;
     std::string str;
@@ -114,6 +118,7 @@ private:
     std::vector<Rect> below_, above_;  // damage under the split (in the layer) and above it
     WeakRef<Node> split_;              // the first node drawn over the layer, not into it
     std::vector<const Node*> splitPath_;
+    bool splitHidden_ = false;  // the split or an ancestor is hidden: its path marks where it lies
     WeakRef<Node> group_;  // drawn as one group over the layer: the split or an ancestor moving with it
     struct Recent {
         WeakRef<Node> node;

@@ -169,6 +169,8 @@ void Main::OnBtnSetting() { screens::OpenPanel("SettingPanel"); }
 void Main::OnBtnSign() { OpenSignIn(); }
 void Main::OnBtnTest() { screens::OpenPanel("MsgBox"); }
 
+void Main::OnBtnMake() { screens::SwitchScene("Make"); }
+
 void Main::OnBtnBack() {
     ViewList* v = viewList.get();
     if (v && v->curViewIdx() > 0) v->SelViewByEffect(v->curViewIdx() - 1);

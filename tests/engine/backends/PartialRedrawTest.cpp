@@ -141,4 +141,43 @@ TEST(BackendsPartialRedraw, ADragOverEveryGeometryRepaintsFromTheLayerAsAFullRep
         eng.Step(1.0f / 60);
     }
 }
+
+// The preview moves only while the finger crosses cells, and hides off the board: each time
+// it starts or stops moving the layer must not be drawn anew (a whole screen of pixels), and
+// every frame still shows what drawing everything shows.
+TEST(BackendsPartialRedraw, APreviewThatStopsAndStartsKeepsTheLayer) {
+    platform::Log::SetEchoToStderr(false);
+    engine::backends::InitSdlVideo(true);
+    engine::Engine eng;
+    auto r = SdlRenderer::Offscreen(450, 800);
+    ASSERT_TRUE(r);
+    eng.SetRenderer(r.get());
+    drag_board::HeldPiece held(eng, drag_board::kGeometries[0], 8, 8);
+    ASSERT_TRUE(held.holding());
+    Vec2 finger = held.finger;
+    int rebuilds = 0;
+    std::vector<uint32_t> partial, full;
+    auto frame = [&](Vec2 to, const char* what, int k) {
+        eng.PointerMove(0, to);
+        finger = to;
+        if (!eng.Step(1.0f / 60)) return;
+        rebuilds += eng.lastRebuiltLayer();
+        ASSERT_TRUE(r->ReadPixels(partial));
+        ASSERT_TRUE(eng.Render(true));
+        ASSERT_TRUE(r->ReadPixels(full));
+        EXPECT_EQ(partial, full) << what << ", frame " << k;
+    };
+    auto over = [&](CellPos cell) { return app::play::FingerPointToDrop(*held.arena, *held.arena->nodes.shapeObjects[0], finger, cell); };
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < 12; ++k) frame(over({k % 4, (k / 4) * 2 + round}), "over the cells", k);
+        Vec2 at = over({2, 2});
+        for (int k = 0; k < 25; ++k) frame(at + Vec2{static_cast<float>(k % 2) * 3, 0}, "still within a cell", k);
+        for (int k = 0; k < 25; ++k) frame(held.finger + Vec2{static_cast<float>(k % 5) * 4, 0}, "off the board", k);
+    }
+    // The held piece becomes what moves: one layer, and no new one as the preview (drawn
+    // before it) moves, stops, hides and comes back.
+    EXPECT_LE(rebuilds, 1);
+    eng.PointerUp(0, finger);
+    eng.Step(1.0f / 60);
+}
 #endif
