@@ -34,6 +34,18 @@ struct AppEvents {
         static Event<std::string> e;
         return e;
     }
+    // A key of the keyboard that is no platform action, by name: a letter or digit as typed
+    // in lower case ("z", "1"), else "return", "backspace", "left", ...; with "ctrl+" and
+    // "shift+" in front when those are held ("ctrl+shift+z").
+    static Event<const std::string&>& KeyPressed() {
+        static Event<const std::string&> e;
+        return e;
+    }
+    // Text typed (UTF-8), for a field the player writes in.
+    static Event<const std::string&>& TextTyped() {
+        static Event<const std::string&> e;
+        return e;
+    }
     // The game asks to end (the quit question answered yes); the window backend ends the loop.
     static Event<>& QuitRequested() {
         static Event<> e;

@@ -19,16 +19,20 @@ std::string PuzzleLink(const std::string& levelText, const std::string& title) {
     }
 }
 
-std::string SharePuzzle(const std::string& levelText, const std::string& title) {
-    std::string link = PuzzleLink(levelText, title);
-    if (link.empty()) return {};
+bool ShareLink(const std::string& link, const std::string& title) {
     if (platform::SystemInfo::ShareLink(title, link)) {
         platform::Log::Info("[Share] shared " + link);
         Tovrel::DataBase::ShowTip(Tovrel::tips::Text("LinkCopied", "Link copied"));
-    } else {
-        platform::Log::Warning("[Share] the platform could not share " + link);
-        Tovrel::DataBase::ShowTip(Tovrel::tips::Text("LinkShareFailed", "The link could not be shared"));
+        return true;
     }
+    platform::Log::Warning("[Share] the platform could not share " + link);
+    Tovrel::DataBase::ShowTip(Tovrel::tips::Text("LinkShareFailed", "The link could not be shared"));
+    return false;
+}
+
+std::string SharePuzzle(const std::string& levelText, const std::string& title) {
+    std::string link = PuzzleLink(levelText, title);
+    if (!link.empty()) ShareLink(link, title);
     return link;
 }
 

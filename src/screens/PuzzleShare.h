@@ -9,5 +9,7 @@ namespace screens {
 // level cannot travel as a link. With share, it is handed on and the player told.
 std::string PuzzleLink(const std::string& levelText, const std::string& title);
 std::string SharePuzzle(const std::string& levelText, const std::string& title);
+// Hands a link made already on, and tells the player; false when the platform took nothing.
+bool ShareLink(const std::string& link, const std::string& title);
 
 }  // namespace screens

@@ -19,7 +19,9 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "screens/Game.h"
+#include "screens/PuzzleShare.h"
 #include "screens/ReceivedPanel.h"
+#include "maker/Link.h"
 #include "screens/ScreenUtil.h"
 
 using engine::Color;
@@ -258,6 +260,8 @@ void RegisterGameScene(engine::Engine& eng) {
         platform::Log::Error("[Daily] " + (e ? error : std::string("there is no engine")));
         return false;
     });
+    // The editor's Share hands its link to the platform, and the player is told.
+    maker::SetShareHandler([](const std::string& link, const std::string& title) { screens::ShareLink(link, title); });
     ReceivedPanel::SetOpener([](const std::string& id) {
         engine::Engine* e = engine::Engine::Current();
         std::string error;
