@@ -11,7 +11,7 @@ set(WEB_BACKEND_DIR ${CMAKE_SOURCE_DIR}/src/engine/backends/web)
 
 # Every game folder, as the desktop build has them (folders that do not exist add nothing).
 set(WEB_SOURCES)
-foreach(dir platform framework rules content board data screens i18n ads audio_fx effects console app)
+foreach(dir platform framework rules content board data screens i18n ads audio_fx effects console maker app)
   file(GLOB_RECURSE f CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   list(APPEND WEB_SOURCES ${f})
 endforeach()
