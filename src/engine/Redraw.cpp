@@ -3,6 +3,7 @@
 #include "engine/Redraw.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "engine/Components.h"
@@ -622,6 +623,52 @@ void Redraw::PlainFrame() {
 }
 
 bool Redraw::Render(bool force) {
+    const bool drew = Frame(force);
+    assert(CheckInvariants().empty());
+    return drew;
+}
+
+namespace {
+// Inner within outer, give or take the rounding of a union of floats.
+bool Covers(const Rect& outer, const Rect& inner) {
+    if (Empty(inner)) return true;
+    constexpr float e = 0.01f;
+    return inner.xMin() >= outer.xMin() - e && inner.yMin() >= outer.yMin() - e && inner.xMax() <= outer.xMax() + e &&
+           inner.yMax() <= outer.yMax() + e;
+}
+std::string Describe(const Rect& r) {
+    return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " + std::to_string(r.height) + "]";
+}
+}  // namespace
+
+std::string Redraw::CheckSubtree(const Node* n) {
+    if (!n->activeSelf()) return {};
+    const detail::DrawCache* c = n->drawCache_.get();
+    if (!c || !c->drawn || n->drawFlags_ != 0) return {};
+    for (const detail::DrawItem& it : c->items)
+        if (!Covers(c->own, it.bounds))
+            return "node " + n->name() + " drew " + Describe(it.bounds) + " outside its bounds " + Describe(c->own);
+    if (!Covers(c->subtree, c->own))
+        return "node " + n->name() + ": its bounds " + Describe(c->own) + " lie outside its subtree's " + Describe(c->subtree);
+    for (const auto& ch : n->children_) {
+        const detail::DrawCache* cc = ch->drawCache_.get();
+        if (ch->activeSelf() && cc && cc->drawn && !Covers(c->subtree, cc->subtree))
+            return "node " + n->name() + ": the subtree of its child " + ch->name() + " " + Describe(cc->subtree) +
+                   " lies outside its own " + Describe(c->subtree);
+        if (std::string fault = CheckSubtree(ch.get()); !fault.empty()) return fault;
+    }
+    return {};
+}
+
+std::string Redraw::CheckInvariants() const {
+    for (const Node* root : roots_)
+        if (std::string fault = CheckSubtree(root); !fault.empty()) return fault;
+    if (const Node* g = group_.get(); g && (!g->activeInHierarchy() || !OnlyMeshes(g)))
+        return "node " + g->name() + " is drawn as one group but is hidden or draws text";
+    return {};
+}
+
+bool Redraw::Frame(bool force) {
     IRenderer* r = eng_.renderer();
     if (!r) {
         all_ = marked_ = false;
@@ -792,6 +839,7 @@ void Engine::MarkDirty() { redraw_->RevalidateAll(); }
 void Engine::RequestFullRedraw() { redraw_->RepaintAll(); }
 Rect Engine::lastRedrawRegion() const { return redraw_->lastRegion(); }
 const std::vector<Rect>& Engine::lastRedrawRects() const { return redraw_->lastRects(); }
+std::string Engine::CheckRedrawInvariants() const { return redraw_->CheckInvariants(); }
 bool Engine::lastRebuiltLayer() const { return redraw_->lastRebuiltLayer(); }
 
 }  // namespace engine
