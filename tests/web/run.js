@@ -268,28 +268,23 @@ async function links(origin, browser) {
   await page.close();
 }
 
-// The levels a link test plays: the first level of each geometry's pack file, hexagons in
-// vertical and in horizontal rows.
-function linkLevels() {
-  const first = (file, i) => {
-    const packs = JSON.parse(fs.readFileSync(path.join(d.REPO, 'assets', 'levels', file), 'utf8'));
-    return packs[Object.keys(packs)[0]][i];
-  };
-  return [['square', first('square.json', 0)], ['triangle', first('triangle.json', 0)], ['hex-v', first('hexagon.json', 0)],
-    ['hex-h', first('hexagon.json', 1)], ['isosceles', first('isosceles.json', 0)], ['diamond', first('diamond.json', 0)]];
-}
-
-// A puzzle link: made by Share in one page, opened by its #p= in a fresh browser on a phone,
-// solved by touch and paid once; bad links each refused with their reason and the save left
+// Puzzle links: made in the editor in one page (every layout cut automatically, one painted by
+// hand) and shared, each opened by its #p= in a fresh browser on a phone, solved by touch and
+// paid once; bad links each refused with their reason and the save left
 // as it was; a link that arrives while the page is open (the address's #p= changed) opens too.
 async function puzzles(origin, browser) {
   const maker = await d.open(browser, origin);
   const made = await d.runScript(maker, origin, 'tests/web/link-share.txt');
-  check(made.status === 0, 'Share makes a link: ' + made.summary);
-  const shared = await d.query(maker, 'shared');
-  check(typeof shared === 'string' && shared.startsWith(origin + '/index.html#p='), 'the link opens this page: ' + shared);
+  check(made.status === 0, 'the editor makes and shares the puzzles: ' + made.summary);
+  const names = ['square', 'triangle', 'hex-v', 'hex-h', 'isosceles', 'diamond', 'by hand'];
   const links = [];
-  for (const [name, text] of linkLevels()) links.push([name, await d.query(maker, 'link ' + text + '|' + name + ' for you')]);
+  for (const l of maker.consoleLines) {
+    const m = /\[Share\] shared (\S+)/.exec(l);
+    if (m) links.push([names[links.length] || 'more', m[1]]);
+  }
+  check(links.length === names.length, 'a link for each puzzle made: ' + links.length);
+  check(links.every(([, l]) => l.startsWith(origin + '/index.html#p=')), 'each link opens this page');
+  check((await d.query(maker, 'shared')) === (links.length ? links[links.length - 1][1] : null), 'the last shared is the last made');
   const many = await d.query(maker, 'link t,0,False,1,3,2,2,3|Two ways');
   await maker.close();
 
@@ -308,7 +303,7 @@ async function puzzles(origin, browser) {
     return { scene: (await d.query(page, 'stats')).scene, save: await d.query(page, 'save') };
   };
   try {
-    for (const [name, link] of [['shared', shared]].concat(links)) {
+    for (const [name, link] of links) {
       const before = await visit(link);
       check(before.scene === 'Game', name + ': the link opens the puzzle: ' + before.scene);
       const after = await d.solveByPointer(page, d.touchPointer(page));

@@ -7,6 +7,7 @@
 #include "app/scenes/DailyLevel.h"
 #include "app/scenes/EndlessLevel.h"
 #include "app/scenes/ReceivedLevel.h"
+#include "app/scenes/ReceivedList.h"
 #include "app/art/Icons.h"
 #include "app/art/ScreenParts.h"
 #include "app/scenes/ServiceRoots.h"
@@ -262,6 +263,7 @@ void RegisterGameScene(engine::Engine& eng) {
     });
     // The editor's Share hands its link to the platform, and the player is told.
     maker::SetShareHandler([](const std::string& link, const std::string& title) { screens::ShareLink(link, title); });
+    InstallReceivedSlot();
     ReceivedPanel::SetOpener([](const std::string& id) {
         engine::Engine* e = engine::Engine::Current();
         std::string error;
