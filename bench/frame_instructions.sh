@@ -29,7 +29,7 @@ printf "%-8s %8s %16s %16s\n" board frames instructions "per drag frame"
 for board in ${BOARDS:-9x9 20x20}; do
   if [ "$board" = 9x9 ]; then args=(--play 0/5/20); else args=(--play-text "$BIG"); fi
   out=$WORK/cg-$board
-  valgrind --tool=callgrind --callgrind-out-file="$out" "$GAME" --data-dir "$WORK/data" --fresh-data "${args[@]}" >/dev/null 2>&1 &
+  valgrind --tool=callgrind --callgrind-out-file="$out" "$GAME" --data-dir "$WORK/data-$board" --fresh-data "${args[@]}" >/dev/null 2>&1 &
   GPID=$!
   WID=""
   for _ in $(seq 1800); do WID=$(xdotool search --onlyvisible --pid "$GPID" 2>/dev/null | head -1 || true); [ -n "$WID" ] && break; sleep 0.1; done

@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // The browser version's figures, in headless Chromium (WebGL on its software rasteriser):
-//   node bench/web_bench.js [SITE] [RUNS]
+//   node bench/web_bench.js [SITE] [RUNS] [OTHER_SITE]
 // - bytes a first visit downloads, as served and as gzip and brotli would send them;
 // - load to first frame: navigation start to the first frame the game drew (RUNS fresh profiles);
 // - idle: 10 s on the main menu: frames drawn (must be 0), main-thread busy time, and the CPU
@@ -9,7 +9,9 @@
 // - the targets, as `make serve` sends the site (scripts/serve-web.py: brotli copies,
 //   Cache-Control): bytes on the wire before the first frame, the first frame over an emulated
 //   1.6 Mbit/s link, navigation to first frame and to interactive (median of RUNS fresh
-//   profiles), the JS heap and wasm memory after start; each beside the peer's figure.
+//   profiles), the JS heap and wasm memory after start; each beside the peer's figure. With
+//   OTHER_SITE (another build, say main's before a change) its visits take turns with SITE's
+//   in the same run, so both face the same load, and its figures get a column of their own.
 // Run by hand or `make bench-web`; none of it is a test.
 'use strict';
 const fs = require('fs');
@@ -19,6 +21,7 @@ const d = require('../tests/web/driver');
 
 const site = path.resolve(process.argv[2] || path.join(d.REPO, 'build-web'));
 const runs = +(process.argv[3] || 5);
+const other = process.argv[4] ? path.resolve(process.argv[4]) : null;
 
 function median(a) {
   const s = a.slice().sort((x, y) => x - y);
@@ -129,32 +132,45 @@ async function visit(port, slow) {
   return { wireBytes: r.bytes, navFirstFrameMs: r.first, navInteractiveMs: interactive, jsHeapBytes: r.heap, wasmBytes: r.wasm };
 }
 
-async function targets() {
+// scripts/serve-web.py serving one site on a port of its own.
+async function startServer(dir) {
   const { spawn } = require('child_process');
   const port = 20000 + Math.floor(Math.random() * 20000);
   const py = fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
-  const server = spawn(py, [path.join(d.REPO, 'scripts', 'serve-web.py'), site, '--port', String(port)],
+  const server = spawn(py, [path.join(d.REPO, 'scripts', 'serve-web.py'), dir, '--port', String(port)],
     { stdio: ['ignore', 'pipe', 'ignore'] });
   await new Promise((resolve) => server.stdout.on('data', (b) => { if (/is at/.test(String(b))) resolve(); }));
+  return { server, port };
+}
+
+async function targets() {
+  const sites = [site].concat(other ? [other] : []);
+  const servers = [];
   try {
-    const fast = [];
-    for (let i = 0; i < runs; i++) fast.push(await visit(port, false));
-    const slow = await visit(port, true);
-    const got = {
-      wireBytes: median(fast.map((x) => x.wireBytes)), firstFrameSlowMs: slow.navFirstFrameMs,
-      navFirstFrameMs: median(fast.map((x) => x.navFirstFrameMs)), navInteractiveMs: median(fast.map((x) => x.navInteractiveMs)),
-      jsHeapBytes: median(fast.map((x) => x.jsHeapBytes)), wasmBytes: median(fast.map((x) => x.wasmBytes)),
-    };
-    console.log('| target | Tessera | the peer | before | limit | met |');
-    console.log('|---|---|---|---|---|---|');
+    for (const s of sites) servers.push(await startServer(s));
+    // The sites take turns, visit by visit.
+    const fast = sites.map(() => []), slow = [];
+    for (let i = 0; i < runs; i++)
+      for (let k = 0; k < sites.length; k++) fast[k].push(await visit(servers[k].port, false));
+    for (let k = 0; k < sites.length; k++) slow.push(await visit(servers[k].port, true));
+    const got = sites.map((s, k) => ({
+      wireBytes: median(fast[k].map((x) => x.wireBytes)), firstFrameSlowMs: slow[k].navFirstFrameMs,
+      navFirstFrameMs: median(fast[k].map((x) => x.navFirstFrameMs)),
+      navInteractiveMs: median(fast[k].map((x) => x.navInteractiveMs)),
+      jsHeapBytes: median(fast[k].map((x) => x.jsHeapBytes)), wasmBytes: median(fast[k].map((x) => x.wasmBytes)),
+    }));
+    console.log('| target | Tessera |' + (other ? ' other build (same run) |' : '') + ' the peer | before | limit | met |');
+    console.log('|---|---|' + (other ? '---|' : '') + '---|---|---|---|');
     for (const [name, key, ok, limit] of TARGETS) {
-      const v = got[key];
-      console.log('| ' + name + ' | ' + Math.round(v) + ' | ' + (PEER[key] !== undefined ? PEER[key] : '-') + ' | ' +
-        (BEFORE[key] !== undefined ? BEFORE[key] : '-') + ' | ' + (limit || '-') + ' | ' + (ok ? (ok(v) ? 'yes' : 'NO') : '-') + ' |');
+      const v = got[0][key];
+      console.log('| ' + name + ' | ' + Math.round(v) + ' | ' + (other ? Math.round(got[1][key]) + ' | ' : '') +
+        (PEER[key] !== undefined ? PEER[key] : '-') + ' | ' + (BEFORE[key] !== undefined ? BEFORE[key] : '-') + ' | ' +
+        (limit || '-') + ' | ' + (ok ? (ok(v) ? 'yes' : 'NO') : '-') + ' |');
     }
-    console.log('navigation to first frame (ms) min/median/max: ' + fmt(fast.map((x) => x.navFirstFrameMs)));
+    sites.forEach((s, k) => console.log('navigation to first frame (ms) min/median/max, ' + path.basename(s) + ': ' +
+      fmt(fast[k].map((x) => x.navFirstFrameMs)) + '  [' + fast[k].map((x) => x.navFirstFrameMs.toFixed(0)).join(' ') + ']'));
   } finally {
-    server.kill();
+    for (const s of servers) s.server.kill();
   }
 }
 

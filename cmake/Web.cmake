@@ -11,7 +11,7 @@ set(WEB_BACKEND_DIR ${CMAKE_SOURCE_DIR}/src/engine/backends/web)
 
 # Every game folder, as the desktop build has them (folders that do not exist add nothing).
 set(WEB_SOURCES)
-foreach(dir platform framework rules content board data screens i18n ads audio_fx effects console app)
+foreach(dir platform framework rules content board data screens i18n ads audio_fx effects console maker app)
   file(GLOB_RECURSE f CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   list(APPEND WEB_SOURCES ${f})
 endforeach()
@@ -26,8 +26,14 @@ set(NLOHMANN_INCLUDE ${CMAKE_BINARY_DIR}/include)
 file(MAKE_DIRECTORY ${NLOHMANN_INCLUDE})
 file(CREATE_LINK ${NLOHMANN_DIR} ${NLOHMANN_INCLUDE}/nlohmann SYMBOLIC)
 
-# Tail calls carry the engine's coroutines from one to the next (symmetric transfer).
-set(WEB_FLAGS -fexceptions -mtail-call -O2)
+# Tail calls carry the engine's coroutines from one to the next (symmetric transfer). Those
+# are the only tail calls made: this toolchain's optional ones (sibling calls) are wrong where
+# an argument is passed by value in memory (a std::string_view through a thunk): the copy is
+# made in the caller's frame, the frame is popped, and the callee's own frame overwrites it.
+# The coroutines' tail calls are required ones and stay.
+set(TESSERA_WEB_OPT -Oz CACHE STRING "Optimisation flags of the browser build")
+set(WEB_FLAGS -fexceptions -mtail-call ${TESSERA_WEB_OPT})
+set(WEB_COMPILE_FLAGS ${WEB_FLAGS} -fno-optimize-sibling-calls)
 add_executable(tessera ${WEB_SOURCES})
 set_target_properties(tessera PROPERTIES OUTPUT_NAME tessera SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_OUT})
 # Our <coroutine> comes first: this toolchain's library has only the experimental one.
@@ -46,14 +52,15 @@ file(CONFIGURE OUTPUT ${WEB_GENERATED}/tessera_build.h CONTENT
 #define TESSERA_DATA_DIR_FROM_BIN \"assets\"
 " @ONLY)
 target_include_directories(tessera PRIVATE ${WEB_GENERATED})
-target_compile_options(tessera PRIVATE ${WEB_FLAGS} -Wall -Wextra -Wno-unused-parameter
+target_compile_options(tessera PRIVATE ${WEB_COMPILE_FLAGS} -Wall -Wextra -Wno-unused-parameter
   -Wno-deprecated-experimental-coroutine)
 
 # Assets packed into one file the page loads beside the wasm: levels, tables, settings and
-# the synthesised sounds (made here as the desktop build makes them, from the same tool). The
-# music and the long sounds go as Ogg Vorbis (a fifteenth of the WAV); the music is not in the
-# package but beside the page, fetched after the first frame (an empty bg1.ogg in the package
-# stands for it), so the game starts silent and the music fades in.
+# the synthesised sounds (made here as the desktop build makes them, from the same tool). Every
+# sound goes as Ogg Vorbis (a tenth to a fifteenth of the WAV); the music is not in the package
+# but beside the page, fetched after the first frame (an empty bg1.ogg in the package stands
+# for it), so the game starts silent and the music fades in. The WAVs are kept beside the page
+# too (wav/), fetched only by a browser whose decodeAudioData has no Ogg Vorbis.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # Debian's Python, which has the font tools (python3-fonttools), when another comes first.
 find_program(WEB_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
@@ -63,8 +70,9 @@ endif()
 find_program(OGGENC oggenc REQUIRED)
 set(WEB_STAGE ${CMAKE_BINARY_DIR}/stage)
 set(WEB_SOUND_DIR ${CMAKE_BINARY_DIR}/sounds)
-set(WEB_SOUNDS)
-foreach(n bg1 button shape-placed success result claimcoin)
+set(WEB_EFFECTS button shape-placed success result claimcoin)
+set(WEB_SOUNDS ${WEB_SOUND_DIR}/bg1.wav)
+foreach(n ${WEB_EFFECTS})
   list(APPEND WEB_SOUNDS ${WEB_SOUND_DIR}/${n}.wav)
 endforeach()
 file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
@@ -73,15 +81,18 @@ add_custom_command(OUTPUT ${WEB_SOUNDS}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/make-sounds.py COMMENT "Synthesising sounds")
 set(WEB_STAMP ${CMAKE_BINARY_DIR}/assets.stamp)
 set(WEB_STAGE_SOUNDS ${WEB_STAGE}/assets/sounds)
+set(WEB_ENCODE)
+foreach(n ${WEB_EFFECTS})
+  list(APPEND WEB_ENCODE COMMAND ${OGGENC} -Q -q 2 -o ${WEB_STAGE_SOUNDS}/${n}.ogg ${WEB_SOUND_DIR}/${n}.wav
+       COMMAND ${CMAKE_COMMAND} -E rm -f ${WEB_STAGE_SOUNDS}/${n}.wav)
+endforeach()
 add_custom_command(OUTPUT ${WEB_STAMP}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${WEB_STAGE}/assets
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_STAGE_SOUNDS} ${WEB_OUT}/music
-  COMMAND ${CMAKE_COMMAND} -E rm -f ${WEB_STAGE_SOUNDS}/bg1.wav ${WEB_STAGE_SOUNDS}/success.wav ${WEB_STAGE_SOUNDS}/result.wav
-  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_SOUND_DIR}/button.wav ${WEB_SOUND_DIR}/shape-placed.wav
-          ${WEB_SOUND_DIR}/claimcoin.wav ${WEB_STAGE_SOUNDS}
-  COMMAND ${OGGENC} -Q -q 2 -o ${WEB_STAGE_SOUNDS}/success.ogg ${WEB_SOUND_DIR}/success.wav
-  COMMAND ${OGGENC} -Q -q 2 -o ${WEB_STAGE_SOUNDS}/result.ogg ${WEB_SOUND_DIR}/result.wav
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_STAGE_SOUNDS} ${WEB_OUT}/music ${WEB_OUT}/wav
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${WEB_STAGE_SOUNDS}/bg1.wav
+  ${WEB_ENCODE}
   COMMAND ${OGGENC} -Q -q 2 -o ${WEB_OUT}/music/bg1.ogg ${WEB_SOUND_DIR}/bg1.wav
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_SOUNDS} ${WEB_OUT}/wav
   COMMAND ${CMAKE_COMMAND} -E rm -f ${WEB_STAGE_SOUNDS}/bg1.ogg
   COMMAND ${CMAKE_COMMAND} -E touch ${WEB_STAGE_SOUNDS}/bg1.ogg
   COMMAND ${CMAKE_COMMAND} -E touch ${WEB_STAMP}

@@ -59,5 +59,6 @@ add_test(NAME web_fonts COMMAND ${WEB_TEST_PYTHON} ${CMAKE_SOURCE_DIR}/tests/web
 set_tests_properties(web_fonts PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77)
 tessera_web_test(back back)
 tessera_web_test(offline offline)
+tessera_web_test(sound sound)
 tessera_web_test(compare compare $<TARGET_FILE:tessera>)
 set_tests_properties(web_compare PROPERTIES DEPENDS web_build)

@@ -17,7 +17,7 @@ layer_of() {
         engine/backends/*) echo backends ;;
         engine/*) echo engine ;;
         framework/*) echo framework ;;
-        content/* | board/* | data/* | screens/* | i18n/* | ads/* | audio_fx/* | effects/* | console/*) echo game ;;
+        content/* | board/* | data/* | screens/* | i18n/* | ads/* | audio_fx/* | effects/* | console/* | maker/*) echo game ;;
         app/*) echo app ;;
         *) echo unknown ;;
     esac

@@ -21,7 +21,7 @@ import sys
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map, **{
         ".wasm": "application/wasm", ".webmanifest": "application/manifest+json", ".js": "text/javascript",
-        ".data": "application/octet-stream", ".woff2": "font/woff2", ".ogg": "audio/ogg",
+        ".data": "application/octet-stream", ".woff2": "font/woff2", ".ogg": "audio/ogg", ".wav": "audio/wav",
         ".txt": "text/plain; charset=utf-8", ".html": "text/html; charset=utf-8",
     })
 

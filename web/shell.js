@@ -1,6 +1,6 @@
 // The page's loader: reads the query (the harness's script, fresh, clock, seed and play),
-// fetches the wasm and the packed assets with a progress bar, loads the web fonts, then
-// starts the game. Everything comes from this page's own origin.
+// fetches the wasm (compiled while it arrives) and the packed assets with a progress bar,
+// loads the web fonts, then starts the game. Everything comes from this page's own origin.
 (function () {
   'use strict';
   var bar = document.getElementById('progress');
@@ -8,16 +8,23 @@
   var loading = document.getElementById('loading');
   var query = new URLSearchParams(location.search);
 
+  var failed = false;
   function fail(why) {
+    failed = true;
     status.textContent = why;
     bar.style.background = '#d55e00';
     loading.classList.remove('gone');
   }
 
-  // Offline play: the service worker keeps every file of the site after the first visit.
-  if ('serviceWorker' in navigator && query.get('sw') !== '0') {
-    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('[Page] no service worker: ' + e); });
+  // Offline play: the service worker keeps every file of the site after the first visit. It
+  // is registered once the first frame is up: its install fetches the whole site, which must
+  // not compete with what the first frame waits for.
+  function registerWorker() {
+    if ('serviceWorker' in navigator && query.get('sw') !== '0') {
+      navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('[Page] no service worker: ' + e); });
+    }
   }
+
 
   // Only files of this site: a script named by the query may not lead anywhere else.
   function sameOrigin(path) {
@@ -43,26 +50,45 @@
     loaded[name] = SIZES[name] || 0;
     progress();
   }
+  // Reads a response whole, counting what arrives (keep: false counts and drops it).
+  function readWithProgress(name, res, keep) {
+    if (!res.body || !res.body.getReader) return res.arrayBuffer().then(function (b) { arrived(name); return b; });
+    var reader = res.body.getReader(), chunks = [], got = 0;
+    function pump() {
+      return reader.read().then(function (r) {
+        if (r.done) {
+          arrived(name);
+          if (!keep) return null;
+          var out = new Uint8Array(got), at = 0;
+          chunks.forEach(function (c) { out.set(c, at); at += c.length; });
+          return out.buffer;
+        }
+        if (keep) chunks.push(r.value);
+        got += r.value.length;
+        loaded[name] = got;
+        progress();
+        return pump();
+      });
+    }
+    return pump();
+  }
   function fetchWithProgress(name) {
     return fetch(name).then(function (res) {
       if (!res.ok) throw new Error(name + ': ' + res.status);
-      if (!res.body || !res.body.getReader) return res.arrayBuffer().then(function (b) { arrived(name); return b; });
-      var reader = res.body.getReader(), chunks = [], got = 0;
-      function pump() {
-        return reader.read().then(function (r) {
-          if (r.done) {
-            var out = new Uint8Array(got), at = 0;
-            chunks.forEach(function (c) { out.set(c, at); at += c.length; });
-            return out.buffer;
-          }
-          chunks.push(r.value);
-          got += r.value.length;
-          loaded[name] = got;
-          progress();
-          return pump();
-        });
+      return readWithProgress(name, res, true);
+    });
+  }
+  // The wasm is compiled as it streams in when the server says it is wasm (application/wasm);
+  // from a server that does not, it is compiled once it is all there.
+  function compileWasm(name) {
+    return fetch(name).then(function (res) {
+      if (!res.ok) throw new Error(name + ': ' + res.status);
+      var type = res.headers.get('Content-Type') || '';
+      if (WebAssembly.compileStreaming && res.body && type.split(';')[0].trim() === 'application/wasm') {
+        var compiled = WebAssembly.compileStreaming(res.clone());
+        return Promise.all([compiled, readWithProgress(name, res, false)]).then(function (r) { return r[0]; });
       }
-      return pump();
+      return readWithProgress(name, res, true).then(function (b) { return WebAssembly.compile(b); });
     });
   }
 
@@ -92,7 +118,11 @@
   if (script) args.push('--script', scriptName);
 
   window.tesseraTimes = { start: performance.now() };
-  var jobs = [fetchWithProgress('tessera.wasm'), fetchWithProgress('tessera.data'), loadFonts()];
+  // The game's script starts once the data and the fonts are in; the wasm may still be
+  // compiling then (the game waits for it where it would instantiate it).
+  var wasm = compileWasm('tessera.wasm');
+  wasm.catch(function () {});  // reported where it is awaited
+  var jobs = [fetchWithProgress('tessera.data'), loadFonts()];
   if (script) {
     jobs.push(Promise.resolve().then(function () { return fetch(sameOrigin(script)); }).then(function (r) {
       if (!r.ok) throw new Error('script ' + script + ': ' + r.status);
@@ -102,10 +132,20 @@
 
   Promise.all(jobs).then(function (r) {
     status.textContent = 'Starting…';
+    window.tesseraTimes.ready = performance.now();
     window.Module = {
       arguments: args,
-      wasmBinary: r[0],
-      getPreloadedPackage: function (name) { return name.indexOf('tessera.data') >= 0 ? r[1] : null; },
+      instantiateWasm: function (imports, receive) {
+        wasm.then(function (module) {
+          return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+        }).catch(function (e) {
+          console.error('[Page] ' + e);
+          fail('The game could not be loaded: ' + e.message);
+          if (script) document.title = '0 passed, 1 failed';
+        });
+        return {};  // the exports come through receive
+      },
+      getPreloadedPackage: function (name) { return name.indexOf('tessera.data') >= 0 ? r[0] : null; },
       locateFile: function (p) { return p; },
       print: function (t) { console.log(t); },
       // The engine's log lines at their own level ("[info] ...", "[warn] ...", "[error] ...").
@@ -122,7 +162,8 @@
       }],
       onFirstFrame: function () {
         window.tesseraTimes.firstFrame = performance.now();
-        loading.classList.add('gone');
+        if (!failed) loading.classList.add('gone');
+        setTimeout(registerWorker, 0);
       },
       onFailed: fail,
       // A message for the player (a link that cannot be followed); a tap or ten seconds hide it.

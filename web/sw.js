@@ -1,7 +1,8 @@
 // The service worker: keeps every file of the site, so the game starts and plays offline
 // after the first visit. A new build has a new version (a hash of its files) and replaces
 // the old cache whole; the player's progress is in IndexedDB, which an update leaves alone.
-// Files fetched later (the CJK font, when a CJK language is chosen) are kept as they come. Requests to other origins are never made by the page and not handled.
+// Files fetched later (the CJK font, when a CJK language is chosen; the WAV sounds, by a
+// browser that decodes no Ogg Vorbis) are kept as they come. Requests to other origins are never made by the page and not handled.
 'use strict';
 var VERSION = 'tessera-@VERSION@';
 var FILES = @FILES@;
@@ -35,7 +36,7 @@ self.addEventListener('fetch', function (e) {
     return cache.match(key, { ignoreSearch: true }).then(function (hit) {
       if (hit) return hit;
       return fetch(req).then(function (res) {
-        if (res.ok && /\/fonts\//.test(new URL(req.url).pathname)) cache.put(req, res.clone());
+        if (res.ok && /\/(fonts|wav)\//.test(new URL(req.url).pathname)) cache.put(req, res.clone());
         return res;
       });
     });

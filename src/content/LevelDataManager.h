@@ -34,9 +34,20 @@ public:
     const std::vector<LevelData>& GetLevelInfos(int32_t bundleIndex, int32_t packIndex);
     // Builds the bundle's packs if needed; reads no level text.
     int32_t GetBundleAllLevelCnt(int32_t bundleIndex);
-    // The level type of the bundle's first level (a bundle is one geometry), parsing that
-    // level; none when the bundle has no level or it does not parse.
+    // The level type of the bundle's first level (a bundle is one geometry), loading the
+    // pack that holds it; none when the bundle has no level or it does not parse.
     std::optional<LevelData::LevelType> GetBundleLevelType(int32_t bundleIndex);
+
+    // The same lookups for screens that show what there is: nullptr where an index (or the
+    // selection) names nothing, never an exception. They ignore testLevel.
+    BundleInfo* FindBundleInfo(int32_t bundleIndex);
+    const std::vector<PackInfo>* FindPackInfos(int32_t bundleIndex);
+    const PackInfo* FindPackInfo(int32_t bundleIndex, int32_t packIndex);
+    const std::vector<LevelData>* FindLevelInfos(int32_t bundleIndex, int32_t packIndex);
+    BundleInfo* FindSelBundleInfo();
+    const std::vector<PackInfo>* FindSelPackInfos();
+    const PackInfo* FindSelPackInfo();
+    const std::vector<LevelData>* FindSelLevelInfos();
 
     // The selection lookups; they ignore testLevel.
     BundleInfo& GetSelBundleInfo();

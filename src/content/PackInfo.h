@@ -16,25 +16,28 @@ public:
     PackInfo() = default;
     explicit PackInfo(std::string name) : packName(std::move(name)) {}
 
-    // Replaces the levels with one unparsed LevelData per text, indexed from 0.
+    // Replaces the levels with one LevelData per text, indexed from 0.
     void CreateLevelDatas(const std::vector<std::string>& datas);
+    // Replaces the levels with these (the pack file's reader hands them over).
+    void SetLevelDatas(std::vector<LevelData> levels);
     bool HasLevelDats() const { return levelDatas.has_value(); }
-    // The pack's levels; empty while none were made.
+    // How many levels the pack holds, without loading it.
+    size_t LevelCnt() const;
+    // The pack's levels; empty while none were made. The first call loads the pack: it parses
+    // every level, once, into a level or its error (logged), so a level handed out never
+    // parses or fails later. Counting and listing the packs does not load them.
     const std::vector<LevelData>& LevelDatas() const;
 
 private:
     std::optional<std::vector<LevelData>> levelDatas;
+    mutable bool m_loaded = false;
 };
 
-// Appends the packs of a pack file to `packs`, in file order. Text that is not JSON gives no
-// packs (with an error in the log). A top level that is not an object, or a member that is
-// not an array, throws FormatError; the packs appended before it stay.
+// Appends the packs of a pack file to `packs`, in file order; their levels are parsed when
+// each pack is first used (PackInfo::LevelDatas). Never throws: what is wrong is logged and left out. Text that is not JSON, or
+// whose top level is not an object, gives no packs; a member that is not an array ends the
+// packs before it; a name given twice keeps its place and its last list of levels.
 void ReadPackFile(std::string_view text, std::vector<PackInfo>& packs);
-
-// Pack names that a pack file's top-level object holds more than once, in the order of their
-// second appearance, read from the raw text: a parsed object keeps one member per name, so
-// every pack of that name but the last is lost there. Empty for text that is not JSON.
-std::vector<std::string> RepeatedPackNames(std::string_view text);
 
 class BundleInfo {
 public:
@@ -46,10 +49,9 @@ public:
     BundleInfo(std::string name, std::optional<std::string> packFileText)
         : bundleName(std::move(name)), packFiles(std::move(packFileText)) {}
 
-    // The packs, built from the pack file on the first request. A build that failed half way
-    // keeps the packs read before the fault and is not tried again.
+    // The packs, built from the pack file on the first request (ReadPackFile), once.
     const std::vector<PackInfo>& PackInfos();
-    // Builds the packs anew from the pack file; throws as ReadPackFile does.
+    // Builds the packs anew from the pack file.
     void CreatePackInfos();
     bool HasPackInfos() const { return packInfos.has_value(); }
 

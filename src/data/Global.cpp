@@ -85,6 +85,8 @@ Global& Global::Instance() {
 void Global::Reset() { InstanceSlot().reset(); }
 
 Global::Global() {
+    static uint64_t made = 0;
+    m_generation = ++made;
     // The catalogue reads the selection from here without depending on the store.
     LevelDataManager::SetSelectionSource([] {
         const Global& g = Global::Instance();
@@ -182,6 +184,13 @@ void Global::SyncJsonData() {
         progress = p;
     }
 
+    const Json& draft = Member("makeDraft");
+    m_makeDraft = draft.is_object() ? draft : Json();
+    if (Usable(draft) && !draft.is_object()) NoteBadValue("makeDraft");
+    const Json& mine = Member("myPuzzles");
+    m_myPuzzles = mine.is_array() ? mine : Json::array();
+    if (Usable(mine) && !mine.is_array()) NoteBadValue("myPuzzles");
+
     const Json& lv = Member("lvDatas");
     m_storedLvDatas = lv.is_array() ? lv : Json::array();
     if (Usable(lv) && !lv.is_array()) NoteBadValue("lvDatas");
@@ -263,6 +272,19 @@ void Global::SyncValData() {
         }
         SetMember("endless") = std::move(all);
     }
+    // The editor's keys, likewise only once the editor was used.
+    if (!m_makeDraft.is_null() || Usable(Member("makeDraft"))) SetMember("makeDraft") = m_makeDraft;
+    if (!m_myPuzzles.empty() || Usable(Member("myPuzzles"))) SetMember("myPuzzles") = m_myPuzzles;
+}
+
+void Global::SetMakeDraft(Json draft) {
+    m_makeDraft = draft.is_object() ? std::move(draft) : Json();
+    SaveData();
+}
+
+void Global::SetMyPuzzles(Json list) {
+    m_myPuzzles = list.is_array() ? std::move(list) : Json::array();
+    SaveData();
 }
 
 void Global::AddCoin(int delta) { SetCoin(std::max(0, platform::SaturatingAdd(m_coin, delta))); }

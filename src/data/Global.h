@@ -68,6 +68,9 @@ public:
     static void Reset();
 
     Global();
+    // Which store this is, counted from the first of the process: a restart makes a new one
+    // (possibly at the same address), so whoever reads it once can tell.
+    uint64_t Generation() const { return m_generation; }
     ~Global() override;
 
     // The catalogue the pack counters follow; read when the file is loaded. Without one the
@@ -171,6 +174,14 @@ public:
     // a bundle the catalogue lacks or does not read (logged); true when it did.
     bool DropStaleEndless();
 
+    // The puzzle editor's keys, kept as the document holds them and read by the editor, which
+    // checks every entry: "makeDraft", the unfinished puzzle (an object, null for none), and
+    // "myPuzzles", the puzzles made (an array). Each setter writes the save.
+    const platform::Json& MakeDraft() const { return m_makeDraft; }
+    void SetMakeDraft(platform::Json draft);
+    const platform::Json& MyPuzzles() const { return m_myPuzzles; }
+    void SetMyPuzzles(platform::Json list);
+
     bool HasLastLevelSaveData() const;
     // Drops a saved level in progress that names a level the catalogue lacks (logged), so
     // nothing offers to continue it; true when it did.
@@ -237,6 +248,9 @@ private:
         uint64_t seed = 0;
     };
     platform::Json m_storedEndless;
+    uint64_t m_generation = 0;
+    platform::Json m_makeDraft;
+    platform::Json m_myPuzzles = platform::Json::array();
     std::vector<std::optional<EndlessProgress>> m_endless;
     EndlessProgress EndlessOf(int bundle) const;
     bool m_tutorialDone = false;

@@ -1,21 +1,12 @@
 #include "data/ProgressCatalogue.h"
 
-#include <exception>
-
 #include "content/PackInfo.h"
-#include "platform/Log.h"
 
 namespace {
+// Reading a pack file logs what is wrong with it and never throws.
 const std::vector<PackInfo>* Packs(std::vector<BundleInfo>& bundles, int bundle) {
     if (bundle < 0 || bundle >= static_cast<int>(bundles.size())) return nullptr;
-    BundleInfo& b = bundles[static_cast<size_t>(bundle)];
-    try {
-        return &b.PackInfos();
-    } catch (const std::exception& e) {
-        platform::Log::Error("[ProgressCatalogue] the pack file of bundle " + std::to_string(bundle) + " is malformed: " + e.what());
-    }
-    // A failed build keeps the packs read before the fault; this no longer throws.
-    return b.HasPackInfos() ? &b.PackInfos() : nullptr;
+    return &bundles[static_cast<size_t>(bundle)].PackInfos();
 }
 }  // namespace
 
@@ -29,5 +20,5 @@ int BundleListCatalogue::PackCnt(int bundle) {
 int BundleListCatalogue::LevelCnt(int bundle, int pack) {
     auto* packs = Packs(*m_bundles, bundle);
     if (!packs || pack < 0 || pack >= static_cast<int>(packs->size())) return 0;
-    return static_cast<int>((*packs)[static_cast<size_t>(pack)].LevelDatas().size());
+    return static_cast<int>((*packs)[static_cast<size_t>(pack)].LevelCnt());
 }

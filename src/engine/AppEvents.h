@@ -2,6 +2,8 @@
 // moment to write what must survive (the app goes to the background or is about to end).
 // The window backend raises these; game code subscribes without knowing the backend.
 #pragma once
+#include <string>
+
 #include "engine/Event.h"
 
 namespace engine {
@@ -25,6 +27,18 @@ struct AppEvents {
     // browser's history Back. The game's one Back action (screens::GoBack) listens.
     static Event<>& BackRequested() {
         static Event<> e;
+        return e;
+    }
+    // A key of the keyboard that is no platform action, by name: a letter or digit as typed
+    // in lower case ("z", "1"), else "return", "backspace", "left", ...; with "ctrl+" and
+    // "shift+" in front when those are held ("ctrl+shift+z").
+    static Event<const std::string&>& KeyPressed() {
+        static Event<const std::string&> e;
+        return e;
+    }
+    // Text typed (UTF-8), for a field the player writes in.
+    static Event<const std::string&>& TextTyped() {
+        static Event<const std::string&> e;
         return e;
     }
     // The game asks to end (the quit question answered yes); the window backend ends the loop.

@@ -119,6 +119,8 @@ public:
     // cached layer whole (see Redraw.h).
     const std::vector<Rect>& lastRedrawRects() const;
     bool lastRebuiltLayer() const;
+    // The first broken rule of drawing only the changes after the last frame, or "" (Redraw.h).
+    std::string CheckRedrawInvariants() const;
     // Something animates on its own (particles, animators, tweens, tasks waiting on time).
     bool IsAnimating() const;
     // Animators and particle emitters sign in when they wake, so IsAnimating need not walk the tree.

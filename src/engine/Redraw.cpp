@@ -3,6 +3,7 @@
 #include "engine/Redraw.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "engine/Components.h"
@@ -87,7 +88,9 @@ void AddRect(std::vector<Rect>& list, Rect r) {
 // so the bounds are those of the vertices themselves.
 void Place(detail::DrawItem& it, float tx, float ty) {
     if (!it.text) {
-        for (size_t k = 0; k < it.v.size(); ++k) it.v[k].pos = {it.lin[k].x + tx, it.lin[k].y + ty};
+        it.tx = tx;
+        it.ty = ty;
+        it.stale = true;
     } else {
         it.world.tx = tx;
         it.world.ty = ty;
@@ -215,7 +218,14 @@ private:
     size_t used_ = 0;
 };
 
+// Where the item's vertex k lies on the screen: the sum a fresh transform makes.
+Vec2 PlacedAt(const detail::DrawItem& it, size_t k) { return {it.lin[k].x + it.tx, it.lin[k].y + it.ty}; }
+
 void ReplayItem(IRenderer& r, const detail::DrawItem& it) {
+    if (!it.text && it.stale) {
+        for (size_t k = 0; k < it.v.size(); ++k) it.v[k].pos = PlacedAt(it, k);
+        it.stale = false;
+    }
     if (it.text) {
         TextRequest req = it.req;
         req.text = it.str;
@@ -508,10 +518,11 @@ uint64_t Redraw::SignGroup(const Node* n, Vec2& at) {
     VisitDrawn(n, [&](const detail::DrawCache& c) {
         for (auto& it : c.items) {
             if (it.text || it.v.empty() || it.lin.size() != it.v.size()) continue;
-            Vec2 t{it.v[0].pos.x - it.lin[0].x, it.v[0].pos.y - it.lin[0].y};
+            const Vec2 p0 = PlacedAt(it, 0);
+            Vec2 t{p0.x - it.lin[0].x, p0.y - it.lin[0].y};
             if (!any) {
                 any = true;
-                at = it.v[0].pos;
+                at = p0;
                 t0 = t;
             }
             // To 1/4096 of a unit: the difference of two translations carries the rounding of
@@ -576,17 +587,18 @@ Node* Redraw::ChooseSplit() {
                                  }),
                   recent_.end());
     Node* best = nullptr;
+    bool splitMoves = false;
     for (auto& r : recent_) {
         if (r.frames < kMovingFrames) continue;
+        splitMoves |= r.node.get() == split_.get();
         if (!best || DrawnBefore(r.node.get(), best, roots_)) best = r.node.get();
     }
-    // While something moves, the split only ever goes earlier in drawing order. What moves
+    // While the split keeps moving it stays the split. Something drawn before it that moves
     // now and then (a preview that follows the cells, hidden off the board) would otherwise
-    // take the split back to what moves all the time and then claim it again, each time a
-    // whole new layer; kept over the layer it costs only the rectangles it meets.
-    if (Node* cur = split_.get(); best && cur && cur != best && layerValid_ && cur->live() && !cur->pendingDestroy() &&
-                                  DrawnBefore(cur, best, roots_))
-        return cur;
+    // take the split and give it back, each time a whole new layer, and over the layer it
+    // would bring what lies between the two (the tray) into every frame; under the split it
+    // repaints the layer in its own rectangles when it changes.
+    if (splitMoves && layerValid_) return split_.get();
     return best;
 }
 
@@ -611,6 +623,52 @@ void Redraw::PlainFrame() {
 }
 
 bool Redraw::Render(bool force) {
+    const bool drew = Frame(force);
+    assert(CheckInvariants().empty());
+    return drew;
+}
+
+namespace {
+// Inner within outer, give or take the rounding of a union of floats.
+bool Covers(const Rect& outer, const Rect& inner) {
+    if (Empty(inner)) return true;
+    constexpr float e = 0.01f;
+    return inner.xMin() >= outer.xMin() - e && inner.yMin() >= outer.yMin() - e && inner.xMax() <= outer.xMax() + e &&
+           inner.yMax() <= outer.yMax() + e;
+}
+std::string Describe(const Rect& r) {
+    return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " + std::to_string(r.height) + "]";
+}
+}  // namespace
+
+std::string Redraw::CheckSubtree(const Node* n) {
+    if (!n->activeSelf()) return {};
+    const detail::DrawCache* c = n->drawCache_.get();
+    if (!c || !c->drawn || n->drawFlags_ != 0) return {};
+    for (const detail::DrawItem& it : c->items)
+        if (!Covers(c->own, it.bounds))
+            return "node " + n->name() + " drew " + Describe(it.bounds) + " outside its bounds " + Describe(c->own);
+    if (!Covers(c->subtree, c->own))
+        return "node " + n->name() + ": its bounds " + Describe(c->own) + " lie outside its subtree's " + Describe(c->subtree);
+    for (const auto& ch : n->children_) {
+        const detail::DrawCache* cc = ch->drawCache_.get();
+        if (ch->activeSelf() && cc && cc->drawn && !Covers(c->subtree, cc->subtree))
+            return "node " + n->name() + ": the subtree of its child " + ch->name() + " " + Describe(cc->subtree) +
+                   " lies outside its own " + Describe(c->subtree);
+        if (std::string fault = CheckSubtree(ch.get()); !fault.empty()) return fault;
+    }
+    return {};
+}
+
+std::string Redraw::CheckInvariants() const {
+    for (const Node* root : roots_)
+        if (std::string fault = CheckSubtree(root); !fault.empty()) return fault;
+    if (const Node* g = group_.get(); g && (!g->activeInHierarchy() || !OnlyMeshes(g)))
+        return "node " + g->name() + " is drawn as one group but is hidden or draws text";
+    return {};
+}
+
+bool Redraw::Frame(bool force) {
     IRenderer* r = eng_.renderer();
     if (!r) {
         all_ = marked_ = false;
@@ -781,6 +839,7 @@ void Engine::MarkDirty() { redraw_->RevalidateAll(); }
 void Engine::RequestFullRedraw() { redraw_->RepaintAll(); }
 Rect Engine::lastRedrawRegion() const { return redraw_->lastRegion(); }
 const std::vector<Rect>& Engine::lastRedrawRects() const { return redraw_->lastRects(); }
+std::string Engine::CheckRedrawInvariants() const { return redraw_->CheckInvariants(); }
 bool Engine::lastRebuiltLayer() const { return redraw_->lastRebuiltLayer(); }
 
 }  // namespace engine

@@ -26,7 +26,11 @@ struct DrawItem {
     bool text = false;
     bool placed = false;  // drawn through a transform (a mesh given in local coordinates, a text)
     TextureId tex = 0;
-    std::vector<Vertex> v;
+    // The vertices in screen space, worked out only when drawn: a node that moves every frame
+    // and is laid down from a kept picture never needs them.
+    mutable std::vector<Vertex> v;
+    mutable bool stale = false;  // v's positions are not yet lin + (tx, ty)
+    float tx = 0, ty = 0;
     std::vector<Vec2> lin;  // per vertex: the linear part of its screen position
     std::vector<uint32_t> i;
     std::string str;
@@ -75,7 +79,16 @@ public:
     Rect lastRegion() const { return lastRegion_; }
     bool lastRebuiltLayer() const { return lastRebuilt_; }
 
+    // What every frame leaves true, on which drawing only the changes relies: a node's bounds
+    // hold everything it drew, and its subtree's bounds hold its own and every shown drawn
+    // child's (a repaint skips a subtree outside them; a hidden one repaints them). Nodes
+    // marked since are left out. Empty when it holds, else the first fault. Debug builds
+    // check it after every frame; the tests call it.
+    std::string CheckInvariants() const;
+
 private:
+    bool Frame(bool force);
+    static std::string CheckSubtree(const Node* n);
     enum class Range { All, Below, Above };
     // What an ancestor's change asks of a subtree: nothing, a new place, or drawing anew.
     enum class Force { None, Moved, All };

@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -202,10 +201,13 @@ bool Files::Exists(const std::string& path) {
 std::optional<std::string> Files::ReadAllText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // In blocks: a stream's buffer copied into another goes a character at a time, which
+    // the browser build pays for at start-up on every level file.
+    std::string text;
+    char block[16384];
+    while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
-    return ss.str();
+    return text;
 }
 
 bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text) {

@@ -49,6 +49,7 @@ void Cut(Board& b, int32_t m, int32_t w, int32_t h, int32_t x0, int32_t y0, int3
 }
 
 Board MakeOutline(const GeneratorOptions& o, GenOutline outline, Rng& rng) {
+    if (!o.given.empty()) return Board{o.width, o.height, o.given};
     const int32_t m = o.margin, w = o.width, h = o.height;
     Board b;
     b.cols = w + 2 * m;
@@ -342,6 +343,8 @@ public:
               "sizes must be A-B with 1 <= A <= B");
         Check(o.count >= 1 && o.count <= 10000, "count must be 1 to 10000");
         Check(o.blocks >= 0 && o.blocks < o.width * o.height, "blocks must leave playable cells");
+        Check(o.given.empty() || (o.given.size() == static_cast<size_t>(o.width) * o.height && o.margin == 0),
+              "a given outline must have one kind per cell and no margin");
         Check(o.attempts >= 1, "attempts must be at least 1");
         Check(o.pool >= 1 && o.pool <= 100, "pool must be 1 to 100");
         Check(o.solveNodes >= 1, "the solver's steps per cut must be at least 1");

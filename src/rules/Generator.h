@@ -42,6 +42,9 @@ struct GeneratorOptions {
     // Keep only levels whose difficulty (LevelDifficulty) lies in this range; 0 = no bound.
     int64_t minDifficulty = 0, maxDifficulty = 0;
     GenOutline outline = GenOutline::Rect;
+    // A board drawn by hand: width × height cell kinds, row by row. When given it is the
+    // outline of every cut, and outline, blocks and margin are not used.
+    std::vector<LevelData::CellType> given;
     int32_t blocks = 0;                    // Block cells scattered over the board
     int32_t margin = 0;                    // Blank cells around the board on every side
     int32_t attempts = 4000;               // cuts tried per level before giving up

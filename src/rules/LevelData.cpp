@@ -1,6 +1,7 @@
 #include "rules/LevelData.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
@@ -17,44 +18,61 @@ std::string_view Trim(std::string_view s) {
 
 std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-// Splits at every comma; no quoting, and an empty stretch is a field of its own.
-std::vector<std::string_view> SplitFields(std::string_view text) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    for (;;) {
-        size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) {
-            fields.push_back(text.substr(start));
-            return fields;
+// The fields of a level text in order: split at every comma, no quoting, an empty stretch a
+// field of its own. Read one after another, as the level's layout asks for them, so the text
+// is walked once and never copied; only a missing field needs the count, for its message.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view text) : m_text(text) {}
+
+    // Field `number` (counted from 1, as level makers count them), the one after the last read.
+    std::string_view Next(int64_t number) {
+        if (m_done) {
+            const auto count = std::count(m_text.begin(), m_text.end(), ',') + 1;
+            throw std::out_of_range("level text has " + std::to_string(count) + " fields, field " +
+                                    std::to_string(number) + " is missing");
         }
-        fields.push_back(text.substr(start, comma - start));
-        start = comma + 1;
+        const size_t comma = m_text.find(',', m_pos);
+        if (comma == std::string_view::npos) {
+            m_done = true;
+            return m_text.substr(m_pos);
+        }
+        std::string_view f = m_text.substr(m_pos, comma - m_pos);
+        m_pos = comma + 1;
+        return f;
     }
-}
-
-// Field numbers count from 1, as level makers count them.
-std::string_view Field(const std::vector<std::string_view>& fields, int64_t number) {
-    if (number < 1 || number > static_cast<int64_t>(fields.size()))
-        throw std::out_of_range("level text has " + std::to_string(fields.size()) + " fields, field " +
-                                std::to_string(number) + " is missing");
-    return fields[static_cast<size_t>(number - 1)];
-}
-
-int32_t IntField(const std::vector<std::string_view>& fields, int64_t number) {
-    std::string_view f = Field(fields, number);
-    try {
-        return level_text::ParseInt(f);
-    } catch (const FormatError& e) {
-        throw FormatError("level text field " + std::to_string(number) + ": " + e.what());
+    int32_t NextInt(int64_t number) {
+        // Most fields are a few plain digits: read them in place.
+        size_t i = m_pos;
+        int32_t v = 0;
+        while (!m_done && i < m_text.size() && i - m_pos < 9 && m_text[i] >= '0' && m_text[i] <= '9') v = v * 10 + (m_text[i++] - '0');
+        if (!m_done && i > m_pos && (i == m_text.size() || m_text[i] == ',')) {
+            if (i == m_text.size()) m_done = true;
+            else m_pos = i + 1;
+            return v;
+        }
+        std::string_view f = Next(number);
+        try {
+            return level_text::ParseInt(f);
+        } catch (const FormatError& e) {
+            throw FormatError("level text field " + std::to_string(number) + ": " + e.what());
+        }
     }
-}
+    // At most how many fields are left: bounds what a claimed size may reserve.
+    size_t FieldsLeft() const { return m_done ? 0 : static_cast<size_t>(std::count(m_text.begin() + static_cast<long>(m_pos), m_text.end(), ',')) + 1; }
+
+private:
+    std::string_view m_text;
+    size_t m_pos = 0;
+    bool m_done = false;
+};
 
 struct PieceRecord {
     int32_t minX = std::numeric_limits<int32_t>::max();
     int32_t maxX = std::numeric_limits<int32_t>::min();
     int32_t minY = std::numeric_limits<int32_t>::max();
     int32_t maxY = std::numeric_limits<int32_t>::min();
-    std::vector<CellPos> cells;
+    size_t cellCount = 0;
 };
 
 }  // namespace
@@ -105,63 +123,118 @@ LevelData::LevelData(std::string text, std::string packId, int32_t levelIndex)
       m_packId(std::move(packId)),
       m_levelIndex(levelIndex) {}
 
+LevelData LevelData::NotAText(std::string packId, int32_t levelIndex, const std::string& what) {
+    LevelData l("", std::move(packId), levelIndex);
+    l.parseErrorText = "the level is " + what + ", not a level text";
+    l.parseError = std::make_exception_ptr(FormatError(l.parseErrorText));
+    return l;
+}
+
+bool LevelData::Parse() const {
+    if (isLevelFileParsed) return true;
+    if (parseError) return false;
+    try {
+        ParseLevelFile();
+    } catch (const std::exception&) {
+    }
+    return isLevelFileParsed;
+}
+
 void LevelData::ParseLevelFile() const {
     if (isLevelFileParsed) return;
-    const std::vector<std::string_view> fields = SplitFields(levelText);
+    if (parseError) std::rethrow_exception(parseError);
+    try {
+        ParseText();
+    } catch (const std::exception& e) {
+        parseErrorText = e.what();
+        parseError = std::current_exception();
+        throw;
+    }
+}
+
+void LevelData::ParseText() const {
+    FieldReader in(levelText);
 
     // Parse into locals and publish only on success, so a failed parse leaves nothing behind.
-    std::string ts(Field(fields, 1));
-    auto type = static_cast<LevelType>(IntField(fields, 2));
+    std::string ts(in.Next(1));
+    auto type = static_cast<LevelType>(in.NextInt(2));
     bool horizontal;
     try {
-        horizontal = level_text::ParseBool(Field(fields, 3));
+        horizontal = level_text::ParseBool(in.Next(3));
     } catch (const FormatError& e) {
         throw FormatError(std::string("level text field 3: ") + e.what());
     }
-    int32_t rows = IntField(fields, 4);
-    int32_t cols = IntField(fields, 5);
+    int32_t rows = in.NextInt(4);
+    int32_t cols = in.NextInt(5);
+    // No board is built beyond what the game sets up, whatever a text claims.
+    if (rows > 0 && cols > 0 && int64_t{rows} * cols > kMaxLevelCells)
+        throw std::length_error("the board is " + std::to_string(rows) + " x " + std::to_string(cols) + ": " +
+                                std::to_string(int64_t{rows} * cols) + " cells, more than the " + std::to_string(kMaxLevelCells) +
+                                " a board sets up");
 
     Grid grid;
     std::vector<PieceRecord> records;
-    std::unordered_map<int32_t, size_t> recordOfKey;
+    // A piece's number to its record: a table for the small numbers every real level uses,
+    // a map for any other.
+    constexpr int32_t kSmallKeys = 64;
+    std::array<uint32_t, kSmallKeys> smallKey{};  // number - 2 -> record + 1
+    std::unordered_map<int32_t, uint32_t> otherKey;
+    std::vector<uint32_t> recordOfCell;  // row by row: record + 1, 0 for no piece
     // A grid without columns has no cells at all; its rows are not kept, since the row count
     // of a malformed text can be anything and empty rows would only eat memory.
     if (cols > 0) {
         // Every cell needs a field, so the text bounds how many rows can be built.
-        grid.reserve(static_cast<size_t>(std::clamp<int64_t>(rows, 0, int64_t(fields.size()) / cols + 1)));
+        const size_t left = in.FieldsLeft();
+        grid.reserve(static_cast<size_t>(std::clamp<int64_t>(rows, 0, int64_t(left) / cols + 1)));
+        recordOfCell.reserve(std::min(left, static_cast<size_t>(std::max<int64_t>(int64_t{rows} * cols, 0))));
         for (int32_t y = 0; y < rows; ++y) {
             std::vector<CellType>& row = grid.emplace_back();
-            row.reserve(static_cast<size_t>(cols) < fields.size() ? cols : fields.size());
+            row.reserve(static_cast<size_t>(cols) < left ? cols : left);
             for (int32_t x = 0; x < cols; ++x) {
-                int32_t v = IntField(fields, 6 + int64_t{y} * cols + x);
+                int32_t v = in.NextInt(6 + int64_t{y} * cols + x);
                 if (v == 1) {
                     row.push_back(CellType::Block);
+                    recordOfCell.push_back(0);
                 } else if (v == 0) {
                     row.push_back(CellType::Blank);
+                    recordOfCell.push_back(0);
                 } else {
                     row.push_back(CellType::Normal);
-                    auto [it, added] = recordOfKey.try_emplace(v, records.size());
-                    if (added) records.emplace_back();
-                    PieceRecord& r = records[it->second];
+                    uint32_t* slot = nullptr;
+                    if (v >= 2 && v < 2 + kSmallKeys) {
+                        slot = &smallKey[static_cast<size_t>(v - 2)];
+                    } else {
+                        slot = &otherKey[v];
+                    }
+                    if (*slot == 0) {
+                        records.emplace_back();
+                        *slot = static_cast<uint32_t>(records.size());
+                    }
+                    PieceRecord& r = records[*slot - 1];
                     r.minX = std::min(r.minX, x);
                     r.maxX = std::max(r.maxX, x);
                     r.minY = std::min(r.minY, y);
                     r.maxY = std::max(r.maxY, y);
-                    r.cells.emplace_back(x, y);
+                    ++r.cellCount;
+                    recordOfCell.push_back(*slot);
                 }
             }
         }
     }
 
-    std::vector<Shape> pieces;
-    pieces.reserve(records.size());
-    int32_t counter = 0;
-    for (PieceRecord& r : records) {
-        Shape& s = pieces.emplace_back();
-        s.index = counter++;
+    std::vector<Shape> pieces(records.size());
+    for (size_t k = 0; k < records.size(); ++k) {
+        const PieceRecord& r = records[k];
+        Shape& s = pieces[k];
+        s.index = static_cast<int32_t>(k);
         s.bounds = {r.minX, r.minY, r.maxX - r.minX + 1, r.maxY - r.minY + 1};
-        s.cellPositions = std::move(r.cells);
+        s.cellPositions.reserve(r.cellCount);
     }
+    // Each piece's cells in row order, each list allocated once.
+    for (size_t i = 0; i < recordOfCell.size(); ++i)
+        if (uint32_t r = recordOfCell[i])
+            pieces[r - 1].cellPositions.emplace_back(static_cast<int32_t>(i % static_cast<size_t>(cols)),
+                                                    static_cast<int32_t>(i / static_cast<size_t>(cols)));
 
     timestamp = std::move(ts);
     levelType = type;

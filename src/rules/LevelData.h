@@ -1,8 +1,10 @@
 // One level of the puzzle: its level text, its place in the catalogue and, once parsed, the
-// board geometry, the kind of every cell and the pieces. The text is parsed on the first read
-// of parsed content and at most once successfully; until then the catalogue only holds text.
+// board geometry, the kind of every cell and the pieces. The text is parsed once: the
+// catalogue parses every level when it loads the pack (Parse), so a level it hands out is a
+// value or an error; a level made from a text elsewhere parses on the first read.
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,10 +46,17 @@ public:
 
     LevelData(std::string text, std::string packId, int32_t levelIndex);
 
-    // Parses the text unless that already succeeded. Throws std::out_of_range for a missing
-    // field and FormatError for a bad number or Boolean word; a failed parse leaves the level
-    // unparsed, so the next read fails the same way.
+    // Parses the text unless that was tried already. Throws std::out_of_range for a missing
+    // field, FormatError for a bad number or Boolean word and std::length_error for a board of
+    // more than kMaxLevelCells cells (before building any of it). A failed parse leaves the
+    // level unparsed and keeps its error: every later read throws the same, parsing no more.
     void ParseLevelFile() const;
+    // The same, never throwing: true when the level parsed; otherwise ParseError() says why.
+    bool Parse() const;
+    // Why the text does not parse; empty while it parses or was not tried.
+    const std::string& ParseError() const { return parseErrorText; }
+    // A place in a pack that holds no level text at all (a number, a list): never playable.
+    static LevelData NotAText(std::string packId, int32_t levelIndex, const std::string& what);
 
     // Lazy properties: each parses first.
     LevelType Type() const;
@@ -75,6 +84,7 @@ public:
     bool IsLevelFileParsed() const { return isLevelFileParsed; }
 
 private:
+    void ParseText() const;
     bool IsColumnBlank(int32_t x) const;
     bool IsRowBlank(int32_t y) const;
 
@@ -82,6 +92,8 @@ private:
     // Parsed content is filled in by a const read, hence mutable: parsing changes nothing a
     // caller can observe except whether it fails.
     mutable bool isLevelFileParsed = false;
+    mutable std::exception_ptr parseError;  // thrown again by every read of a failed level
+    mutable std::string parseErrorText;
     mutable std::string timestamp;
     mutable LevelType levelType = LevelType::Square;
     mutable HexagonOrientation hexagonOrientation = HexagonOrientation::Vertical;

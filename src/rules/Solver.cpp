@@ -140,6 +140,9 @@ Matrix BuildMatrix(const LevelData& level) {
 // arrangement of identical pieces is reached along one path only (Knuth's multiplicities).
 class Search {
 public:
+    // Where the second arrangement goes, when someone asks for it.
+    void KeepSecond(std::vector<SolvedPiece>* second) { m_second = second; }
+
     // `orders`: the numbered solutions one arrangement stands for (1 to count arrangements).
     Search(const Matrix& m, const SolveOptions& options, SolveResult& result, int64_t orders)
         : m_matrix(m), m_options(options), m_result(result), m_orders(orders) {
@@ -225,7 +228,8 @@ private:
         if (R[0] == 0) {
             const int64_t before = m_result.solutions;
             m_result.solutions = before > INT64_MAX - m_orders ? INT64_MAX : before + m_orders;
-            if (before == 0) Record();
+            if (before == 0) m_result.solution = Record();
+            else if (m_second && m_second->empty()) *m_second = Record();
             if (m_options.limit > 0 && m_result.solutions >= m_options.limit) {
                 m_result.solutions = std::min(m_result.solutions, m_options.limit);
                 m_result.limitReached = true;
@@ -302,8 +306,8 @@ private:
         return found;
     }
 
-    // The first solution, each kind's places handed to its pieces in index order.
-    void Record() {
+    // The arrangement in hand, each kind's places handed to its pieces in index order.
+    std::vector<SolvedPiece> Record() const {
         std::vector<SolvedPiece> s(m_matrix.kindOf.size());
         std::vector<size_t> next(m_matrix.need.size(), 0);
         std::vector<int32_t> rows = m_chosen;
@@ -314,13 +318,14 @@ private:
             const auto at = static_cast<size_t>(row - m_matrix.kindFirstRow[kind]);
             s[static_cast<size_t>(piece)] = {piece, m_matrix.anchorOn[static_cast<size_t>(piece)][at]};
         }
-        m_result.solution = std::move(s);
+        return s;
     }
 
     const Matrix& m_matrix;
     const SolveOptions& m_options;
     SolveResult& m_result;
     const int64_t m_orders;
+    std::vector<SolvedPiece>* m_second = nullptr;
     std::vector<int32_t> L, R, U, D, C, rowOf, size, need;
     std::vector<int32_t> m_chosen, m_struck;
     int32_t m_firstKind = 0;
@@ -372,7 +377,8 @@ std::optional<int64_t> LevelDifficulty(const LevelData& level, int64_t maxNodes)
     return r.Difficulty();
 }
 
-SolveResult SolveLevel(const LevelData& level, const SolveOptions& options) {
+namespace {
+SolveResult Solve(const LevelData& level, const SolveOptions& options, std::vector<SolvedPiece>* second) {
     const Matrix m = BuildMatrix(level);
     // Numbered solutions: every arrangement stands for each way of numbering its twins.
     int64_t orders = 1;
@@ -380,8 +386,18 @@ SolveResult SolveLevel(const LevelData& level, const SolveOptions& options) {
         for (int32_t n : m.need)
             for (int32_t k = 2; k <= n; ++k) orders = orders > INT64_MAX / k ? INT64_MAX : orders * k;
     SolveResult result;
-    Search(m, options, result, orders).Run();
+    Search search(m, options, result, orders);
+    search.KeepSecond(second);
+    search.Run();
     return result;
+}
+}  // namespace
+
+SolveResult SolveLevel(const LevelData& level, const SolveOptions& options) { return Solve(level, options, nullptr); }
+
+SolveResult SolveLevel(const LevelData& level, const SolveOptions& options, std::vector<SolvedPiece>& second) {
+    second.clear();
+    return Solve(level, options, &second);
 }
 
 std::string LevelTextFault(std::string_view text) {

@@ -79,6 +79,9 @@ CoverRows ExactCoverRows(const LevelData& level);
 // type that has no geometry and std::length_error for a level far beyond any real board
 // (over 10000 cells, or cells times pieces over 4 million).
 SolveResult SolveLevel(const LevelData& level, const SolveOptions& options = {});
+// The same, also keeping the second arrangement the search finds in `second` (left empty when
+// there is none), so a caller can show how two answers differ without a search of its own.
+SolveResult SolveLevel(const LevelData& level, const SolveOptions& options, std::vector<SolvedPiece>& second);
 
 // The longest level text the tools read: a board of kMaxLevelCells cells with room to spare
 // for long keys and spaces. Anything longer is refused before it is split into fields.

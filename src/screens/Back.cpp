@@ -9,6 +9,7 @@
 #include "framework/GuiManager.h"
 #include "screens/Game.h"
 #include "screens/MainScreen.h"
+#include "screens/MakeScreen.h"
 #include "screens/ResultPanel.h"
 #include "screens/ScreenUtil.h"
 #include "screens/ViewList.h"
@@ -66,6 +67,10 @@ BackResult Back(bool askToQuit) {
         if (CloseTopPanel(*gm)) return BackResult::ClosedPanel;
     if (Game* game = eng->FindObjectOfType<Game>()) {
         game->OnBtnBack();
+        return BackResult::BackScreen;
+    }
+    if (MakeScreen* make = eng->FindObjectOfType<MakeScreen>()) {
+        make->OnBtnBack();
         return BackResult::BackScreen;
     }
     if (Main* main = eng->FindObjectOfType<Main>()) {

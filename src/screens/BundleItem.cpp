@@ -28,14 +28,16 @@ void BundleItem::SetData(int b) {
     node()->SetName("Bundle_" + std::to_string(b));
     LevelDataManager* cat = Catalogue();
     Global& g = Global::Instance();
+    // What the catalogue does not hold shows as nothing: the menu stays up.
+    const BundleInfo* bundle = cat ? cat->FindBundleInfo(b) : nullptr;
     if (auto* t = textBuddle.get())
-        if (cat) t->SetLangKey(Safely("bundle name", [&] { return cat->GetBundleInfo(b).bundleName; }, std::string()));
+        if (bundle) t->SetLangKey(bundle->bundleName);
     if (engine::Node* n = nodeRecent.get()) n->SetActive(b == g.SelBundle());
     const size_t bi = static_cast<size_t>(b);
     if (bi < spritesType.size()) screens::ShowSprite(imageType.get(), spritesType[bi]);
     if (bi < spritesBg.size()) screens::ShowSprite(imageBg.get(), spritesBg[bi]);
-    const int packs = cat ? Safely("pack list", [&] { return static_cast<int>(cat->GetPackInfos(b).size()); }, 0) : 0;
-    const int levels = cat ? Safely("level count", [&] { return static_cast<int>(cat->GetBundleAllLevelCnt(b)); }, 0) : 0;
+    const int packs = bundle ? static_cast<int>(cat->GetPackInfos(b).size()) : 0;
+    const int levels = bundle ? static_cast<int>(cat->GetBundleAllLevelCnt(b)) : 0;
     if (auto* t = textMedal.get()) t->SetText(Fraction(g.GetBundleFinishPackCnt(b), packs));
     if (auto* t = textStar.get()) t->SetText(Fraction(g.GetBundleUnlockLevelCnt(b), levels));
 }

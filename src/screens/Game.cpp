@@ -140,11 +140,10 @@ bool Game::NextLevelOpen() const {
 }
 
 size_t Game::SelPackLevelCnt() const {
-    try {
-        if (LevelDataManager* m = LevelDataManager::Instance()) return m->GetSelLevelInfos().size();
-    } catch (const std::exception& e) {
-        platform::Log::Warning(std::string("[Game] the selected pack cannot be read: ") + e.what());
-    }
+    LevelDataManager* m = LevelDataManager::Instance();
+    if (!m) return 0;
+    if (const PackInfo* pack = m->FindSelPackInfo()) return pack->LevelCnt();
+    platform::Log::Warning("[Game] the selection names no pack");
     return 0;
 }
 

@@ -23,12 +23,10 @@ void LevelClearPanel::Awake() {
 
 bool LevelClearPanel::LastPackOfBundle() {
     const Global& g = Global::Instance();
-    try {
-        if (LevelDataManager* m = LevelDataManager::Instance())
-            return g.SelPack() + 1 >= static_cast<int>(m->GetSelPackInfos().size());
-    } catch (const std::exception& e) {
-        platform::Log::Warning(std::string("[LevelClearPanel] the selected bundle cannot be read: ") + e.what());
-    }
+    LevelDataManager* m = LevelDataManager::Instance();
+    if (!m) return false;
+    if (const std::vector<PackInfo>* packs = m->FindSelPackInfos()) return g.SelPack() + 1 >= static_cast<int>(packs->size());
+    platform::Log::Warning("[LevelClearPanel] the selection names no bundle");
     return false;
 }
 

@@ -15,9 +15,9 @@ void LevelView::Hide(std::function<void()> cb) { HideItems(this, kLevelStep, std
 void LevelView::UpdateView() {
     listNode = listLevel;
     LevelDataManager* cat = Catalogue();
-    int count = cat ? Safely("level list", [&] { return static_cast<int>(cat->GetSelLevelInfos().size()); }, 0) : 0;
-    Rebuild(this, count);
+    const PackInfo* pack = cat ? cat->FindSelPackInfo() : nullptr;
+    Rebuild(this, pack ? static_cast<int>(pack->LevelCnt()) : 0);
     if (auto* t = textPack.get())
-        if (cat) t->SetLangKey(Safely("pack name", [&] { return cat->GetSelPackInfo().packName; }, std::string()));
+        if (pack) t->SetLangKey(pack->packName);
     if (engine::Node* list = listLevel.get()) list->SetLocalPosition({0, 0, 0});
 }

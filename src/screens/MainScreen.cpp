@@ -85,7 +85,7 @@ void Main::ShowPlayer() {
         int total = 0;
         if (LevelDataManager* cat = Catalogue())
             for (int b = 0; b < static_cast<int>(cat->BundleInfos().size()); ++b)
-                total += Safely("level count", [&] { return static_cast<int>(cat->GetBundleAllLevelCnt(b)); }, 0);
+                total += static_cast<int>(cat->GetBundleAllLevelCnt(b));
         t->SetLangParams({platform::FormatInteger(g.GetCompleteLevelsCnt()), platform::FormatInteger(total)});
     }
 }
@@ -168,6 +168,8 @@ void Main::OnStartGame() { screens::SwitchScene("Game"); }
 void Main::OnBtnSetting() { screens::OpenPanel("SettingPanel"); }
 void Main::OnBtnSign() { OpenSignIn(); }
 void Main::OnBtnTest() { screens::OpenPanel("MsgBox"); }
+
+void Main::OnBtnMake() { screens::SwitchScene("Make"); }
 
 void Main::OnBtnBack() {
     ViewList* v = viewList.get();

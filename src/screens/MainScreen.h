@@ -37,6 +37,7 @@ public:
     void OnBtnSetting();
     void OnBtnSign();
     void OnBtnTest();
+    void OnBtnMake();
     // Back one view: levels to packs, packs to bundles.
     void OnBtnBack();
 

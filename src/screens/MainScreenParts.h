@@ -18,18 +18,6 @@ inline constexpr float kSlideX = 1000;
 inline constexpr float kEntrySeconds = 0.5f;
 inline constexpr float kBigStep = 0.1f, kLevelStep = 0.02f;
 
-// A catalogue lookup that fails (a broken pack file, a stale selection) is logged and
-// answered with the fallback, so one bad pack never takes the menu down.
-template <class F, class T>
-inline T Safely(const char* what, F&& f, T fallback) {
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        Tovrel::VConsole::Error("[Main] {0}: {1}", what, e.what());
-        return fallback;
-    }
-}
-
 inline LevelDataManager* Catalogue() { return LevelDataManager::Instance(); }
 
 // "3/21" in the player's digits.

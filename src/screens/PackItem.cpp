@@ -29,7 +29,8 @@ void PackItem::SetData(int p) {
     Global& g = Global::Instance();
     std::string name;
     int levels = 0;
-    const int packs = cat ? Safely("pack list", [&] { return static_cast<int>(cat->GetSelPackInfos().size()); }, 0) : 0;
+    const std::vector<PackInfo>* packList = cat ? cat->FindSelPackInfos() : nullptr;
+    const int packs = packList ? static_cast<int>(packList->size()) : 0;
     m_endless = p >= packs;
     if (m_endless) {
         // The bundle's endless puzzles: how many were solved, or a lock until its last pack is done.
@@ -47,9 +48,9 @@ void PackItem::SetData(int p) {
         return;
     }
     if (auto* n = nodeLock.get()) n->SetActive(false);
-    if (cat) {
-        name = Safely("pack name", [&] { return cat->GetPackInfo(g.SelBundle(), p).packName; }, std::string());
-        levels = Safely("level list", [&] { return static_cast<int>(cat->GetLevelInfos(g.SelBundle(), p).size()); }, 0);
+    if (const PackInfo* pack = cat ? cat->FindPackInfo(g.SelBundle(), p) : nullptr) {
+        name = pack->packName;
+        levels = static_cast<int>(pack->LevelCnt());
     }
     if (auto* t = textPack.get()) t->SetLangKey(name);
     if (auto* t = textProgress.get())

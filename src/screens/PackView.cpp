@@ -15,9 +15,10 @@ void PackView::Hide(std::function<void()> cb) { HideItems(this, kBigStep, std::m
 void PackView::UpdateView() {
     listNode = listPack;
     LevelDataManager* cat = Catalogue();
-    int count = cat ? Safely("pack list", [&] { return static_cast<int>(cat->GetSelPackInfos().size()); }, 0) : 0;
+    const std::vector<PackInfo>* packs = cat ? cat->FindSelPackInfos() : nullptr;
+    const int count = packs ? static_cast<int>(packs->size()) : 0;
     // The bundle's endless puzzles follow its packs, as one more entry.
     Rebuild(this, count > 0 ? count + 1 : 0);
     if (auto* t = textBundle.get())
-        if (cat) t->SetLangKey(Safely("bundle name", [&] { return cat->GetSelBundleInfo().bundleName; }, std::string()));
+        if (const BundleInfo* bundle = cat ? cat->FindSelBundleInfo() : nullptr) t->SetLangKey(bundle->bundleName);
 }

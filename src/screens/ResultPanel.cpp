@@ -24,12 +24,9 @@ namespace {
 int SelPackLevelCnt() {
     LevelDataManager* m = LevelDataManager::Instance();
     if (!m) return 0;
-    try {
-        return static_cast<int>(m->GetSelLevelInfos().size());
-    } catch (const std::exception& e) {
-        Tovrel::VConsole::Error("[ResultPanel] no levels for the selection: {0}", e.what());
-        return 0;
-    }
+    const PackInfo* pack = m->FindSelPackInfo();
+    if (!pack) Tovrel::VConsole::Error("[ResultPanel] no levels for the selection");
+    return pack ? static_cast<int>(pack->LevelCnt()) : 0;
 }
 
 }  // namespace

@@ -25,13 +25,12 @@ protected:
     LevelDataManager::Selection selection;
 };
 
-TEST_F(LevelDataManagerTest, LooksUpByIndexAndCountsWithoutParsing) {
+TEST_F(LevelDataManagerTest, LooksUpByIndex) {
     EXPECT_EQ(LevelDataManager::Instance(), mgr);
     EXPECT_EQ(mgr->GetBundleAllLevelCnt(0), 8);
     const LevelData& l = mgr->GetLevelInfo(0, 1, 4);
     EXPECT_EQ(l.Id(), "p2_4");
     EXPECT_EQ(l.LevelText(), "h");
-    EXPECT_FALSE(l.IsLevelFileParsed());
     EXPECT_EQ(mgr->GetPackInfo(1, 2).packName, "q2");
     EXPECT_EQ(mgr->GetLevelInfos(1, 0).size(), 4u);
     EXPECT_EQ(mgr->GetBundleInfo(2).bundleName, "empty");
@@ -59,6 +58,25 @@ TEST_F(LevelDataManagerTest, SelectionLookups) {
     EXPECT_EQ(mgr->GetSelLevelInfos().size(), 4u);
     EXPECT_EQ(mgr->GetSelLevelInfo().Id(), "q0_3");
     EXPECT_EQ(&mgr->GetSelLevelInfo(), &mgr->GetLevelInfo(1, 0, 3));
+}
+
+// The screens' lookups answer nothing where the throwing ones throw, and the same object
+// where they answer.
+TEST_F(LevelDataManagerTest, FindLookupsAnswerNullWhereTheIndexNamesNothing) {
+    EXPECT_EQ(mgr->FindBundleInfo(3), nullptr);
+    EXPECT_EQ(mgr->FindBundleInfo(-1), nullptr);
+    EXPECT_EQ(mgr->FindPackInfos(3), nullptr);
+    EXPECT_EQ(mgr->FindPackInfo(0, 2), nullptr);
+    EXPECT_EQ(mgr->FindLevelInfos(2, 0), nullptr);  // a bundle without packs
+    EXPECT_EQ(mgr->FindPackInfo(1, 2), &mgr->GetPackInfo(1, 2));
+    EXPECT_EQ(mgr->FindLevelInfos(0, 1), &mgr->GetLevelInfos(0, 1));
+    selection = {};
+    EXPECT_EQ(mgr->FindSelBundleInfo(), nullptr);
+    EXPECT_EQ(mgr->FindSelLevelInfos(), nullptr);
+    selection = {1, 1, 0};
+    EXPECT_EQ(mgr->FindSelPackInfo(), &mgr->GetPackInfo(1, 1));
+    EXPECT_EQ(mgr->FindSelPackInfos(), &mgr->GetPackInfos(1));
+    EXPECT_EQ(mgr->FindSelLevelInfos()->size(), 1u);
 }
 
 TEST_F(LevelDataManagerTest, IndicesOutsideTheirListsThrow) {

@@ -121,6 +121,7 @@ TEST(Redraw, EveryChangeOfAMovingSubtreeDrawsWhatDrawingItAnewDraws) {
         for (auto& c : changes) {
             c.apply(s);
             s.eng.Step(1.0f / 60);
+            EXPECT_EQ(s.eng.CheckRedrawInvariants(), "") << c.what << ", round " << round;
             auto [shown, fresh] = s.ShownAndFresh();
             EXPECT_EQ(shown, fresh) << c.what << ", round " << round;
             s.piece->SetAnchoredPosition({s.piece->anchoredPosition().x + 3.3f, s.piece->anchoredPosition().y - 1.7f});

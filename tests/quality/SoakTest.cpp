@@ -58,6 +58,9 @@ protected:
     }
 
     void OpenLevel() {
+        // Frames are drawn (to nowhere), so the redraw's own rules are checked too.
+        static engine::NullRenderer renderer;
+        eng.SetRenderer(&renderer);
         if (arena) {
             engine::Node* top = arena->node();
             while (top->parent()) top = top->parent();
@@ -82,6 +85,7 @@ protected:
     std::string Check(bool onDisk) {
         Arena& a = *arena;
         if (std::string broken = a.Board().CheckInvariants(); !broken.empty()) return "the board state: " + broken;
+        if (std::string broken = eng.CheckRedrawInvariants(); !broken.empty()) return "the redraw: " + broken;
         const Arena::ShapeObject* held = a.drag.activeShapeObject;
         std::map<const Arena::ShapeObject*, size_t> covered;
         std::map<const Arena::ShapeObject*, CellPos> anchorCell;

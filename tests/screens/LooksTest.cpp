@@ -12,6 +12,8 @@
 #include "../data/DataFixture.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/MainScene.h"
+#include "app/scenes/MakeScene.h"
+#include "maker/Workshop.h"
 #include "app/scenes/ServiceRoots.h"
 #include "app/templates/FrameworkTemplates.h"
 #include "content/LevelDataManager.h"
@@ -25,6 +27,7 @@
 #include "screens/BundleView.h"
 #include "screens/Game.h"
 #include "screens/MainScreen.h"
+#include "screens/MakeScreen.h"
 #include "screens/ViewList.h"
 #if TESSERA_HAVE_BACKENDS
 #include "engine/backends/SdlRenderer.h"
@@ -55,6 +58,7 @@ protected:
         eng.SetRenderer(&nullRenderer);
         app::RegisterMainScene(eng);
         app::RegisterGameScene(eng);
+        app::RegisterMakeScene(eng);
     }
     void TearDown() override {
         if (Tovrel::I18N::Instance()) Tovrel::I18N::Instance()->SetLang("EN");
@@ -91,6 +95,30 @@ protected:
         if (GuiManager::Exists()) GuiManager::Instance()->CloseAllUi();
         Frames(30);
         ASSERT_NE(eng.FindObjectOfType<Game>(), nullptr);
+    }
+    // The Make screen with a board whose answer check shows two answers (the busiest state:
+    // every control, the verdict, the rings where the answers differ); mine: My puzzles.
+    void ShowMake(bool mine) {
+        eng.LoadScene("Make");
+        Frames(2);
+        maker::Workshop& w = maker::Workshop::Instance();
+        w.New({}, 4, 2);
+        for (int32_t x = 0; x < 4; ++x) w.SetKind({x, 1}, LevelData::CellType::Blank);
+        for (const std::vector<CellPos>& stroke : {std::vector<CellPos>{{0, 0}}, std::vector<CellPos>{{1, 0}, {2, 0}, {3, 0}}}) {
+            w.BeginStroke(maker::StrokeTool::Paint);
+            for (const CellPos& c : stroke) w.StrokeTo(c);
+            w.EndStroke();
+        }
+        if (mine) {
+            // A board of one piece has one answer, so it can be kept and listed.
+            w.New({}, 2, 2);
+            w.BeginStroke(maker::StrokeTool::Paint);
+            for (const CellPos c : {CellPos{0, 0}, CellPos{1, 0}, CellPos{1, 1}, CellPos{0, 1}}) w.StrokeTo(c);
+            w.EndStroke();
+            w.Keep("A puzzle");
+            eng.FindObjectOfType<MakeScreen>()->OnBtnMine();
+        }
+        Frames(10);
     }
     void ShowView(int v) {
         eng.FindObjectOfType<Main>()->viewList->SelView(v);
@@ -253,6 +281,10 @@ TEST_F(LooksTest, EveryLabelOfEveryScreenAndPanelStandsOutFromItsBackground) {
     }
     PlayFirstLevel();
     check("game");
+    for (const bool mine : {false, true}) {
+        ShowMake(mine);
+        check(mine ? "make mine" : "make");
+    }
     EXPECT_GT(measured, 60);
     EXPECT_EQ(faults, "");
 }
@@ -343,6 +375,10 @@ TEST_F(LooksTest, EveryLabelStandsOutOnTheScreenAsDrawn) {
     }
     PlayFirstLevel();
     faults += PixelFaults(eng, *renderer, "game");
+    for (const bool mine : {false, true}) {
+        ShowMake(mine);
+        faults += PixelFaults(eng, *renderer, mine ? "make mine" : "make");
+    }
     eng.SetRenderer(&nullRenderer);
     EXPECT_EQ(faults, "");
 }
@@ -454,9 +490,19 @@ TEST_F(LooksTest, InArabicEveryPanelAndScreenIsTheEnglishOneInAMirror) {
             }
     };
     snapshot(en);
+    for (const bool mine : {false, true}) {
+        ShowMake(mine);
+        en[mine ? "MakeMine" : "Make"] = Places(*eng.FindObjectOfType<MakeScreen>()->node());
+    }
+    StartMain("EN");
     SetLang("AR");
     std::map<std::string, std::map<std::string, Placed>> ar;
     snapshot(ar);
+    for (const bool mine : {false, true}) {
+        ShowMake(mine);
+        ar[mine ? "MakeMine" : "Make"] = Places(*eng.FindObjectOfType<MakeScreen>()->node());
+    }
+    StartMain("AR");
     EXPECT_GE(ar.size(), panels.size());
     for (auto& [name, places] : en) {
         EXPECT_EQ(MirrorFaults(places, ar[name]), "") << name;

@@ -12,6 +12,8 @@
 //   run.js SITE back                 the browser's Back closes panels and screens, then leaves
 //   run.js SITE compare DESKTOP_BIN  page screenshots match the desktop's headless ones
 //   run.js SITE offline              after one visit the page starts with the server gone
+//   run.js SITE sound                every sound decodes, from its Ogg or, where Ogg is not
+//                                    decodable, from its WAV; sound starts after the first frame
 //   run.js SITE shots OUT_DIR        Main, a level and a panel in four languages, as PNGs
 // Every test fails on a request to another origin. Exit 77: skipped (tools missing).
 'use strict';
@@ -581,6 +583,67 @@ async function offline(origin, browser, served) {
   await page2.close();
 }
 
+// The sounds of one level played by mouse, with the music: where the browser decodes Ogg
+// Vorbis they come from the package and the page's music/ and no WAV is fetched; where its
+// decodeAudioData refuses Ogg (older Safari) each comes from wav/ instead. Either way every
+// sound the game played is decoded, and the AudioContext is made only after the first frame.
+async function sound(origin, browser) {
+  for (const noOgg of [false, true]) {
+    const what = noOgg ? 'without Ogg' : 'with Ogg';
+    const page = await d.open(browser, origin);
+    await page.evaluateOnNewDocument((refuse) => {
+      window.audioContextMadeAt = null;
+      const Real = window.AudioContext;
+      window.AudioContext = function () {
+        if (window.audioContextMadeAt === null) window.audioContextMadeAt = performance.now();
+        const ctx = new Real();
+        if (refuse) {
+          const decode = ctx.decodeAudioData.bind(ctx);
+          // Ogg files start "OggS"; this browser's decoder takes everything else.
+          ctx.decodeAudioData = function (bytes, ok, no) {
+            const h = new Uint8Array(bytes, 0, 4);
+            if (String.fromCharCode(h[0], h[1], h[2], h[3]) === 'OggS') {
+              const e = new DOMException('Unable to decode audio data', 'EncodingError');
+              if (no) setTimeout(() => no(e), 0);
+              return Promise.reject(e);
+            }
+            return decode(bytes, ok, no);
+          };
+        }
+        return ctx;
+      };
+    }, noOgg);
+    // What one page load decoded once the sounds it played are in (none still a Promise).
+    const decoded = (want) => d.waitFor(page, (names) => {
+      const b = TesseraAudio.buffers;
+      if (names.some((n) => !(n in b)) || Object.values(b).some((v) => v instanceof Promise)) return null;
+      return { decoded: Object.keys(b).filter((n) => b[n] instanceof AudioBuffer).sort(),
+        failed: Object.keys(b).filter((n) => !b[n]),
+        wav: performance.getEntriesByType('resource').filter((e) => /\/wav\//.test(e.name)).map((e) => e.name.replace(/^.*\//, '')),
+        madeAt: window.audioContextMadeAt, firstFrame: window.tesseraTimes.firstFrame };
+    }, 20000, what + ': ' + want.join(', ') + ' decoded', want.map((n) => '/assets/sounds/' + n + '.ogg')).catch((e) => ({ error: String(e) }));
+    // The menu plays the music; a level played by mouse its effects.
+    await page.goto(origin + '/index.html?sw=0&fresh=1', { waitUntil: 'load' });
+    await d.waitForGame(page);
+    const menu = await decoded(['bg1']);
+    const after = await playLevel(page, origin, '0/0/0', d.mousePointer(page));
+    check(after && after.completed, what + ': level solved: ' + JSON.stringify(after && after.completed));
+    const level = await decoded(['shape-placed', 'success', 'result']);
+    for (const [where, r] of [['menu', menu], ['level', level]]) {
+      check(r.decoded && r.failed.length === 0, what + ', ' + where + ': every sound decoded: ' + JSON.stringify(r));
+      if (!r.decoded) continue;
+      const wantWav = noOgg ? r.decoded.map((n) => n.replace(/^.*\//, '').replace(/\.ogg$/, '.wav')).sort() : [];
+      check(JSON.stringify(r.wav.sort()) === JSON.stringify(wantWav), what + ', ' + where + ': WAV fetched ' +
+        JSON.stringify(r.wav) + ', expected ' + JSON.stringify(wantWav));
+      check(r.madeAt !== null && r.madeAt >= r.firstFrame, what + ', ' + where + ': the AudioContext is made after the ' +
+        'first frame (' + r.madeAt + ' / ' + r.firstFrame + ')');
+    }
+    check(!/cannot decode|pageerror/.test(page.consoleLines.join('\n')), what + ': no decode error or page error');
+    noForeign(page, 'sound ' + what);
+    await page.close();
+  }
+}
+
 async function shots(origin, browser) {
   const outDir = rest[0] || path.join(os.tmpdir(), 'tessera-web-shots');
   fs.mkdirSync(outDir, { recursive: true });
@@ -615,6 +678,7 @@ async function main() {
     else if (cmd === 'back') await back(served.origin, browser);
     else if (cmd === 'compare') await compare(served.origin, browser);
     else if (cmd === 'offline') await offline(served.origin, browser, served);
+    else if (cmd === 'sound') await sound(served.origin, browser);
     else if (cmd === 'shots') await shots(served.origin, browser);
     else { console.log('unknown command ' + cmd); failures++; }
   } catch (e) {

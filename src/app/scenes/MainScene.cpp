@@ -340,22 +340,25 @@ void BuildMainScene(std::vector<std::unique_ptr<Node>>& roots) {
     row->SetPivot({0.5f, 1});
     row->SetAnchoredPosition({0, -kTopBarHeight - 14});
     row->SetSizeDelta({0, 84});
-    Node* daily = AddPill(row, "BtnSign", K("DailyReward"), {-170, 0}, {300, 80}, c.warm, c.small);
-    AddPolygon(daily, "Gift", {-118, 2}, {40, 40}, {{{{0.1f, 0.0f}, {0.9f, 0.0f}, {0.9f, 0.6f}, {0.1f, 0.6f}}, palette::TextOn(c.warm), 0},
+    // Four in the row: the daily reward, the puzzle editor, the settings, the message.
+    Node* daily = AddPill(row, "BtnSign", K("DailyReward"), {-235, 0}, {250, 80}, c.warm, c.small);
+    AddPolygon(daily, "Gift", {-96, 2}, {40, 40}, {{{{0.1f, 0.0f}, {0.9f, 0.0f}, {0.9f, 0.6f}, {0.1f, 0.6f}}, palette::TextOn(c.warm), 0},
                                                      {{{0.0f, 0.62f}, {1.0f, 0.62f}, {1.0f, 0.85f}, {0.0f, 0.85f}}, palette::TextOn(c.warm), 0}});
     daily->Find("Label")->SetAnchoredPosition({24, 0});
-    daily->Find("Label")->SetSizeDelta({220, 80});
+    daily->Find("Label")->SetSizeDelta({170, 80});
     // The mark of a waiting reward: a light ring round a red dot on the button's corner.
-    Node* dot = AddCard(daily, "Dot", {136, 28}, {30, 30}, c.onDark, 15, 0);
+    Node* dot = AddCard(daily, "Dot", {111, 28}, {30, 30}, c.onDark, 15, 0);
     AddCard(dot, "Core", {0, 0}, {22, 22}, palette::Colour(palette::Ink::Vermillion), 11, 0);
     for (Node* n : {dot, dot->Find("Core")})
         if (auto* img = n->GetComponent<engine::Image>()) img->raycastTarget = false;
     main->signDot = dot;
-    Node* settings = AddPill(row, "BtnSetting", K("Settings"), {140, 0}, {260, 80}, c.accent, c.small);
-    Node* info = AddPill(row, "BtnTest", "", {318, 0}, {80, 80}, c.neutral.Darken(0.2f), c.medium);
+    Node* make = AddPill(row, "BtnMake", K("MakeEntry"), {-15, 0}, {170, 80}, c.go, c.small);
+    Node* settings = AddPill(row, "BtnSetting", K("Settings"), {175, 0}, {190, 80}, c.accent, c.small);
+    Node* info = AddPill(row, "BtnTest", "", {325, 0}, {80, 80}, c.neutral.Darken(0.2f), c.medium);
     info->Find("Label")->GetComponent<engine::Text>()->SetText("i");
     WireButton(daily, call(&Main::OnBtnSign));
     WireButton(settings, call(&Main::OnBtnSetting));
+    WireButton(make, call(&Main::OnBtnMake));
     WireButton(info, call(&Main::OnBtnTest));
 
     // The three views in their switcher.

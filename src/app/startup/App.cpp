@@ -12,6 +12,8 @@
 #include "app/startup/AppInfo.h"
 #include "app/scenes/Demo.h"
 #include "app/scenes/GameScene.h"
+#include "app/harness/MakeCommands.h"
+#include "app/scenes/MakeScene.h"
 #include "app/harness/PlayCommands.h"
 #include "app/scenes/MainScene.h"
 #include "app/harness/Harness.h"
@@ -195,6 +197,7 @@ void SetCurrentOptions(const Options& o) { g_options = o; }
 std::string LoadFirstScene(engine::Engine& eng) {
     RegisterDemoScene(eng);
     RegisterMainScene(eng);
+    RegisterMakeScene(eng);
     if (!eng.HasScene(kGameScene)) RegisterGameScene(eng);
     // A level named on the command line opens directly; one that cannot be opened is a
     // mistake on the command line, reported to the caller, while the game starts as usual (a
@@ -219,6 +222,7 @@ void RegisterHarnessCommands() {
     RegisterSaveCommands();
     RegisterAdsCommands();
     play::RegisterPlayCommands();
+    make::RegisterMakeCommands();
 }
 
 namespace {

@@ -233,6 +233,7 @@ void StartGame() {
     } else {
         a.eng.SetRenderer(a.renderer.get());
         a.renderer->barColor = a.eng.clearColor;  // the bars beside the canvas in the game's own navy
+        a.renderer->onUnavailable = [] { tessera_page_failed("This browser cannot draw the game (it has no WebGL 2)."); };
     }
     a.eng.SetAudio(&a.audio);
     WebPage& page = WebPage::Get();

@@ -37,7 +37,7 @@ public:
     uint64_t hits() const { return hits_; }
     uint64_t misses() const { return misses_; }
     uint64_t pixelsWritten() const { return pixels_; }
-    static constexpr size_t kPictures = 3;
+    static constexpr size_t kPictures = 8;
 
 private:
     struct Mesh {

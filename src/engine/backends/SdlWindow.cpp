@@ -108,6 +108,23 @@ KeyAction ActionForKey(int32_t sym, uint16_t mod) {
     return KeyAction::None;
 }
 
+std::string KeyName(int32_t sym, uint16_t mod) {
+    std::string name;
+    if (sym >= SDLK_a && sym <= SDLK_z) name = std::string(1, static_cast<char>('a' + (sym - SDLK_a)));
+    else if (sym >= SDLK_0 && sym <= SDLK_9) name = std::string(1, static_cast<char>('0' + (sym - SDLK_0)));
+    else if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) name = "return";
+    else if (sym == SDLK_BACKSPACE) name = "backspace";
+    else if (sym == SDLK_LEFT) name = "left";
+    else if (sym == SDLK_RIGHT) name = "right";
+    else if (sym == SDLK_UP) name = "up";
+    else if (sym == SDLK_DOWN) name = "down";
+    else if (sym == SDLK_SPACE) name = "space";
+    else return {};
+    if (mod & KMOD_SHIFT) name = "shift+" + name;
+    if (mod & (KMOD_CTRL | KMOD_GUI)) name = "ctrl+" + name;
+    return name;
+}
+
 std::vector<std::array<int, 4>> SdlWindow::UsableBounds() {
     std::vector<std::array<int, 4>> out;
     const int n = SDL_GetNumVideoDisplays();
@@ -239,9 +256,13 @@ void SdlWindow::Handle(Engine& eng, const SDL_Event& e) {
                 case KeyAction::Back: AppEvents::BackRequested().Invoke(); break;
                 case KeyAction::ToggleFullscreen: ToggleFullscreen(); break;
                 case KeyAction::Quit: quit_ = true; break;
-                case KeyAction::None: break;
+                case KeyAction::None:
+                    if (std::string name = KeyName(e.key.keysym.sym, e.key.keysym.mod); !name.empty())
+                        AppEvents::KeyPressed().Invoke(name);
+                    break;
             }
             break;
+        case SDL_TEXTINPUT: AppEvents::TextTyped().Invoke(std::string(e.text.text)); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:

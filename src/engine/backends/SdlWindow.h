@@ -49,6 +49,8 @@ public:
 // F11 and Alt+Enter switch full screen, Ctrl+Q quits.
 enum class KeyAction { None, Back, ToggleFullscreen, Quit };
 KeyAction ActionForKey(int32_t sym, uint16_t mod);
+// The name AppEvents::KeyPressed gives a key ("ctrl+z", "return"); empty for keys it does not name.
+std::string KeyName(int32_t sym, uint16_t mod);
 
 class SdlWindow {
 public:

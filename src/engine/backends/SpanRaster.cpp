@@ -129,19 +129,27 @@ void RasteriseSpans(const SDL_Vertex* sv, const int* idx, size_t ni, int rowLo, 
                 [](void* r, int y, int x0, int x1, uint32_t rgba) { static_cast<std::vector<Raw>*>(r)->push_back({y, x0, x1, rgba}); },
                 &raw);
     if (raw.empty()) return;
-    // Row by row, each row's spans in the order drawn (a stable sort keeps it), and spans of
-    // one colour that meet the one before them merged into it.
-    std::stable_sort(raw.begin(), raw.end(), [](const Raw& a, const Raw& b) { return a.y < b.y; });
-    out.y0 = raw.front().y;
-    const int rows = raw.back().y - out.y0 + 1;
+    // Row by row, each row's spans in the order drawn (counted into their rows, which keeps
+    // that order), and spans of one colour that meet the one before them merged into it.
+    int yMin = raw.front().y, yMax = yMin;
+    for (const Raw& q : raw) yMin = std::min(yMin, q.y), yMax = std::max(yMax, q.y);
+    out.y0 = yMin;
+    const int rows = yMax - yMin + 1;
+    static thread_local std::vector<uint32_t> at;
+    static thread_local std::vector<Raw> sorted;
+    at.assign(static_cast<size_t>(rows) + 1, 0);
+    for (const Raw& q : raw) ++at[static_cast<size_t>(q.y - yMin) + 1];
+    for (size_t r = 1; r < at.size(); ++r) at[r] += at[r - 1];
+    sorted.resize(raw.size());
+    for (const Raw& q : raw) sorted[at[static_cast<size_t>(q.y - yMin)]++] = q;
     out.rowStart.resize(static_cast<size_t>(rows) + 1);
     out.spans.reserve(raw.size());
     size_t k = 0;
     for (int r = 0; r < rows; ++r) {
         const size_t rowFirst = out.spans.size();
         out.rowStart[static_cast<size_t>(r)] = static_cast<uint32_t>(rowFirst);
-        for (; k < raw.size() && raw[k].y == out.y0 + r; ++k) {
-            const Raw& q = raw[k];
+        for (; k < sorted.size() && sorted[k].y == out.y0 + r; ++k) {
+            const Raw& q = sorted[k];
             if (out.spans.size() > rowFirst) {
                 Span& last = out.spans.back();
                 if (last.rgba == q.rgba && last.x1 == q.x0) {
@@ -158,7 +166,11 @@ void RasteriseSpans(const SDL_Vertex* sv, const int* idx, size_t ni, int rowLo, 
     }
     out.rowStart[static_cast<size_t>(rows)] = static_cast<uint32_t>(out.spans.size());
     // The scratch of an unusually large mesh is not kept for the life of the program.
-    if (raw.capacity() > (1u << 14)) raw = {};
+    if (raw.capacity() > (1u << 14)) {
+        raw = {};
+        sorted = {};
+        at = {};
+    }
 }
 
 const RasterMesh* SpanCache::Get(const SDL_Vertex* rel, size_t nv, const int* idx, size_t ni) {

@@ -174,9 +174,9 @@ TEST(BackendsPartialRedraw, APreviewThatStopsAndStartsKeepsTheLayer) {
         for (int k = 0; k < 25; ++k) frame(at + Vec2{static_cast<float>(k % 2) * 3, 0}, "still within a cell", k);
         for (int k = 0; k < 25; ++k) frame(held.finger + Vec2{static_cast<float>(k % 5) * 4, 0}, "off the board", k);
     }
-    // The held piece becomes what moves, then the preview (drawn before it): two layers, and
-    // no new one as the preview stops, hides and comes back.
-    EXPECT_LE(rebuilds, 2);
+    // The held piece becomes what moves: one layer, and no new one as the preview (drawn
+    // before it) moves, stops, hides and comes back.
+    EXPECT_LE(rebuilds, 1);
     eng.PointerUp(0, finger);
     eng.Step(1.0f / 60);
 }

@@ -15,6 +15,7 @@ int tessera_text_wrap(const char* text, int px, int bold, float widthPx, int* ou
 int tessera_text_render(unsigned tex, const char* text, const uint32_t* colors, int nPieces, int px, int bold, int* outH,
                         int* outRtl);
 int tessera_screenshot(const char* name, const uint8_t* pixels, int w, int h);
+int tessera_gl_supported();
 }
 
 namespace engine::backends {
@@ -50,18 +51,22 @@ uniform sampler2D uTex;
 out vec4 outColor;
 void main() { outColor = vColor * texture(uTex, vUV); })";
 
+// Each status asked of WebGL waits for the GPU: a shader's is asked only when the program
+// it is in did not link.
 GLuint Compile(GLenum kind, const char* src) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &src, nullptr);
     glCompileShader(s);
+    return s;
+}
+
+void LogShader(GLuint s) {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[512] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        platform::Log::Error(std::string("[Render] shader: ") + log);
-    }
-    return s;
+    if (ok) return;
+    char log[512] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    platform::Log::Error(std::string("[Render] shader: ") + log);
 }
 
 uint32_t Pack(Color c) {
@@ -74,6 +79,33 @@ bool Tagged(const Color& c) { return c.r >= 0; }
 }  // namespace
 
 std::unique_ptr<WebRenderer> WebRenderer::Create() {
+    if (!tessera_gl_supported()) {
+        platform::Log::Error("[Render] this browser gives no WebGL 2 context");
+        return nullptr;
+    }
+    std::unique_ptr<WebRenderer> r(new WebRenderer());
+    int w = 0, h = 0;
+    emscripten_get_canvas_element_size("#canvas", &w, &h);
+    r->SetOutputSize(w, h);
+    return r;
+}
+
+// The WebGL context is made when the first frame is drawn, not when the game starts: the
+// GPU's side of it starts in the background as the page loads (index.html), and the game
+// sets up its first scene meanwhile, so that by the first frame the context comes at once.
+bool WebRenderer::Ready() {
+    if (gl_ == Gl::Ready) return true;
+    if (gl_ == Gl::Failed) return false;
+    gl_ = Gl::Failed;
+    if (!InitGl()) {
+        if (onUnavailable) onUnavailable();
+        return false;
+    }
+    gl_ = Gl::Ready;
+    return true;
+}
+
+bool WebRenderer::InitGl() {
     EmscriptenWebGLContextAttributes attrs;
     emscripten_webgl_init_context_attributes(&attrs);
     attrs.majorVersion = 2;
@@ -87,40 +119,43 @@ std::unique_ptr<WebRenderer> WebRenderer::Create() {
     // Kept between frames so a frame may repaint only the region that changed.
     attrs.preserveDrawingBuffer = true;
     attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
+    // The drawing is WebGL 2 core: enabling every extension the browser has only costs start-up.
+    attrs.enableExtensionsByDefault = false;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context("#canvas", &attrs);
     if (ctx <= 0) {
         platform::Log::Error("[Render] this browser gives no WebGL 2 context");
-        return nullptr;
+        return false;
     }
     emscripten_webgl_make_context_current(ctx);
-    std::unique_ptr<WebRenderer> r(new WebRenderer());
-    r->context_ = static_cast<int>(ctx);
+    context_ = static_cast<int>(ctx);
 
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader), fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    r->program_ = glCreateProgram();
-    glAttachShader(r->program_, vs);
-    glAttachShader(r->program_, fs);
-    glBindAttribLocation(r->program_, 0, "aPos");
-    glBindAttribLocation(r->program_, 1, "aColor");
-    glBindAttribLocation(r->program_, 2, "aUV");
-    glLinkProgram(r->program_);
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glBindAttribLocation(program_, 0, "aPos");
+    glBindAttribLocation(program_, 1, "aColor");
+    glBindAttribLocation(program_, 2, "aUV");
+    glLinkProgram(program_);
     GLint linked = 0;
-    glGetProgramiv(r->program_, GL_LINK_STATUS, &linked);
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
     if (!linked) {
+        LogShader(vs);
+        LogShader(fs);
         platform::Log::Error("[Render] the shader program does not link");
-        return nullptr;
+        return false;
     }
-    glUseProgram(r->program_);
-    r->uMap_ = glGetUniformLocation(r->program_, "uMap");
-    r->uSize_ = glGetUniformLocation(r->program_, "uSize");
-    glUniform1i(glGetUniformLocation(r->program_, "uTex"), 0);
+    glUseProgram(program_);
+    uMap_ = glGetUniformLocation(program_, "uMap");
+    uSize_ = glGetUniformLocation(program_, "uSize");
+    glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
 
-    glGenVertexArrays(1, &r->vao_);
-    glBindVertexArray(r->vao_);
-    glGenBuffers(1, &r->vbo_);
-    glGenBuffers(1, &r->ibo_);
-    glBindBuffer(GL_ARRAY_BUFFER, r->vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r->ibo_);
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     // The engine's vertices go up as they are: position, colour, uv.
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
@@ -130,8 +165,8 @@ std::unique_ptr<WebRenderer> WebRenderer::Create() {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
 
     // Plain colour samples a white texel.
-    glGenTextures(1, &r->white_);
-    glBindTexture(GL_TEXTURE_2D, r->white_);
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
     const uint8_t white[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -142,10 +177,7 @@ std::unique_ptr<WebRenderer> WebRenderer::Create() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
 
-    int w = 0, h = 0;
-    emscripten_get_canvas_element_size("#canvas", &w, &h);
-    r->SetOutputSize(w, h);
-    return r;
+    return true;
 }
 
 WebRenderer::~WebRenderer() {
@@ -169,9 +201,10 @@ void WebRenderer::SetOutputSize(int w, int h) {
 }
 
 void WebRenderer::DropTextCache() {
-    for (auto& [k, e] : cache_)
-        for (auto& l : e.lines)
-            if (l.tex) glDeleteTextures(1, &l.tex);
+    if (gl_ == Gl::Ready)
+        for (auto& [k, e] : cache_)
+            for (auto& l : e.lines)
+                if (l.tex) glDeleteTextures(1, &l.tex);
     cache_.clear();
     lru_.clear();
     widthCache_.clear();
@@ -183,6 +216,7 @@ void WebRenderer::ClipTo(int x, int y, int w, int h) {
 }
 
 void WebRenderer::BeginFrame(Color clear) {
+    if (!Ready()) return;
     ++frames_;
     glViewport(0, 0, outW_, outH_);
     glUseProgram(program_);
@@ -200,6 +234,7 @@ void WebRenderer::BeginFrame(Color clear) {
 }
 
 void WebRenderer::BeginFrameRegion(Color clear, const Rect& region) {
+    if (!Ready()) return;
     ++frames_;
     glViewport(0, 0, outW_, outH_);
     glUseProgram(program_);
@@ -220,7 +255,7 @@ void WebRenderer::Submit(const Vertex* v, size_t nv, const uint32_t* idx, size_t
 }
 
 void WebRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, TextureId) {
-    if (!v || nv == 0 || !idx || ni < 3) return;
+    if (gl_ != Gl::Ready || !v || nv == 0 || !idx || ni < 3) return;
     ni -= ni % 3;
     // WebGL refuses a whole draw with one bad index; drop only that triangle.
     bool bad = false;
@@ -238,6 +273,11 @@ void WebRenderer::DrawTriangles(const Vertex* v, size_t nv, const uint32_t* idx,
 
 void WebRenderer::EndFrame() {
     if (pendingShot_.empty()) return;
+    if (gl_ != Gl::Ready) {
+        pendingShot_.clear();
+        shotOk_ = false;
+        return;
+    }
     std::string name = std::move(pendingShot_);
     pendingShot_.clear();
     std::vector<uint8_t> px(static_cast<size_t>(outW_) * static_cast<size_t>(outH_) * 4);
@@ -347,7 +387,7 @@ const WebRenderer::CacheEntry& WebRenderer::Layout(const TextRequest& req, int p
 }
 
 void WebRenderer::DrawText(const TextRequest& req, const Affine& world, const Rect& localRect, float alpha) {
-    if (req.text.empty() || req.fontSize <= 0) return;
+    if (gl_ != Gl::Ready || req.text.empty() || req.fontSize <= 0) return;
     const TextPixelSize size = ShapedTextSize(world, req.fontSize, lb_.scale);
     if (size.px == 0) return;
     const int px = size.px;

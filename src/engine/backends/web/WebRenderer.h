@@ -4,6 +4,7 @@
 // The drawing buffer is kept between frames, so a frame may repaint only what changed.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ class WebRenderer : public IRenderer, public IFontMetrics {
 public:
     // Draws into the page's canvas; null and a log line when the browser has no WebGL 2.
     static std::unique_ptr<WebRenderer> Create();
+    // Called once when the WebGL context cannot be made after all (nothing is drawn then).
+    std::function<void()> onUnavailable;
     ~WebRenderer() override;
 
     void BeginFrame(Color clear) override;
@@ -63,8 +66,12 @@ private:
     Line RenderLine(const StyledLine& line, int px, bool bold, Color base);
     std::vector<StyledLine> Wrap(std::vector<StyledLine> lines, int px, bool bold, float widthPx);
     void Submit(const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, unsigned tex);
+    bool Ready();  // the WebGL context and program, made on the first frame
+    bool InitGl();
     void ClipTo(int x, int y, int w, int h);
 
+    enum class Gl { NotYet, Ready, Failed };
+    Gl gl_ = Gl::NotYet;
     int context_ = 0;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     int uMap_ = -1, uSize_ = -1;

@@ -27,7 +27,9 @@ mergeInto(LibraryManager.library, {
         TesseraText.canvas = document.createElement('canvas');
         TesseraText.canvas.width = 16;
         TesseraText.canvas.height = 16;
-        TesseraText.ctx = TesseraText.canvas.getContext('2d', { willReadFrequently: false });
+        // Every label is read back into a texture: a canvas in memory makes that a copy, where
+        // a GPU canvas waits for the GPU at each read (half a second for the first menu).
+        TesseraText.ctx = TesseraText.canvas.getContext('2d', { willReadFrequently: true });
       }
       return TesseraText.ctx;
     },
@@ -247,6 +249,20 @@ mergeInto(LibraryManager.library, {
     channels: {},  // channel -> {gain, source, file, loop}
     unlocked: false,
     paused: false,
+    // Sound starts after the first frame: making the AudioContext costs the page tens of
+    // milliseconds (far more on a busy phone), and the first frame has nothing to play.
+    // Until then a loop the game starts (the music) is kept per channel and started then;
+    // a one-shot effect of a scripted run that plays before any frame is not heard.
+    live: false,
+    early: {},     // channel -> {file, loop, volume}
+    goLive: function () {
+      if (TesseraAudio.live) return;
+      TesseraAudio.live = true;
+      var early = TesseraAudio.early;
+      TesseraAudio.early = {};
+      if (TesseraAudio.unlocked) TesseraAudio.unlock();
+      for (var ch in early) TesseraAudio.play(+ch, early[ch].file, early[ch].loop, early[ch].volume);
+    },
     context: function () {
       if (!TesseraAudio.ctx) {
         var AC = window.AudioContext || window.webkitAudioContext;
@@ -257,6 +273,8 @@ mergeInto(LibraryManager.library, {
     },
     // Browsers keep sound off until the player touches the page.
     unlock: function () {
+      TesseraAudio.unlocked = true;
+      if (!TesseraAudio.live) return;
       var ctx = TesseraAudio.context();
       if (ctx && ctx.state !== 'running' && !TesseraAudio.paused) ctx.resume();
       TesseraAudio.unlocked = true;
@@ -280,6 +298,13 @@ mergeInto(LibraryManager.library, {
         TesseraAudio.firstFrame = new Promise(function (r) { TesseraAudio.firstFrameReached = r; });
       return TesseraAudio.firstFrame;
     },
+    // decodeAudioData by its callbacks, which every version has (older ones return no Promise).
+    decode: function (ctx, bytes) {
+      return new Promise(function (ok, no) {
+        var p = ctx.decodeAudioData(bytes, ok, function (e) { no(e || new Error('not decodable')); });
+        if (p && p.catch) p.catch(function () {});  // the error callback has it
+      });
+    },
     buffer: function (file) {
       var b = TesseraAudio.buffers[file];
       if (b) return b;
@@ -300,7 +325,19 @@ mergeInto(LibraryManager.library, {
           if (!r.ok) throw new Error('HTTP ' + r.status);
           return r.arrayBuffer();
         });
-      b = data.then(function (copy) { return ctx.decodeAudioData(copy); }).then(function (buf) {
+      // A browser whose decodeAudioData has no Ogg Vorbis gets the same sound as WAV, kept
+      // beside the page for it alone.
+      var name = file.split('/').pop();
+      var wav = function () {
+        return fetch('wav/' + name.replace(/\.ogg$/, '.wav')).then(function (r) {
+          if (!r.ok) throw new Error('HTTP ' + r.status);
+          return r.arrayBuffer();
+        }).then(function (w) { return TesseraAudio.decode(ctx, w); });
+      };
+      b = data.then(function (copy) {
+        var decoded = TesseraAudio.decode(ctx, copy);
+        return /\.ogg$/.test(name) ? decoded.catch(wav) : decoded;
+      }).then(function (buf) {
         TesseraAudio.buffers[file] = buf;
         return buf;
       }, function (e) {
@@ -311,6 +348,47 @@ mergeInto(LibraryManager.library, {
       b.fetched = bytes.length === 0;
       TesseraAudio.buffers[file] = b;
       return b;
+    },
+    play: function (channel, file, loop, volume) {
+      if (!TesseraAudio.live) {
+        if (loop) TesseraAudio.early[channel] = { file: file, loop: loop, volume: volume };
+        else delete TesseraAudio.early[channel];
+        return;
+      }
+      var c = TesseraAudio.channel(channel);
+      if (!c) return;
+      TesseraAudio.stop(c);
+      c.gain.gain.cancelScheduledValues(0);
+      c.gain.gain.value = volume;
+      c.file = file;
+      c.loop = !!loop;
+      var token = c.token;
+      c.pending = true;
+      var start = function (buf, late) {
+        if (token !== c.token) return;
+        c.pending = false;
+        if (!buf) return;
+        // A sound that had to be fetched fades in rather than starting mid-phrase at full volume.
+        if (late) {
+          var now = TesseraAudio.ctx.currentTime;
+          c.gain.gain.cancelScheduledValues(now);
+          c.gain.gain.setValueAtTime(0, now);
+          c.gain.gain.linearRampToValueAtTime(volume, now + 2);
+        }
+        var src = TesseraAudio.ctx.createBufferSource();
+        src.buffer = buf;
+        src.loop = !!loop;  // a looping buffer source has no seam
+        src.connect(c.gain);
+        src.onended = function () { if (c.source === src) c.source = null; };
+        src.start();
+        c.source = src;
+      };
+      var b = TesseraAudio.buffer(file);
+      if (!b) return;
+      if (b instanceof Promise) {
+        var late = !!b.fetched;
+        b.then(function (buf) { start(buf, late); });
+      } else start(b, false);
     },
     stop: function (c) {
       c.token++;
@@ -325,49 +403,20 @@ mergeInto(LibraryManager.library, {
 
   tessera_audio_play__deps: ['$TesseraAudio'],
   tessera_audio_play: function (channel, filePtr, loop, volume) {
-    var c = TesseraAudio.channel(channel);
-    if (!c) return;
-    TesseraAudio.stop(c);
-    var file = UTF8ToString(filePtr);
-    c.gain.gain.cancelScheduledValues(0);
-    c.gain.gain.value = volume;
-    c.file = file;
-    c.loop = !!loop;
-    var token = c.token;
-    c.pending = true;
-    var start = function (buf, late) {
-      if (token !== c.token) return;
-      c.pending = false;
-      if (!buf) return;
-      // A sound that had to be fetched fades in rather than starting mid-phrase at full volume.
-      if (late) {
-        var now = TesseraAudio.ctx.currentTime;
-        c.gain.gain.cancelScheduledValues(now);
-        c.gain.gain.setValueAtTime(0, now);
-        c.gain.gain.linearRampToValueAtTime(volume, now + 2);
-      }
-      var src = TesseraAudio.ctx.createBufferSource();
-      src.buffer = buf;
-      src.loop = !!loop;  // a looping buffer source has no seam
-      src.connect(c.gain);
-      src.onended = function () { if (c.source === src) c.source = null; };
-      src.start();
-      c.source = src;
-    };
-    var b = TesseraAudio.buffer(file);
-    if (!b) return;
-    if (b instanceof Promise) {
-      var late = !!b.fetched;
-      b.then(function (buf) { start(buf, late); });
-    } else start(b, false);
+    TesseraAudio.play(channel, UTF8ToString(filePtr), !!loop, volume);
   },
   tessera_audio_stop__deps: ['$TesseraAudio'],
   tessera_audio_stop: function (channel) {
+    delete TesseraAudio.early[channel];
     var c = TesseraAudio.channels[channel];
     if (c) TesseraAudio.stop(c);
   },
   tessera_audio_volume__deps: ['$TesseraAudio'],
   tessera_audio_volume: function (channel, volume) {
+    if (!TesseraAudio.live) {
+      if (TesseraAudio.early[channel]) TesseraAudio.early[channel].volume = volume;
+      return;
+    }
     var c = TesseraAudio.channel(channel);
     if (!c) return;
     c.gain.gain.cancelScheduledValues(0);
@@ -384,6 +433,7 @@ mergeInto(LibraryManager.library, {
   },
   tessera_audio_playing__deps: ['$TesseraAudio'],
   tessera_audio_playing: function (channel) {
+    if (TesseraAudio.early[channel]) return 1;
     var c = TesseraAudio.channels[channel];
     return c && (c.source || c.pending) ? 1 : 0;
   },
@@ -581,12 +631,18 @@ mergeInto(LibraryManager.library, {
     TesseraAudio.afterFirstFrame();
     TesseraAudio.firstFrameReached();
     if (Module.onFirstFrame) Module.onFirstFrame();
+    // After this frame is handed to the page, not inside it.
+    setTimeout(TesseraAudio.goLive, 0);
   },
   // A message for the player on the page itself (a link that cannot be followed).
   tessera_page_notice: function (textPtr) {
     var text = UTF8ToString(textPtr);
     console.warn('[Page] ' + text);
     if (Module.onNotice) Module.onNotice(text);
+  },
+  // Whether the browser has WebGL 2 at all (the context itself is made at the first frame).
+  tessera_gl_supported: function () {
+    return typeof WebGL2RenderingContext !== 'undefined' ? 1 : 0;
   },
   tessera_page_failed: function (whyPtr) {
     var why = UTF8ToString(whyPtr);
@@ -602,23 +658,30 @@ mergeInto(LibraryManager.library, {
     if (tag === 'ar') return 'ar-u-nu-arab';
     return tag || undefined;
   },
-  tessera_number_integer__deps: ['$tesseraNumberTag'],
+  // Making a formatter costs far more than formatting: one is kept per language and style.
+  $tesseraNumberFormat: function (tag, key, options) {
+    var cache = tesseraNumberFormat.cache || (tesseraNumberFormat.cache = {});
+    var k = (tag || '') + '|' + key;
+    return cache[k] || (cache[k] = new Intl.NumberFormat(tag, options));
+  },
+  tessera_number_integer__deps: ['$tesseraNumberTag', '$tesseraNumberFormat'],
   tessera_number_integer: function (value, tagPtr, sign, out, max) {
     var tag = tesseraNumberTag(tagPtr);
     var text;
     try {
-      text = new Intl.NumberFormat(tag, { maximumFractionDigits: 0, signDisplay: sign ? 'always' : 'auto' }).format(value);
+      text = tesseraNumberFormat(tag, sign ? 'int+' : 'int',
+        { maximumFractionDigits: 0, signDisplay: sign ? 'always' : 'auto' }).format(value);
     } catch (e) {
       text = (sign && value >= 0 ? '+' : '') + String(value);
     }
     stringToUTF8(text, out, max);
   },
-  tessera_number_percent__deps: ['$tesseraNumberTag'],
+  tessera_number_percent__deps: ['$tesseraNumberTag', '$tesseraNumberFormat'],
   tessera_number_percent: function (value, digits, tagPtr, out, max) {
     var tag = tesseraNumberTag(tagPtr);
     var text;
     try {
-      text = new Intl.NumberFormat(tag, { style: 'percent', minimumFractionDigits: digits,
+      text = tesseraNumberFormat(tag, '%' + digits, { style: 'percent', minimumFractionDigits: digits,
         maximumFractionDigits: digits }).format(value / 100);
     } catch (e) {
       text = value.toFixed(digits) + '%';
