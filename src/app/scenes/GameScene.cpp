@@ -165,6 +165,12 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots, const engine::Sce
         arena->endlessPuzzle = play->endless;
         arena->receivedId = play->received;
         arena->receivedTitle = play->title;
+        // The puzzle after this one is made while this one is played, so Next opens it at once.
+        if (const auto& mark = play->endless; mark && mark->bundle >= 0) {
+            const Global& g = Global::Instance();
+            if (mark->index == g.EndlessSolved(mark->bundle))
+                PrepareEndless(mark->bundle, mark->index + 1, endless::NextSeed(g.EndlessSeed(mark->bundle)));
+        }
     }
 
     // The bar at the top: back, the level name, the coins.
@@ -269,6 +275,7 @@ void RegisterGameScene(engine::Engine& eng) {
         std::string error;
         return e && PlayReceived(*e, id, error);
     });
+    screens::SetEndlessPreparer([](int32_t bundle) { PrepareNextEndless(bundle); });
     screens::SetEndlessOpener([](int32_t bundle) {
         engine::Engine* e = engine::Engine::Current();
         std::string error;
