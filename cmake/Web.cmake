@@ -105,7 +105,7 @@ target_link_options(tessera PRIVATE ${WEB_FLAGS}
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sDISABLE_EXCEPTION_CATCHING=0
   -sFORCE_FILESYSTEM=1 -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tessera_pointer,_tessera_resize,_tessera_lifecycle,_tessera_fonts_changed,_tessera_query,_tessera_storage_failed,_tessera_back
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tessera_pointer,_tessera_resize,_tessera_lifecycle,_tessera_fonts_changed,_tessera_query,_tessera_storage_failed,_tessera_back,_tessera_key
   -sEXPORTED_RUNTIME_METHODS=callMain,UTF8ToString,stringToUTF8,lengthBytesUTF8,FS
   --js-library ${WEB_BACKEND_DIR}/library_tessera.js
   --preload-file ${WEB_STAGE}/assets@/assets)

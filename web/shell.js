@@ -130,8 +130,9 @@
     }).then(function (t) { scriptText = t; }));
   }
 
+  // "Starting" once everything is in, the wasm too (it may still stream after the rest).
+  Promise.all([wasm].concat(jobs)).then(function () { if (!failed) status.textContent = 'Starting…'; }, function () {});
   Promise.all(jobs).then(function (r) {
-    status.textContent = 'Starting…';
     window.tesseraTimes.ready = performance.now();
     window.Module = {
       arguments: args,

@@ -23,8 +23,11 @@ inline constexpr Tip kSaveNoSpace{"SaveFailed", "无法保存进度，请清理�
 inline constexpr Tip kSaveNoAccess{"TipSaveNoAccess", "无法保存进度：游戏没有写入其数据文件夹的权限。"};
 inline constexpr Tip kSaveFailed{"TipSaveFailed", "无法保存进度。"};
 inline constexpr Tip kAnotherGame{"TipAnotherGame", "Tessera 已在使用这份存档。此窗口中的进度不会被保存。"};
+// An endless puzzle tapped before it is made.
+inline constexpr Tip kMakingPuzzle{"TipMakingPuzzle", "正在生成谜题…"};
 inline constexpr std::array kAll{kSignedToday, kVideoNotReady,  kNoCoins,      kNoMoreHints, kLevelUnavailable,
-                                 kSaveUnreadable, kSaveNoSpace, kSaveNoAccess, kSaveFailed,  kAnotherGame};
+                                 kSaveUnreadable, kSaveNoSpace, kSaveNoAccess, kSaveFailed,  kAnotherGame,
+                                 kMakingPuzzle};
 
 // The tip in the player's language; without a table or its row, the Chinese text (logged).
 std::string Text(const Tip& tip);

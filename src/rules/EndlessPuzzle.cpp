@@ -28,9 +28,8 @@ constexpr int64_t kFloorSteps = 20;
 constexpr int64_t kPieceEvery = 20;
 constexpr int32_t kMaxExtraPieces = 1;
 
-// Tries per stage and the generator's cuts per try: together they bound the time a tap on the
-// entry may take (a few hundred solver runs at most before the last resort).
-constexpr int32_t kSeedsPerStage = 3;
+// The generator's cuts per try (kSeedsPerStage tries per stage): together they bound the work
+// one puzzle may take (a few thousand solver runs at most before the last resort).
 constexpr int32_t kAttemptsPerSeed = 200;
 // Solver steps one cut may take: a level in the band needs far fewer (a few thousand at the
 // top), and the cuts that need more are the slow ones, with many answers.
@@ -101,13 +100,25 @@ Plan PlanFor(const Basis& basis, int64_t index) {
     return p;
 }
 
-EndlessLevel MakeEndlessLevel(int32_t bundle, const Plan& plan, uint64_t seed,
-                              const std::function<std::string(const LevelData&)>& reject) {
-    EndlessLevel out;
-    out.plan = plan;
-    out.seed = seed;
+EndlessMaker::EndlessMaker(int32_t bundle, const Plan& plan, uint64_t seed,
+                           std::function<std::string(const LevelData&)> reject)
+    : bundle_(bundle), reject_(std::move(reject)) {
+    out_.plan = plan;
+    out_.seed = seed;
+    if (plan.layout.width < 1 || plan.layout.height < 1) Settle();
+}
+
+EndlessMaker::~EndlessMaker() = default;
+EndlessMaker::EndlessMaker(EndlessMaker&&) noexcept = default;
+EndlessMaker& EndlessMaker::operator=(EndlessMaker&&) noexcept = default;
+
+std::string EndlessMaker::Stamp() const {
+    return "endless-" + std::to_string(bundle_) + "-" + std::to_string(out_.plan.index);
+}
+
+GeneratorOptions EndlessMaker::OptionsFor(int32_t stage, int32_t sub) const {
+    const Plan& plan = out_.plan;
     const Layout& l = plan.layout;
-    const std::string stamp = "endless-" + std::to_string(bundle) + "-" + std::to_string(plan.index);
     const int32_t basePieces = std::max(1, l.pieces - static_cast<int32_t>(std::min<int64_t>(
                                                           std::min(plan.index, kTopIndex) / kPieceEvery, kMaxExtraPieces)));
     // Easier plans in turn: the plan; one and then two pieces more with more room above the
@@ -118,53 +129,80 @@ EndlessLevel MakeEndlessLevel(int32_t bundle, const Plan& plan, uint64_t seed,
         int64_t minDifficulty, maxDifficulty;
         bool plain;
     };
-    const std::array<Stage, 5> stages = {{
+    const std::array<Stage, kStages> stages = {{
         {l.pieces, plan.minDifficulty, plan.maxDifficulty, false},
         {l.pieces + 1, plan.minDifficulty, plan.maxDifficulty * 2, false},
         {l.pieces + 2, plan.minDifficulty, 0, false},
         {l.pieces, std::min(plan.minDifficulty, plan.startDifficulty), 0, false},
         {basePieces, 0, 0, true},
     }};
-    if (l.width >= 1 && l.height >= 1) {
-        for (size_t s = 0; s < stages.size(); ++s) {
-            const Stage& st = stages[s];
-            GeneratorOptions o;
-            o.geometry = l.geometry;
-            o.width = l.width;
-            o.height = l.height;
-            o.minPieces = o.maxPieces = std::clamp(st.pieces, 1, 200);
-            o.blocks = st.plain ? 0 : std::clamp(l.blocks, 0, std::max(0, l.width * l.height - st.pieces));
-            o.outline = st.plain ? GenOutline::Rect : GenOutline::Mixed;
-            o.minDifficulty = st.minDifficulty;
-            o.maxDifficulty = st.maxDifficulty;
-            o.count = 1;
-            o.unique = true;
-            o.attempts = kAttemptsPerSeed;
-            o.solveNodes = kSolveNodesPerCut;
-            o.reject = reject;
-            for (int32_t sub = 0; sub < kSeedsPerStage; ++sub) {
-                o.seed = Mix(seed * 8 + s * kSeedsPerStage + static_cast<uint64_t>(sub));
-                try {
-                    const std::vector<GeneratedLevel> made = GenerateLevels(o);
-                    if (made.empty()) {
-                        ++out.fallbacks;
-                        continue;
-                    }
-                    out.text = WithStamp(made.front().text, stamp);
-                    out.madeWith = o.seed;
-                    out.difficulty = made.front().difficulty;
-                    return out;
-                } catch (const GeneratorError&) {
-                    ++out.fallbacks;
-                }
-            }
+    const Stage& st = stages[static_cast<size_t>(stage)];
+    GeneratorOptions o;
+    o.geometry = l.geometry;
+    o.width = l.width;
+    o.height = l.height;
+    o.minPieces = o.maxPieces = std::clamp(st.pieces, 1, 200);
+    o.blocks = st.plain ? 0 : std::clamp(l.blocks, 0, std::max(0, l.width * l.height - st.pieces));
+    o.outline = st.plain ? GenOutline::Rect : GenOutline::Mixed;
+    o.minDifficulty = st.minDifficulty;
+    o.maxDifficulty = st.maxDifficulty;
+    o.count = 1;
+    o.unique = true;
+    o.attempts = kAttemptsPerSeed;
+    o.solveNodes = kSolveNodesPerCut;
+    o.reject = reject_;
+    o.seed = Mix(out_.seed * 8 + static_cast<uint64_t>(stage) * kSeedsPerStage + static_cast<uint64_t>(sub));
+    return o;
+}
+
+void EndlessMaker::Settle() {
+    search_.reset();
+    out_.text = Stamp() + "," + std::to_string(static_cast<int32_t>(out_.plan.layout.geometry.type)) + "," +
+                (out_.plan.layout.geometry.horizontal ? "True" : "False") + kBuiltInCells;
+    out_.builtIn = true;
+    out_.difficulty = 1;
+    done_ = true;
+}
+
+void EndlessMaker::NextTry() {
+    search_.reset();
+    ++out_.fallbacks;
+    if (++sub_ == kSeedsPerStage) {
+        sub_ = 0;
+        if (++stage_ == kStages) Settle();
+    }
+}
+
+bool EndlessMaker::Step() {
+    if (done_) return false;
+    if (!search_) {
+        try {
+            search_.emplace(OptionsFor(stage_, sub_));
+        } catch (const GeneratorError&) {
+            NextTry();
+            return !done_;
         }
     }
-    out.text = stamp + "," + std::to_string(static_cast<int32_t>(l.geometry.type)) + "," +
-               (l.geometry.horizontal ? "True" : "False") + kBuiltInCells;
-    out.builtIn = true;
-    out.difficulty = 1;
-    return out;
+    ++cuts_;
+    if (search_->Step()) return true;
+    if (const auto& found = search_->Found()) {
+        out_.text = WithStamp(found->text, Stamp());
+        out_.madeWith = OptionsFor(stage_, sub_).seed;
+        out_.difficulty = found->difficulty;
+        search_.reset();
+        done_ = true;
+        return false;
+    }
+    NextTry();
+    return !done_;
+}
+
+EndlessLevel MakeEndlessLevel(int32_t bundle, const Plan& plan, uint64_t seed,
+                              const std::function<std::string(const LevelData&)>& reject) {
+    EndlessMaker maker(bundle, plan, seed, reject);
+    while (maker.Step()) {
+    }
+    return maker.Level();
 }
 
 }  // namespace endless

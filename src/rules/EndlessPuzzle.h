@@ -72,11 +72,48 @@ struct Mark {
     std::string text;
 };
 
-// The puzzle for a plan and a seed of its bundle's sequence. Never fails and never waits
-// long: each try has a bounded number of cuts, and when one finds nothing the next try is
-// fixed (another sub-seed, then an easier plan, last a one-piece board of the layout), so the
-// same seed always gives the same puzzle. reject is the game's check that a level shows whole.
+// The puzzle for a plan and a seed of its bundle's sequence. Never fails: each try has a
+// bounded number of cuts, and when one finds nothing the next try is fixed (another sub-seed,
+// then an easier plan, last a one-piece board of the layout), so the same seed always gives
+// the same puzzle. reject is the game's check that a level shows whole.
 EndlessLevel MakeEndlessLevel(int32_t bundle, const Plan& plan, uint64_t seed,
                               const std::function<std::string(const LevelData&)>& reject = {});
+
+// Tries per stage of easier plans, and the stages.
+inline constexpr int32_t kSeedsPerStage = 3;
+inline constexpr int32_t kStages = 5;
+
+// MakeEndlessLevel a cut at a time, so the game can make the next puzzle over many frames
+// while the player plays and never freeze a frame for it: each Step tries one cut (at most a
+// bounded number of solver steps). The same puzzle as MakeEndlessLevel, however the steps
+// are spread.
+class EndlessMaker {
+public:
+    EndlessMaker(int32_t bundle, const Plan& plan, uint64_t seed, std::function<std::string(const LevelData&)> reject = {});
+    ~EndlessMaker();
+    EndlessMaker(EndlessMaker&&) noexcept;
+    EndlessMaker& operator=(EndlessMaker&&) noexcept;
+    // True while more work remains.
+    bool Step();
+    bool Done() const { return done_; }
+    // The puzzle, once Done().
+    const EndlessLevel& Level() const { return out_; }
+    // Cuts tried so far.
+    int64_t Cuts() const { return cuts_; }
+
+private:
+    std::string Stamp() const;
+    GeneratorOptions OptionsFor(int32_t stage, int32_t sub) const;
+    void NextTry();
+    void Settle();  // the fixed last-resort level
+
+    int32_t bundle_;
+    std::function<std::string(const LevelData&)> reject_;
+    EndlessLevel out_;
+    int32_t stage_ = 0, sub_ = 0;
+    std::optional<LevelSearch> search_;
+    int64_t cuts_ = 0;
+    bool done_ = false;
+};
 
 }  // namespace endless

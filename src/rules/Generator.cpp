@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <set>
 
 #include "rules/Geometry.h"
@@ -327,162 +328,236 @@ GenOutline ParseGenOutline(const std::string& name) {
     throw GeneratorError("unknown outline " + name + " (rect, notched, holed, rounded, mixed)");
 }
 
+namespace {
+
+// GenerateLevels a cut at a time: LevelSearch steps it for callers that spread the work over
+// frames, GenerateLevels runs it through, so both make the same levels from the same options.
+class PackRun {
+public:
+    explicit PackRun(const GeneratorOptions& o) : o_(o), rng_(o.seed) {
+        Check(o.width >= 1 && o.width <= 64 && o.height >= 1 && o.height <= 64, "width and height must be 1 to 64");
+        Check(o.margin >= 0 && o.margin <= 8, "margin must be 0 to 8");
+        Check(o.minPieces >= 1 && o.minPieces <= o.maxPieces && o.maxPieces <= 200,
+              "pieces must be A-B with 1 <= A <= B <= 200");
+        Check((o.minSize == 0 && o.maxSize == 0) || (o.minSize >= 1 && o.minSize <= o.maxSize),
+              "sizes must be A-B with 1 <= A <= B");
+        Check(o.count >= 1 && o.count <= 10000, "count must be 1 to 10000");
+        Check(o.blocks >= 0 && o.blocks < o.width * o.height, "blocks must leave playable cells");
+        Check(o.given.empty() || (o.given.size() == static_cast<size_t>(o.width) * o.height && o.margin == 0),
+              "a given outline must have one kind per cell and no margin");
+        Check(o.attempts >= 1, "attempts must be at least 1");
+        Check(o.pool >= 1 && o.pool <= 100, "pool must be 1 to 100");
+        Check(o.solveNodes >= 1, "the solver's steps per cut must be at least 1");
+        Check(o.width * o.height >= o.minPieces * std::max(1, o.minSize), "the board is too small for the pieces");
+        geometry_ = GeometryFor(o.geometry.type, o.geometry.horizontal);
+        nb_ = NeighbourIndices(*geometry_, o.width + 2 * o.margin, o.height + 2 * o.margin);
+        Check(o.minDifficulty >= 0 && o.maxDifficulty >= 0 && (o.maxDifficulty == 0 || o.minDifficulty <= o.maxDifficulty),
+              "difficulty must be A-B with 0 <= A <= B");
+        solve_.limit = o.unique ? 2 : 1000;
+        solve_.maxNodes = o.solveNodes;  // a cut that takes longer to check is not worth shipping
+        solve_.distinct = true;
+        start_ = std::chrono::steady_clock::now();
+        made_ = o.count * o.pool;  // levels made; `count` of them are kept
+        BeginLevel();
+    }
+
+    bool Done() const { return level_ >= made_; }
+
+    // One cut of the level being made (or the end of its tries). Throws GeneratorError, saying
+    // what was tried, when a level's tries run out with nothing kept.
+    void Step() {
+        if (Done()) return;
+        if (o_.seconds > 0 && elapsed() > o_.seconds) {
+            outOfTime_ = true;
+            Fail();
+        }
+        ++attempt_;
+        if (Try()) {
+            ++level_;
+            BeginLevel();
+        } else if (outOfTime_ || attempt_ >= o_.attempts) {
+            Fail();
+        }
+    }
+
+    // The pack's levels, easiest first; once Done().
+    std::vector<GeneratedLevel> Finish() {
+        // Easy to hard: less search first, then fewer pieces, then more solutions.
+        std::stable_sort(found_.begin(), found_.end(), [](const Candidate& a, const Candidate& b) {
+            if (a.difficulty != b.difficulty) return a.difficulty < b.difficulty;
+            if (a.pieces != b.pieces) return a.pieces < b.pieces;
+            return a.solutions > b.solutions;
+        });
+        if (o_.pool > 1) found_ = AlongCurve(std::move(found_), o_.count);
+        std::vector<GeneratedLevel> out;
+        for (size_t i = 0; i < found_.size(); ++i) {
+            const Candidate& c = found_[i];
+            out.push_back({LevelText(c, o_.geometry, "g" + std::to_string(o_.seed) + "-" + std::to_string(i)), c.pieces,
+                           c.solutions, c.nodes, c.difficulty});
+        }
+        return out;
+    }
+
+private:
+    double elapsed() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+
+    void BeginLevel() {
+        const int32_t span = o_.maxPieces - o_.minPieces + 1;
+        pieces_ = o_.minPieces + std::min(span - 1, level_ * span / std::max(1, made_));
+        attempt_ = tried_ = noCut_ = repeated_ = budget_ = several_ = band_ = rejected_ = 0;
+        outOfTime_ = checking_ = false;
+        lastRejection_.clear();
+    }
+
+    // One cut: true when it is kept.
+    bool Try() {
+        ++tried_;
+        GenOutline outline = o_.outline;
+        if (outline == GenOutline::Mixed) outline = static_cast<GenOutline>(rng_.Below(4));
+        Candidate c;
+        c.board = MakeOutline(o_, outline, rng_);
+        const auto normals = static_cast<int32_t>(std::count(c.board.kinds.begin(), c.board.kinds.end(), Kind::Normal));
+        int32_t lo = o_.minSize, hi = o_.maxSize;
+        if (lo == 0) {
+            const double avg = double(normals) / pieces_;
+            lo = std::max(1, static_cast<int32_t>(avg * 0.6));
+            hi = std::max(lo, static_cast<int32_t>(avg * 1.5 + 0.999));
+        }
+        if (normals < pieces_ * lo || normals > pieces_ * hi || !NormalsConnected(c.board, nb_, normals)) {
+            ++noCut_;
+            return false;
+        }
+        c.owner = Partition(c.board, nb_, pieces_, lo, hi, rng_);
+        if (c.owner.empty()) {
+            ++noCut_;
+            return false;
+        }
+        c.pieces = pieces_;
+        const std::string text = LevelText(c, o_.geometry, "check");
+        if (seen_.count(text)) {
+            ++repeated_;
+            return false;
+        }
+        LevelData level(text, "generate", 0);
+        if (o_.seconds > 0)
+            solve_.deadline = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                           std::chrono::duration<double>(o_.seconds));
+        const SolveResult r = SolveLevel(level, solve_);
+        if (r.timedOut) {
+            outOfTime_ = checking_ = true;
+            return false;
+        }
+        if (r.nodesExhausted) {
+            ++budget_;
+            return false;
+        }
+        if (o_.unique && r.solutions != 1) {
+            ++several_;
+            return false;
+        }
+        // A unique level's search was exhaustive, so it gives the difficulty.
+        c.difficulty = r.Difficulty();
+        if (c.difficulty < o_.minDifficulty || (o_.maxDifficulty > 0 && c.difficulty > o_.maxDifficulty)) {
+            ++band_;
+            return false;
+        }
+        if (o_.reject) {
+            if (std::string why = o_.reject(level); !why.empty()) {
+                ++rejected_;
+                lastRejection_ = std::move(why);
+                return false;
+            }
+        }
+        c.solutions = r.solutions;
+        c.nodes = r.nodes;
+        seen_.insert(text);
+        found_.push_back(std::move(c));
+        return true;
+    }
+
+    [[noreturn]] void Fail() {
+        const auto n = [](int32_t v) { return std::to_string(v); };
+        std::string what = "no level " + n(level_ + 1) + " of " + n(made_) + " (" + n(pieces_) + " pieces on " +
+                           n(o_.width) + " x " + n(o_.height) + ") in " + n(tried_) + " cuts" +
+                           (outOfTime_ ? " within " + std::to_string(static_cast<int64_t>(o_.seconds)) + " s" : "") + ": ";
+        std::string parts;
+        auto part = [&](int32_t count, const char* why) {
+            if (count > 0) parts += (parts.empty() ? "" : ", ") + n(count) + " " + why;
+        };
+        part(noCut_, "could not be cut into pieces of those sizes");
+        part(repeated_, "repeated a level");
+        const std::string steps = "needed more than " + std::to_string(o_.solveNodes) + " search steps to check";
+        part(budget_, steps.c_str());
+        part(several_, "had more than one solution");
+        part(band_, "were outside the difficulty range");
+        part(checking_ ? 1 : 0, "was still being checked when the time ran out");
+        const std::string misfit = "did not fit the screen (the last: " + lastRejection_ + ")";
+        part(rejected_, rejected_ ? misfit.c_str() : "");
+        what += parts.empty() ? "none could be checked" : parts;
+        // The advice follows what cost the most: cuts too slow to check, then what most cuts
+        // came to.
+        std::string advice;
+        if (outOfTime_ && (budget_ > 0 || checking_)) advice = "fewer, larger pieces (quicker to check) or a smaller board";
+        else if (noCut_ > tried_ / 2) advice = "other --sizes, or a piece count that suits the board";
+        else if (band_ > tried_ / 2) advice = "a wider --difficulty range, or pieces that suit the range";
+        else if (rejected_ > tried_ / 2) advice = "a smaller board or fewer pieces (what the screen shows whole)";
+        else if (several_ > 0 && several_ >= budget_) advice = "fewer, larger pieces, blocks or a ragged outline (fewer answers)";
+        else if (budget_ > 0) advice = "fewer, larger pieces (quicker to check) or a smaller board";
+        else advice = "more --attempts or another seed";
+        if (outOfTime_) advice += ", or more --seconds";
+        throw GeneratorError(what + "; try " + advice);
+    }
+
+    GeneratorOptions o_;
+    const Geometry* geometry_ = nullptr;
+    Neighbours nb_;
+    Rng rng_;
+    SolveOptions solve_;
+    std::vector<Candidate> found_;
+    std::set<std::string> seen_;  // grids already in the pack
+    std::chrono::steady_clock::time_point start_;
+    int32_t made_ = 0, level_ = 0, pieces_ = 0, attempt_ = 0;
+    // What became of the cuts tried for this level, for the message when none is kept.
+    int32_t tried_ = 0, noCut_ = 0, repeated_ = 0, budget_ = 0, several_ = 0, band_ = 0, rejected_ = 0;
+    bool outOfTime_ = false, checking_ = false;  // checking: the time ran out in a solve
+    std::string lastRejection_;
+};
+
+}  // namespace
+
 std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& o) {
-    Check(o.width >= 1 && o.width <= 64 && o.height >= 1 && o.height <= 64, "width and height must be 1 to 64");
-    Check(o.margin >= 0 && o.margin <= 8, "margin must be 0 to 8");
-    Check(o.minPieces >= 1 && o.minPieces <= o.maxPieces && o.maxPieces <= 200, "pieces must be A-B with 1 <= A <= B <= 200");
-    Check((o.minSize == 0 && o.maxSize == 0) || (o.minSize >= 1 && o.minSize <= o.maxSize),
-          "sizes must be A-B with 1 <= A <= B");
-    Check(o.count >= 1 && o.count <= 10000, "count must be 1 to 10000");
-    Check(o.blocks >= 0 && o.blocks < o.width * o.height, "blocks must leave playable cells");
-    Check(o.given.empty() || (o.given.size() == static_cast<size_t>(o.width) * o.height && o.margin == 0),
-          "a given outline must have one kind per cell and no margin");
-    Check(o.attempts >= 1, "attempts must be at least 1");
-    Check(o.pool >= 1 && o.pool <= 100, "pool must be 1 to 100");
-    Check(o.solveNodes >= 1, "the solver's steps per cut must be at least 1");
-    Check(o.width * o.height >= o.minPieces * std::max(1, o.minSize), "the board is too small for the pieces");
+    PackRun run(o);
+    while (!run.Done()) run.Step();
+    return run.Finish();
+}
 
-    const GenGeometry shape = o.geometry;
-    const Geometry* geometry = GeometryFor(shape.type, shape.horizontal);
-    const Neighbours nb = NeighbourIndices(*geometry, o.width + 2 * o.margin, o.height + 2 * o.margin);
-    Rng rng(o.seed);
-    Check(o.minDifficulty >= 0 && o.maxDifficulty >= 0 && (o.maxDifficulty == 0 || o.minDifficulty <= o.maxDifficulty),
-          "difficulty must be A-B with 0 <= A <= B");
-    SolveOptions solve;
-    solve.limit = o.unique ? 2 : 1000;
-    solve.maxNodes = o.solveNodes;  // a cut that takes longer to check is not worth shipping
-    solve.distinct = true;
+struct LevelSearch::Run : PackRun {
+    using PackRun::PackRun;
+};
 
-    std::vector<Candidate> found;
-    std::set<std::string> seen;  // grids already in the pack
-    const auto start = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    const int32_t made = o.count * o.pool;  // levels made; `count` of them are kept
-    for (int32_t i = 0; i < made; ++i) {
-        const int32_t span = o.maxPieces - o.minPieces + 1;
-        const int32_t pieces = o.minPieces + std::min(span - 1, i * span / made);
-        bool ok = false;
-        // What became of the cuts tried for this level, for the message when none is kept.
-        int32_t tried = 0, noCut = 0, repeated = 0, budget = 0, several = 0, band = 0, rejected = 0;
-        bool outOfTime = false, checking = false;  // checking: the time ran out in a solve
-        std::string lastRejection;
-        for (int32_t attempt = 0; attempt < o.attempts && !ok; ++attempt) {
-            if (o.seconds > 0 && elapsed() > o.seconds) {
-                outOfTime = true;
-                break;
-            }
-            ++tried;
-            GenOutline outline = o.outline;
-            if (outline == GenOutline::Mixed) outline = static_cast<GenOutline>(rng.Below(4));
-            Candidate c;
-            c.board = MakeOutline(o, outline, rng);
-            const auto normals = static_cast<int32_t>(std::count(c.board.kinds.begin(), c.board.kinds.end(), Kind::Normal));
-            int32_t lo = o.minSize, hi = o.maxSize;
-            if (lo == 0) {
-                const double avg = double(normals) / pieces;
-                lo = std::max(1, static_cast<int32_t>(avg * 0.6));
-                hi = std::max(lo, static_cast<int32_t>(avg * 1.5 + 0.999));
-            }
-            if (normals < pieces * lo || normals > pieces * hi || !NormalsConnected(c.board, nb, normals)) {
-                ++noCut;
-                continue;
-            }
-            c.owner = Partition(c.board, nb, pieces, lo, hi, rng);
-            if (c.owner.empty()) {
-                ++noCut;
-                continue;
-            }
-            c.pieces = pieces;
-            const std::string text = LevelText(c, shape, "check");
-            if (seen.count(text)) {
-                ++repeated;
-                continue;
-            }
-            LevelData level(text, "generate", 0);
-            if (o.seconds > 0)
-                solve.deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                             std::chrono::duration<double>(o.seconds));
-            const SolveResult r = SolveLevel(level, solve);
-            if (r.timedOut) {
-                outOfTime = checking = true;
-                break;
-            }
-            if (r.nodesExhausted) {
-                ++budget;
-                continue;
-            }
-            if (o.unique && r.solutions != 1) {
-                ++several;
-                continue;
-            }
-            // A unique level's search was exhaustive, so it gives the difficulty.
-            c.difficulty = r.Difficulty();
-            if (c.difficulty < o.minDifficulty || (o.maxDifficulty > 0 && c.difficulty > o.maxDifficulty)) {
-                ++band;
-                continue;
-            }
-            if (o.reject) {
-                if (std::string why = o.reject(level); !why.empty()) {
-                    ++rejected;
-                    lastRejection = std::move(why);
-                    continue;
-                }
-            }
-            c.solutions = r.solutions;
-            c.nodes = r.nodes;
-            seen.insert(text);
-            found.push_back(std::move(c));
-            ok = true;
-        }
-        if (!ok) {
-            const auto n = [](int32_t v) { return std::to_string(v); };
-            std::string what = "no level " + n(i + 1) + " of " + n(made) + " (" + n(pieces) + " pieces on " + n(o.width) +
-                               " x " + n(o.height) + ") in " + n(tried) + " cuts" +
-                               (outOfTime ? " within " + std::to_string(static_cast<int64_t>(o.seconds)) + " s" : "") + ": ";
-            std::string parts;
-            auto part = [&](int32_t count, const char* why) {
-                if (count > 0) parts += (parts.empty() ? "" : ", ") + n(count) + " " + why;
-            };
-            part(noCut, "could not be cut into pieces of those sizes");
-            part(repeated, "repeated a level");
-            const std::string steps = "needed more than " + std::to_string(o.solveNodes) + " search steps to check";
-            part(budget, steps.c_str());
-            part(several, "had more than one solution");
-            part(band, "were outside the difficulty range");
-            part(checking ? 1 : 0, "was still being checked when the time ran out");
-            const std::string misfit = "did not fit the screen (the last: " + lastRejection + ")";
-            part(rejected, rejected ? misfit.c_str() : "");
-            what += parts.empty() ? "none could be checked" : parts;
-            // The advice follows what went wrong most.
-            // The advice follows what cost the most: cuts too slow to check, then what most cuts
-            // came to.
-            std::string advice;
-            if (outOfTime && (budget > 0 || checking)) advice = "fewer, larger pieces (quicker to check) or a smaller board";
-            else if (noCut > tried / 2) advice = "other --sizes, or a piece count that suits the board";
-            else if (band > tried / 2) advice = "a wider --difficulty range, or pieces that suit the range";
-            else if (rejected > tried / 2) advice = "a smaller board or fewer pieces (what the screen shows whole)";
-            else if (several > 0 && several >= budget) advice = "fewer, larger pieces, blocks or a ragged outline (fewer answers)";
-            else if (budget > 0) advice = "fewer, larger pieces (quicker to check) or a smaller board";
-            else advice = "more --attempts or another seed";
-            if (outOfTime) advice += ", or more --seconds";
-            throw GeneratorError(what + "; try " + advice);
-        }
+LevelSearch::LevelSearch(GeneratorOptions o) {
+    o.count = 1;
+    o.pool = 1;
+    run_ = std::make_unique<Run>(o);
+}
+
+LevelSearch::~LevelSearch() = default;
+LevelSearch::LevelSearch(LevelSearch&&) noexcept = default;
+LevelSearch& LevelSearch::operator=(LevelSearch&&) noexcept = default;
+
+bool LevelSearch::Step() {
+    if (!run_) return false;
+    try {
+        run_->Step();
+    } catch (const GeneratorError& e) {
+        error_ = e.what();
+        run_.reset();
+        return false;
     }
-
-    // Easy to hard: less search first, then fewer pieces, then more solutions.
-    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.difficulty != b.difficulty) return a.difficulty < b.difficulty;
-        if (a.pieces != b.pieces) return a.pieces < b.pieces;
-        return a.solutions > b.solutions;
-    });
-    if (o.pool > 1) found = AlongCurve(std::move(found), o.count);
-    std::vector<GeneratedLevel> out;
-    for (size_t i = 0; i < found.size(); ++i) {
-        const Candidate& c = found[i];
-        out.push_back({LevelText(c, shape, "g" + std::to_string(o.seed) + "-" + std::to_string(i)), c.pieces,
-                       c.solutions, c.nodes, c.difficulty});
-    }
-    return out;
+    if (!run_->Done()) return true;
+    found_ = run_->Finish().front();
+    run_.reset();
+    return false;
 }
 
 GeneratedLevel GenerateLevel(const LevelRequest& r) {

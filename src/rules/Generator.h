@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -107,3 +109,26 @@ GeneratedLevel GenerateLevel(const LevelRequest& request);
 // board too small for the pieces, sizes that do not add up) or when no level is found within
 // the attempts or the seconds, saying what was tried and what to change.
 std::vector<GeneratedLevel> GenerateLevels(const GeneratorOptions& options);
+
+// One level of GenerateLevels(options) with count and pool 1, a cut at a time, so a game can
+// spread the work over frames and stay responsive: Step until it returns false, then the level
+// is in Found() or the reason none was made in Error(). Same options, same level as
+// GenerateLevels, however the steps are spread. The constructor throws GeneratorError for
+// options that cannot work.
+class LevelSearch {
+public:
+    explicit LevelSearch(GeneratorOptions options);
+    ~LevelSearch();
+    LevelSearch(LevelSearch&&) noexcept;
+    LevelSearch& operator=(LevelSearch&&) noexcept;
+    // One cut tried and checked (at most options.solveNodes solver steps); true while more remain.
+    bool Step();
+    const std::optional<GeneratedLevel>& Found() const { return found_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    struct Run;
+    std::unique_ptr<Run> run_;
+    std::optional<GeneratedLevel> found_;
+    std::string error_;
+};

@@ -118,7 +118,9 @@ void MakeBoard::Redraw() {
     // puts there.
     for (size_t i = 0; i < m_polys.size(); ++i) {
         if (!differs[i]) continue;
-        polys.push_back({Shrunk(m_polys[i], 0.82f), differLine, line * 2.5f});
+        // Dark under light, so the ring stands out on every piece colour.
+        polys.push_back({Shrunk(m_polys[i], 0.84f), differShade, line * 3.5f});
+        polys.push_back({Shrunk(m_polys[i], 0.82f), differLine, line * 1.5f});
         const int32_t other = i < a.secondPiece.size() ? a.secondPiece[i] : -1;
         if (other >= 0) polys.push_back({Shrunk(m_polys[i], 0.35f), colourOf(other), 0});
         polys.push_back({Shrunk(m_polys[i], 0.35f), cellLine, line});

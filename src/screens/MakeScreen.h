@@ -27,7 +27,7 @@ class MakeBoard : public engine::ComponentT<MakeBoard>,
 public:
     engine::WeakRef<engine::PolygonGraphic> cells;  // the drawn cells, on a child of the board
     engine::WeakRef<MakeScreen> screen;
-    engine::Color blankLine, normalFill, blockFill, cellLine, differLine;
+    engine::Color blankLine, normalFill, blockFill, cellLine, differLine, differShade;
     std::vector<engine::Color> pieceColors;
     float maxCellSize = 110;
 

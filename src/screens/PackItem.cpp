@@ -43,6 +43,8 @@ void PackItem::SetData(int p) {
                             : "");
         }
         if (auto* n = nodeLock.get()) n->SetActive(!open);
+        // Made while the list is looked at, so the tap opens it at once.
+        if (open) screens::PrepareEndless(g.SelBundle());
         return;
     }
     if (auto* n = nodeLock.get()) n->SetActive(false);

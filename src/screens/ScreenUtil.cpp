@@ -49,7 +49,17 @@ std::function<bool(int32_t)>& EndlessOpener() {
     static std::function<bool(int32_t)> opener;
     return opener;
 }
+std::function<void(int32_t)>& EndlessPreparer() {
+    static std::function<void(int32_t)> preparer;
+    return preparer;
+}
 }  // namespace
+
+void SetEndlessPreparer(std::function<void(int32_t bundle)> preparer) { EndlessPreparer() = std::move(preparer); }
+
+void PrepareEndless(int32_t bundle) {
+    if (auto& p = EndlessPreparer()) p(bundle);
+}
 
 void SetEndlessOpener(std::function<bool(int32_t bundle)> opener) { EndlessOpener() = std::move(opener); }
 

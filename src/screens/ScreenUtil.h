@@ -28,6 +28,9 @@ bool OpenDaily(int64_t day);
 // How the next endless puzzle of a bundle is opened, the same way.
 void SetEndlessOpener(std::function<bool(int32_t bundle)> opener);
 bool OpenEndless(int32_t bundle);
+// Starts making the bundle's next endless puzzle ahead of a tap (nothing in a build without it).
+void SetEndlessPreparer(std::function<void(int32_t bundle)> preparer);
+void PrepareEndless(int32_t bundle);
 
 // Finds the descendant named `name` (breadth first, hidden ones included) and adds fn to
 // its button's clicks. The handler is dropped quietly once `owner` is gone. False (and a

@@ -139,4 +139,45 @@ TEST(EndlessPuzzleTest, NothingGeneratedFallsBackTheSameWayToALevelWithOneAnswer
     EXPECT_EQ(DistinctSolutions(easier.text), 1);
 }
 
+// The game makes a puzzle a cut at a time over frames; it must be the puzzle the seed has
+// always made. Pinned: a change here changes every player's next puzzle.
+TEST(EndlessPuzzleTest, MadeCutByCutTheSeedStillMakesItsPuzzle) {
+    const auto refuseAll = [](const LevelData&) { return std::string("does not fit"); };
+    endless::Basis triangles;
+    triangles.layouts = {{{LevelData::LevelType::Triangle, false}, 10, 5, 8, 1}};
+    triangles.difficulty = 300;
+    endless::Basis tiny;
+    tiny.layouts = {{{LevelData::LevelType::Square, false}, 3, 2, 2, 0}};
+    tiny.difficulty = 5;
+    struct Case {
+        const char* what;
+        endless::EndlessMaker maker;
+        int32_t fallbacks;
+        bool builtIn;
+        std::string text;  // the start of it
+    };
+    Case cases[] = {
+        {"square, the first", endless::EndlessMaker(0, endless::PlanFor(SquareBasis(), 0), endless::StartSeed(0)), 0,
+         false,
+         "endless-0-0,0,False,9,9,2,3,3,3,4,1,5,5,5,2,2,3,1,4,4,4,5,5,2,3,3,6,6,4,4,4,5,7,3,0,6,6,6,8,8,8,7,3,0,6,6,9,"
+         "9,8,8,7,7,7,10,9,9,9,9,9,11,0,7,10,10,9,9,12,12,11,0,13,13,10,12,12,12,12,11,11,13,13,13,12,12,12,12"},
+        {"triangles, after six tries", endless::EndlessMaker(1, endless::PlanFor(triangles, 5), 99), 6, false,
+         "endless-1-5,1,False,5,10,2,2,3,3,3,3,4,4,5,5,2,2,6,3,3,3,7,7,7,5,2,6"},
+        {"nothing fits", endless::EndlessMaker(2, endless::PlanFor(tiny, 3), 77, refuseAll), 15, true,
+         "endless-2-3,0,False,2,2,2,2,2,2"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int64_t steps = 1;
+        while (c.maker.Step()) ++steps;
+        ASSERT_TRUE(c.maker.Done());
+        EXPECT_FALSE(c.maker.Step());
+        EXPECT_GT(steps, 5) << "a puzzle is many slices of work";
+        const endless::EndlessLevel& l = c.maker.Level();
+        EXPECT_EQ(l.text.substr(0, c.text.size()), c.text);
+        EXPECT_EQ(l.fallbacks, c.fallbacks);
+        EXPECT_EQ(l.builtIn, c.builtIn);
+    }
+}
+
 }  // namespace

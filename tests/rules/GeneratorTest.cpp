@@ -169,4 +169,46 @@ TEST(GeneratorTest, GivingUpSaysWhatWasTriedAndWhatToChange) {
     }
 }
 
+// A level made a cut at a time (as the game makes one over frames) is GenerateLevels' level,
+// and a search that finds none gives GenerateLevels' reason.
+TEST(GeneratorTest, ALevelSearchedCutByCutIsTheLevelMadeAtOnce) {
+    GeneratorOptions found;
+    found.geometry = ParseGenGeometry("triangle");
+    found.width = 8;
+    found.height = 4;
+    found.minPieces = found.maxPieces = 5;
+    found.unique = true;
+    found.minDifficulty = 12;
+    found.outline = GenOutline::Mixed;
+    found.count = 1;
+    found.seed = 31;
+    GeneratorOptions none;
+    none.width = 3;
+    none.height = 1;
+    none.minPieces = none.maxPieces = 3;
+    none.minDifficulty = 4;
+    none.attempts = 50;
+    none.count = 1;
+    for (const GeneratorOptions& o : {found, none}) {
+        LevelSearch search(o);
+        int32_t steps = 1;
+        while (search.Step()) ++steps;
+        EXPECT_FALSE(search.Step()) << "a finished search stays finished";
+        try {
+            const GeneratedLevel at = GenerateLevels(o).front();
+            ASSERT_TRUE(search.Found()) << search.Error();
+            EXPECT_EQ(search.Found()->text, at.text);
+            EXPECT_EQ(search.Found()->difficulty, at.difficulty);
+            EXPECT_GT(steps, 1) << "the level should need more than one cut, or this shows nothing";
+        } catch (const GeneratorError& e) {
+            EXPECT_FALSE(search.Found());
+            EXPECT_EQ(search.Error(), e.what());
+            EXPECT_EQ(steps, 50);
+        }
+    }
+    GeneratorOptions impossible;
+    impossible.width = 0;
+    EXPECT_THROW(LevelSearch{impossible}, GeneratorError);
+}
+
 }  // namespace

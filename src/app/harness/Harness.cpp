@@ -330,6 +330,24 @@ std::map<std::string, Harness::Entry> Harness::Builtins() {
                      return true;
                  },
                  false};
+    // Keys and typed text as the window gives them (AppEvents::KeyPressed, TextTyped).
+    m["key"] = {[](Harness& h, const Call& c, std::string& err) {
+                    if (!Arity(c, 1, 1, "key NAME", err)) return false;
+                    engine::AppEvents::KeyPressed().Invoke(c.args[0]);
+                    h.Step(kFrame);
+                    return true;
+                },
+                false};
+    m["type"] = {[](Harness& h, const Call& c, std::string& err) {
+                     if (c.rest.empty()) {
+                         err = "usage: type TEXT";
+                         return false;
+                     }
+                     engine::AppEvents::TextTyped().Invoke(RestAfter(c.rest, 0));
+                     h.Step(kFrame);
+                     return true;
+                 },
+                 false};
     m["load-scene"] = {[](Harness& h, const Call& c, std::string& err) {
                            if (!Arity(c, 1, 1, "load-scene NAME", err)) return false;
                            if (!h.engine().HasScene(c.args[0])) {

@@ -158,6 +158,12 @@ void BuildGameScene(std::vector<std::unique_ptr<Node>>& roots, const engine::Sce
         arena->levelOverride = play->level.get();
         arena->dailyDate = play->dailyDate;
         arena->endlessPuzzle = play->endless;
+        // The puzzle after this one is made while this one is played, so Next opens it at once.
+        if (const auto& mark = play->endless; mark && mark->bundle >= 0) {
+            const Global& g = Global::Instance();
+            if (mark->index == g.EndlessSolved(mark->bundle))
+                PrepareEndless(mark->bundle, mark->index + 1, endless::NextSeed(g.EndlessSeed(mark->bundle)));
+        }
     }
 
     // The bar at the top: back, the level name, the coins.
@@ -251,6 +257,7 @@ void RegisterGameScene(engine::Engine& eng) {
         platform::Log::Error("[Daily] " + (e ? error : std::string("there is no engine")));
         return false;
     });
+    screens::SetEndlessPreparer([](int32_t bundle) { PrepareNextEndless(bundle); });
     screens::SetEndlessOpener([](int32_t bundle) {
         engine::Engine* e = engine::Engine::Current();
         std::string error;

@@ -111,7 +111,8 @@ void BuildEditView(Node* view, MakeScreen* s) {
     mb->normalFill = board.emptyCell;
     mb->blockFill = board.blockCell;
     mb->cellLine = board.pieceEdge;
-    mb->differLine = c.gold;
+    mb->differLine = c.onDark;
+    mb->differShade = c.ink;
     mb->pieceColors = board.pieces;
     s->board = mb;
 

@@ -228,7 +228,7 @@ void RegisterHarnessCommands() {
 namespace {
 // The files the game itself makes in its data folder: the save with its backup, temporary
 // files and kept-aside copies, the analytics sink and its previous file, the lock file, the
-// window's place (and its temporary file).
+// window's last place.
 bool IsGameFile(const fs::path& entry) {
     std::error_code ec;
     const auto st = fs::symlink_status(entry, ec);

@@ -359,6 +359,15 @@ EMSCRIPTEN_KEEPALIVE int tessera_back() {
     return handled ? 1 : 0;
 }
 
+// A key of the page: its name as the window backends give them (AppEvents::KeyPressed; empty
+// for none) and the text it types (empty for none).
+EMSCRIPTEN_KEEPALIVE void tessera_key(const char* name, const char* text) {
+    if (!app::g_app) return;
+    if (name && *name) engine::AppEvents::KeyPressed().Invoke(std::string(name));
+    if (text && *text) engine::AppEvents::TextTyped().Invoke(std::string(text));
+    engine::backends::WebPage::Get().Wake();
+}
+
 // IndexedDB refused the data (storage blocked, or over its quota).
 EMSCRIPTEN_KEEPALIVE void tessera_storage_failed() {
     platform::Log::Error("[Files] the browser does not keep the saved data");

@@ -20,8 +20,12 @@
 
 namespace engine::backends {
 
-X11Present::Box ChangedBox(const uint32_t* now, size_t nowPitch, const uint32_t* was, size_t wasPitch,
-                           const X11Present::Box& b) {
+namespace {
+// The box of pixels in b where now differs from was; with a mirror to bring up to date, each
+// differing row is copied into it as it is found, while it is still in the cache (the rows
+// that do not differ are already the same), so the rows are read once.
+X11Present::Box Differing(const uint32_t* now, size_t nowPitch, const uint32_t* was, size_t wasPitch, const X11Present::Box& b,
+                          uint32_t* mirror) {
     int x0 = b.x + b.w, x1 = b.x, y0 = -1, y1 = -1;
     const size_t bytes = static_cast<size_t>(std::max(0, b.w)) * 4;
     for (int y = b.y; y < b.y + b.h; ++y) {
@@ -30,7 +34,6 @@ X11Present::Box ChangedBox(const uint32_t* now, size_t nowPitch, const uint32_t*
         if (std::memcmp(p + b.x, q + b.x, bytes) == 0) continue;
         if (y0 < 0) y0 = y;
         y1 = y + 1;
-        // Only the columns not yet inside the box need looking at.
         // Only the columns not yet inside the box need looking at, eight pixels at a time first.
         int a = b.x;
         while (a + 8 <= x0 && std::memcmp(p + a, q + a, 32) == 0) a += 8;
@@ -40,9 +43,23 @@ X11Present::Box ChangedBox(const uint32_t* now, size_t nowPitch, const uint32_t*
         while (e - 8 >= x1 && std::memcmp(p + e - 8, q + e - 8, 32) == 0) e -= 8;
         while (e > x1 && p[e - 1] == q[e - 1]) --e;
         x1 = std::max(x1, e);
+        if (mirror) {
+            uint32_t* m = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(mirror) + static_cast<size_t>(y) * wasPitch);
+            std::memcpy(m + b.x, p + b.x, bytes);
+        }
     }
     if (y0 < 0 || x1 <= x0) return {b.x, b.y, 0, 0};
     return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+X11Present::Box ChangedBox(const uint32_t* now, size_t nowPitch, const uint32_t* was, size_t wasPitch,
+                           const X11Present::Box& b) {
+    return Differing(now, nowPitch, was, wasPitch, b, nullptr);
+}
+
+X11Present::Box CopyChanged(const uint32_t* now, size_t nowPitch, uint32_t* mirror, size_t mirrorPitch, const X11Present::Box& b) {
+    return Differing(now, nowPitch, mirror, mirrorPitch, b, mirror);
 }
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -217,12 +234,13 @@ bool X11Present::Show(SDL_Surface* frame, const Box* boxes, size_t n, bool whole
         if (x1 <= x0 || y1 <= y0) continue;
         b = {x0, y0, x1 - x0, y1 - y0};
         if (!whole) {
-            b = ChangedBox(reinterpret_cast<const uint32_t*>(pixels), pitch, reinterpret_cast<const uint32_t*>(mirror), mirrorPitch, b);
+            b = CopyChanged(reinterpret_cast<const uint32_t*>(pixels), pitch, reinterpret_cast<uint32_t*>(mirror), mirrorPitch, b);
             if (b.w <= 0 || b.h <= 0) continue;
+        } else {
+            for (int y = b.y; y < b.y + b.h; ++y)
+                std::memcpy(mirror + static_cast<size_t>(y) * mirrorPitch + static_cast<size_t>(b.x) * 4,
+                            pixels + static_cast<size_t>(y) * pitch + static_cast<size_t>(b.x) * 4, static_cast<size_t>(b.w) * 4);
         }
-        for (int y = b.y; y < b.y + b.h; ++y)
-            std::memcpy(mirror + static_cast<size_t>(y) * mirrorPitch + static_cast<size_t>(b.x) * 4,
-                        pixels + static_cast<size_t>(y) * pitch + static_cast<size_t>(b.x) * 4, static_cast<size_t>(b.w) * 4);
         f.shmPutImage(x_->display, x_->window, x_->gc, x_->image, b.x, b.y, b.x, b.y, static_cast<unsigned>(b.w),
                       static_cast<unsigned>(b.h), False);
         pixelsSent_ += static_cast<uint64_t>(b.w) * static_cast<uint64_t>(b.h);

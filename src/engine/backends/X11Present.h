@@ -52,5 +52,7 @@ private:
 // their own pitch in bytes), or a box of no pixels when none does.
 X11Present::Box ChangedBox(const uint32_t* now, size_t nowPitch, const uint32_t* was, size_t wasPitch,
                            const X11Present::Box& b);
+// The same box, and `mirror` (the picture the window shows) made equal to `now` in all of b.
+X11Present::Box CopyChanged(const uint32_t* now, size_t nowPitch, uint32_t* mirror, size_t mirrorPitch, const X11Present::Box& b);
 
 }  // namespace engine::backends

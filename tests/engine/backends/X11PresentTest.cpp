@@ -8,6 +8,7 @@
 #include "engine/backends/X11Present.h"
 
 using engine::backends::ChangedBox;
+using engine::backends::CopyChanged;
 using Box = engine::backends::X11Present::Box;
 
 TEST(BackendsX11Present, OnlyTheBoxOfChangedPixelsIsSent) {
@@ -30,14 +31,26 @@ TEST(BackendsX11Present, OnlyTheBoxOfChangedPixelsIsSent) {
         std::vector<uint32_t> now(static_cast<size_t>(kW * kH), 0x00336699u), was(static_cast<size_t>((kW + 3) * kH), 0x00336699u);
         for (auto [x, y] : c.changed) now[static_cast<size_t>(y * kW + x)] = 0x00ffffffu;
         Box got = ChangedBox(now.data(), kW * 4, was.data(), (kW + 3) * 4, c.asked);
-        if (c.expect.w == 0) {
-            EXPECT_TRUE(got.w <= 0 || got.h <= 0);
-            continue;
+        // Copying as it compares finds the same box and leaves the mirror showing the rectangle
+        // asked as it is now, and the rest as it was.
+        std::vector<uint32_t> mirror = was;
+        Box copied = CopyChanged(now.data(), kW * 4, mirror.data(), (kW + 3) * 4, c.asked);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool inside = x >= c.asked.x && x < c.asked.x + c.asked.w && y >= c.asked.y && y < c.asked.y + c.asked.h;
+                ASSERT_EQ(mirror[static_cast<size_t>(y * (kW + 3) + x)], inside ? now[static_cast<size_t>(y * kW + x)] : was[static_cast<size_t>(y * (kW + 3) + x)])
+                    << x << "," << y;
+            }
+        for (const Box& b : {got, copied}) {
+            if (c.expect.w == 0) {
+                EXPECT_TRUE(b.w <= 0 || b.h <= 0);
+                continue;
+            }
+            EXPECT_EQ(b.x, c.expect.x);
+            EXPECT_EQ(b.y, c.expect.y);
+            EXPECT_EQ(b.w, c.expect.w);
+            EXPECT_EQ(b.h, c.expect.h);
         }
-        EXPECT_EQ(got.x, c.expect.x);
-        EXPECT_EQ(got.y, c.expect.y);
-        EXPECT_EQ(got.w, c.expect.w);
-        EXPECT_EQ(got.h, c.expect.h);
     }
 }
 #endif

@@ -519,7 +519,34 @@ mergeInto(LibraryManager.library, {
       if (e.key === 'Escape' && !e.repeat) {
         Module._tessera_back();
         e.preventDefault();
+        return;
       }
+      // Other keys by the names the desktop gives them ("ctrl+z", "return", "4"), and the
+      // text a key types, for the screens that take keys (the puzzle editor).
+      if (e.repeat || e.altKey || e.isComposing) return;
+      var k = e.key, name = '';
+      var named = { Enter: 'return', Backspace: 'backspace', ArrowLeft: 'left', ArrowRight: 'right',
+                    ArrowUp: 'up', ArrowDown: 'down', ' ': 'space' };
+      if (k.length === 1 && /[A-Za-z0-9]/.test(k)) name = k.toLowerCase();
+      else if (named[k]) name = named[k];
+      var ctrl = e.ctrlKey || e.metaKey;
+      if (name && e.shiftKey) name = 'shift+' + name;
+      if (name && ctrl) name = 'ctrl+' + name;
+      // One character (a pair of UTF-16 halves for one beyond the first plane), not a key name.
+      var one = k.length === 1 || (k.length === 2 && k.charCodeAt(0) >= 0xD800 && k.charCodeAt(0) < 0xDC00);
+      var text = !ctrl && one ? k : '';
+      if (!name && !text) return;
+      var pass = function (s) {
+        var n = lengthBytesUTF8(s) + 1, p = Module._malloc(n);
+        stringToUTF8(s, p, n);
+        return p;
+      };
+      var a = pass(name), b = pass(text);
+      Module._tessera_key(a, b);
+      Module._free(a);
+      Module._free(b);
+      // The editor's undo and redo, not the page's.
+      if (name === 'ctrl+z' || name === 'ctrl+y' || name === 'ctrl+shift+z') e.preventDefault();
     });
 
     var resize = function () {
