@@ -73,7 +73,8 @@ TEST(BackendsOptions, FreshDataRemovesOnlyTheGamesFilesAndRefusesAnyOtherFolder)
     ASSERT_TRUE(app::ClearGameData(d.string(), err)) << err;  // created when missing
     EXPECT_TRUE(fs::is_directory(d));
     const char* own[] = {"dummy.json", "dummy.json.bak", "dummy.json.tmp", "dummy.json.tmp-12-3", "dummy.json.bak.tmp-4-5",
-                         "dummy.json.corrupt-638700000000000000", "analytics.jsonl", "analytics.jsonl.1"};
+                         "dummy.json.corrupt-638700000000000000", "analytics.jsonl", "analytics.jsonl.1", "window.json",
+                         "window.json.tmp-6-7"};
     for (const char* f : own) std::ofstream(d / f) << "x";
     ASSERT_TRUE(app::ClearGameData(d.string(), err)) << err;
     for (const char* f : own) EXPECT_FALSE(fs::exists(d / f)) << f;

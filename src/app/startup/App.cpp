@@ -227,7 +227,8 @@ void RegisterHarnessCommands() {
 
 namespace {
 // The files the game itself makes in its data folder: the save with its backup, temporary
-// files and kept-aside copies, the analytics sink and its previous file, the lock file.
+// files and kept-aside copies, the analytics sink and its previous file, the lock file, the
+// window's last place.
 bool IsGameFile(const fs::path& entry) {
     std::error_code ec;
     const auto st = fs::symlink_status(entry, ec);
@@ -235,10 +236,12 @@ bool IsGameFile(const fs::path& entry) {
     const std::string name = entry.filename().string();
     const std::string save = fs::path(Tovrel::DataBase::SavePath()).filename().string(), bak = save + ".bak";
     const std::string sink = platform::analytics::Analytics::kFileName;
+    const std::string window = fs::path(PlacementFile()).filename().string();
     auto starts = [&](const std::string& p) { return name.rfind(p, 0) == 0; };
     return name == save || name == bak || starts(save + ".corrupt-") || starts(bak + ".corrupt-") ||
            platform::Files::IsTemporaryOf(name, save) || platform::Files::IsTemporaryOf(name, bak) || name == sink ||
-           name == sink + std::string(".1") || name == platform::Files::kLockFileName;
+           name == sink + std::string(".1") || name == platform::Files::kLockFileName || name == window ||
+           platform::Files::IsTemporaryOf(name, window);
 }
 }  // namespace
 
