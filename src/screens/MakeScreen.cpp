@@ -400,14 +400,27 @@ void MakeScreen::BuildMine() {
     engine::Node* item = itemMine.get();
     if (!list || !item) return;
     item->SetActive(false);
+    // Gone from view and from lookups now; destroyed at the frame's end (a row's own button
+    // may be the one that asked for this). Taken first: a destroy leaves the list of children.
+    std::vector<engine::Node*> old;
     for (auto& c : list->children())
-        if (c.get() != item) engine::Node::Destroy(c.get());
+        if (c && c.get() != item && c->name() != "Gone") old.push_back(c.get());
+    for (engine::Node* c : old) {
+        c->SetActive(false);
+        c->SetName("Gone");
+        engine::Node::Destroy(c);
+    }
     const auto& mine = Workshop::Instance().Mine();
     if (auto* e = textMineEmpty.get()) e->SetActive(mine.empty());
+    const int pages = std::max(1, (static_cast<int>(mine.size()) + kMinePage - 1) / kMinePage);
+    m_minePage = std::clamp(m_minePage, 0, pages - 1);
+    if (auto* p = minePages.get()) p->SetActive(pages > 1);
+    if (auto* t = textMinePage.get()) t->SetText(platform::FormatInteger(m_minePage + 1) + "/" + platform::FormatInteger(pages));
     engine::Engine* eng = engine::Engine::Current();
     if (!eng) return;
     engine::WeakRef<MakeScreen> self(this);
-    for (size_t i = 0; i < mine.size(); ++i) {
+    const size_t first = static_cast<size_t>(m_minePage) * kMinePage;
+    for (size_t i = first; i < std::min(mine.size(), first + kMinePage); ++i) {
         engine::Node* row = eng->Instantiate(*item, list);
         row->SetName("ItemMine" + std::to_string(i));
         row->SetActive(true);
@@ -422,6 +435,12 @@ void MakeScreen::BuildMine() {
         wire("BtnRename", &MakeScreen::OnBtnRename);
         wire("BtnDelete", &MakeScreen::OnBtnDelete);
     }
+}
+
+void MakeScreen::OnBtnMinePage(int delta) {
+    EndRename(false);
+    m_minePage += delta;
+    BuildMine();
 }
 
 void MakeScreen::OnBtnEdit(size_t index) {

@@ -56,6 +56,7 @@ class MakeScreen : public engine::ComponentT<MakeScreen> {
 public:
     enum class Tool { Cell, Block, Empty, Paint, Erase };
     static constexpr int kToolCnt = 5;
+    static constexpr int kMinePage = 5;  // rows of My puzzles on one page
 
     engine::WeakRef<MakeBoard> board;
     engine::WeakRef<engine::Node> editView, mineView;
@@ -63,7 +64,8 @@ public:
     std::vector<engine::WeakRef<engine::Image>> toolFaces;  // in Tool order
     engine::Color toolOn, toolOff;
     engine::WeakRef<engine::Button> btnUndo, btnRedo, btnCut, btnKeep, btnShare;
-    engine::WeakRef<engine::Node> btnMine, listMine, itemMine, textMineEmpty, receivedSlot;
+    engine::WeakRef<engine::Node> btnMine, listMine, itemMine, textMineEmpty, receivedSlot, minePages;
+    engine::WeakRef<engine::Text> textMinePage;
 
     // Fills the slot under My puzzles with the puzzles received; the screen calls it each time
     // the list shows (the slot node is passed, emptied by the filler as it likes).
@@ -92,6 +94,7 @@ public:
     void OnBtnEdit(size_t index);
     void OnBtnRename(size_t index);
     void OnBtnDelete(size_t index);
+    void OnBtnMinePage(int delta);
     // A key from the keyboard: "ctrl+z", "ctrl+y", "1".."5" (tools), "c" (cut), and while a
     // title is being typed, the text and "return" / "backspace".
     void OnKey(const std::string& key);
@@ -118,6 +121,8 @@ public:
         m.Remap(itemMine);
         m.Remap(textMineEmpty);
         m.Remap(receivedSlot);
+        m.Remap(minePages);
+        m.Remap(textMinePage);
     }
 
 private:
@@ -133,6 +138,7 @@ private:
     uint64_t m_cutSeed = 1;
     int m_cutSlices = 0;
     int m_renaming = -1;
+    int m_minePage = 0;
     std::string m_renameText;
     int m_changedListener = 0, m_langListener = 0, m_keyListener = 0, m_textListener = 0;
 };

@@ -434,6 +434,62 @@ TEST_F(LooksTest, PanelMessagesSpanTheirPanelAndEveryLabelFitsInEveryLanguage) {
     EXPECT_GT(wrapped, 18 * 4);  // the messages were looked at
     EXPECT_EQ(faults, "");
 }
+
+// The Make screen is dense (a row of five tools, steppers, the verdict in words), and the main
+// screen's row of buttons took its entry: in every language every label of both, and every
+// verdict the answer check can say, stays inside its box.
+TEST_F(LooksTest, TheMakeScreenAndTheMenuButtonsFitInEveryLanguage) {
+    ASSERT_TRUE(engine::backends::InitSdlVideo(true));
+    auto renderer = engine::backends::SdlRenderer::Offscreen(750, 1334);
+    ASSERT_TRUE(renderer);
+    if (!renderer->Metrics()) GTEST_SKIP() << "no fonts in this build";
+    eng.SetRenderer(renderer.get());
+    Global::Instance().Init();
+    std::string faults;
+    int measured = 0;
+    auto walkFrom = [&](const Node* root, const std::string& lang) {
+        std::function<void(const Node*)> walk = [&](const Node* n) {
+            if (!n->activeSelf()) return;
+            auto* t = n->GetComponent<engine::Text>();
+            if (t && !t->wrap && !engine::Text::StripMarkup(t->text()).empty()) {
+                ++measured;
+                if (t->preferredWidth() > n->RectSize().x + 0.5f)
+                    faults += "[" + lang + "] " + PathOf(n) + " \"" + t->text() + "\" width " +
+                              std::to_string(t->preferredWidth()) + " > " + std::to_string(n->RectSize().x) + "\n";
+            }
+            for (auto& c : n->children()) walk(c.get());
+        };
+        walk(root);
+    };
+    const char* verdicts[] = {"MakeAnswerOne", "MakeAnswerMany", "MakeAnswerNone", "MakeUnpainted", "MakeNoCells",
+                              "MakeTooHard", "MakeCutting", "MakeCutFailed"};
+    for (const char* lang : {"EN", "CN", "TW", "FR", "DE", "ID", "IT", "JA", "KO", "PL", "PT", "RU", "ES", "TH", "TR", "UK",
+                             "VI", "AR"}) {
+        StartMain(lang);
+        walkFrom(eng.FindObjectOfType<Main>()->node()->Find("Buttons"), lang);
+        for (const bool mine : {false, true}) {
+            ShowMake(mine);
+            MakeScreen* make = eng.FindObjectOfType<MakeScreen>();
+            if (!mine) {
+                // The widest layout name and size labels, and each verdict in turn.
+                maker::Workshop::Instance().New({LevelData::LevelType::Hexagon, false}, 10, 10);
+                Frames(3);
+                Tovrel::I18NText* answer = make->textAnswer.get();
+                ASSERT_NE(answer, nullptr);
+                for (const char* v : verdicts) {
+                    answer->langParams = {"100+"};
+                    answer->SetLangKey(v);
+                    Frames(2);
+                    walkFrom(answer->node(), lang);
+                }
+            }
+            walkFrom(make->node(), lang);
+        }
+    }
+    eng.SetRenderer(&nullRenderer);
+    EXPECT_GT(measured, 18 * 30);
+    EXPECT_EQ(faults, "");
+}
 #endif
 
 // ---- mirroring ----

@@ -161,7 +161,7 @@ void BuildMineView(Node* view, MakeScreen* s) {
     Node* list = view->CreateChild("ListMine");
     list->SetAnchors({0.5f, 1}, {0.5f, 1});
     list->SetPivot({0.5f, 1});
-    list->SetSizeDelta({700, 6 * (kMineRowHeight + 10)});
+    list->SetSizeDelta({700, MakeScreen::kMinePage * (kMineRowHeight + 10)});
     list->SetAnchoredPosition({0, -kBarHeight - 100});
     auto* grid = list->AddComponent<engine::GridLayoutGroup>();
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
@@ -174,13 +174,29 @@ void BuildMineView(Node* view, MakeScreen* s) {
     Node* bg = AddCard(item, "Bg", {0, 0}, {700, kMineRowHeight}, c.card, 24, 6);
     bg->GetComponent<engine::Image>()->topColor = c.cardTop;
     bg->GetComponent<engine::Image>()->raycastTarget = false;
-    Node* name = AddText(item, "TextTitle", "", c.small, {-170, 0}, {320, 70}, c.ink, "", engine::TextAnchor::MiddleLeft);
+    Node* name = AddText(item, "TextTitle", "", c.small, {-190, 0}, {290, 70}, c.ink, "", engine::TextAnchor::MiddleLeft);
     name->GetComponent<engine::Text>()->bold = true;
     name->AddComponent<screens::FitText>();
-    AddPill(item, "BtnEdit", K("MakeEdit"), {70, 0}, {110, 64}, c.accent, c.small * 0.8f);
-    AddPill(item, "BtnRename", K("MakeRename"), {188, 0}, {118, 64}, c.neutral.Darken(0.25f), c.small * 0.8f);
-    AddPill(item, "BtnDelete", K("MakeDelete"), {298, 0}, {96, 64}, palette::Colour(palette::Ink::Vermillion).Darken(0.3f), c.small * 0.8f);
+    // Rename is the longest word in several languages ("Переименовать").
+    AddPill(item, "BtnEdit", K("MakeEdit"), {28, 0}, {110, 64}, c.accent, c.small * 0.8f);
+    AddPill(item, "BtnRename", K("MakeRename"), {160, 0}, {146, 64}, c.neutral.Darken(0.25f), c.small * 0.8f);
+    AddPill(item, "BtnDelete", K("MakeDelete"), {290, 0}, {106, 64}, palette::Colour(palette::Ink::Vermillion).Darken(0.3f), c.small * 0.8f);
     item->SetActive(false);
+    // Pages of the list, when it holds more than one page.
+    Node* pages = view->CreateChild("MinePages");
+    pages->SetAnchors({0.5f, 1}, {0.5f, 1});
+    pages->SetSizeDelta({400, 76});
+    pages->SetAnchoredPosition({0, -kBarHeight - 100 - MakeScreen::kMinePage * (kMineRowHeight + 10) - 40});
+    Node* prev = AddPill(pages, "BtnMinePrev", "", {-130, 0}, {90, 72}, c.neutral.Darken(0.25f), c.medium);
+    prev->Find("Label")->GetComponent<engine::Text>()->SetText("<");
+    Node* next = AddPill(pages, "BtnMineNext", "", {130, 0}, {90, 72}, c.neutral.Darken(0.25f), c.medium);
+    next->Find("Label")->GetComponent<engine::Text>()->SetText(">");
+    Wire(prev, s, [](MakeScreen& m) { m.OnBtnMinePage(-1); });
+    Wire(next, s, [](MakeScreen& m) { m.OnBtnMinePage(1); });
+    Node* page = AddText(pages, "TextPage", "", c.small, {0, 0}, {150, 60}, c.onDark);
+    page->GetComponent<engine::Text>()->bold = true;
+    s->minePages = pages;
+    s->textMinePage = page->GetComponent<engine::Text>();
     s->listMine = list;
     s->itemMine = item;
     Node* empty = AddText(view, "TextMineEmpty", "", c.small, {0, 0}, {600, 60}, c.onDark, K("MakeMineEmpty"));
@@ -191,12 +207,12 @@ void BuildMineView(Node* view, MakeScreen* s) {
     Node* recvTitle = AddText(view, "TextReceived", "", c.medium, {0, 0}, {600, 60}, c.onDark, K("MakeReceived"));
     recvTitle->GetComponent<engine::Text>()->bold = true;
     recvTitle->SetAnchors({0.5f, 0}, {0.5f, 0});
-    recvTitle->SetAnchoredPosition({0, 560});
+    recvTitle->SetAnchoredPosition({0, 500});
     Node* slot = view->CreateChild("ReceivedList");
     slot->SetAnchors({0.5f, 0}, {0.5f, 0});
     slot->SetPivot({0.5f, 1});
-    slot->SetSizeDelta({700, 400});
-    slot->SetAnchoredPosition({0, 520});
+    slot->SetSizeDelta({700, 330});
+    slot->SetAnchoredPosition({0, 460});
     s->receivedSlot = slot;
 }
 
