@@ -10,28 +10,43 @@ namespace {
 
 struct DaySize {
     int32_t width, height, pieces, blocks;
+    int64_t minDifficulty;  // LevelDifficulty at least
 };
 
 // Monday to Sunday for each layout, in the order of GenGeometries(): the board grows and takes
-// more pieces through the week, from about a bundle's second pack to its fifth.
+// more pieces through the week. The difficulty floor rises from about where a bundle's second
+// pack starts (20) on Monday to where its third starts (40) on Sunday, as far as the day's
+// board reliably gives it: triangles and half squares on these boards top out near 8 to 18,
+// and a floor above that only sends the day to its easier plan. (A floor of the piece count
+// and a little more left every day as forced as a bundle's first levels.)
 struct LayoutWeek {
     const char* name;
     std::array<DaySize, 7> days;
 };
 const std::array<LayoutWeek, 6>& Weeks() {
     static const std::array<LayoutWeek, 6> weeks = {{
-        {"square", {{{5, 5, 4, 0}, {5, 6, 5, 0}, {6, 6, 5, 0}, {6, 7, 6, 1}, {7, 7, 7, 1}, {7, 8, 8, 1}, {8, 8, 9, 2}}}},
-        {"triangle", {{{8, 4, 4, 0}, {9, 4, 4, 0}, {10, 5, 5, 0}, {11, 5, 6, 1}, {12, 6, 6, 1}, {12, 7, 7, 1}, {13, 7, 8, 2}}}},
-        {"hex-v", {{{5, 5, 4, 0}, {5, 6, 5, 0}, {6, 6, 5, 0}, {6, 7, 6, 1}, {7, 7, 7, 1}, {7, 8, 8, 1}, {8, 8, 9, 2}}}},
-        {"hex-h", {{{5, 5, 4, 0}, {6, 5, 5, 0}, {6, 6, 5, 0}, {7, 6, 6, 1}, {7, 7, 7, 1}, {8, 7, 8, 1}, {8, 8, 9, 2}}}},
-        {"isosceles", {{{8, 4, 4, 0}, {9, 4, 5, 0}, {10, 5, 5, 0}, {11, 5, 6, 1}, {12, 6, 7, 1}, {13, 6, 8, 1}, {14, 7, 9, 2}}}},
-        {"diamond", {{{8, 4, 4, 0}, {9, 4, 4, 0}, {10, 5, 5, 0}, {10, 6, 6, 1}, {11, 6, 7, 1}, {12, 6, 8, 1}, {12, 7, 9, 2}}}},
+        {"square",
+         {{{5, 5, 4, 0, 20}, {5, 6, 5, 0, 22}, {6, 6, 5, 0, 25}, {6, 7, 6, 1, 28},
+           {7, 7, 7, 1, 32}, {7, 8, 8, 1, 36}, {8, 8, 9, 2, 40}}}},
+        {"triangle",
+         {{{8, 4, 4, 0, 8}, {9, 4, 4, 0, 8}, {10, 5, 5, 0, 12}, {11, 5, 6, 1, 12},
+           {12, 6, 6, 1, 12}, {12, 7, 7, 1, 18}, {13, 7, 8, 2, 18}}}},
+        {"hex-v",
+         {{{5, 5, 4, 0, 16}, {5, 6, 5, 0, 22}, {6, 6, 5, 0, 25}, {6, 7, 6, 1, 28},
+           {7, 7, 7, 1, 32}, {7, 8, 8, 1, 36}, {8, 8, 9, 2, 40}}}},
+        {"hex-h",
+         {{{5, 5, 4, 0, 14}, {6, 5, 5, 0, 22}, {6, 6, 5, 0, 25}, {7, 6, 6, 1, 28},
+           {7, 7, 7, 1, 32}, {8, 7, 8, 1, 36}, {8, 8, 9, 2, 40}}}},
+        {"isosceles",
+         {{{8, 4, 4, 0, 6}, {9, 4, 5, 0, 8}, {10, 5, 5, 0, 8}, {11, 5, 6, 1, 8},
+           {12, 6, 7, 1, 10}, {13, 6, 8, 1, 14}, {14, 7, 9, 2, 14}}}},
+        {"diamond",
+         {{{8, 4, 4, 0, 10}, {9, 4, 4, 0, 10}, {10, 5, 5, 0, 18}, {10, 6, 6, 1, 20},
+           {11, 6, 7, 1, 32}, {12, 6, 8, 1, 36}, {12, 7, 9, 2, 40}}}},
     }};
     return weeks;
 }
 
-// Search beyond the forced moves a day's level asks for, Monday to Sunday.
-constexpr std::array<int64_t, 7> kExtraDifficulty = {0, 0, 1, 1, 2, 2, 3};
 // Coins for the first solve of the day: the harder the day, the more.
 constexpr std::array<int32_t, 7> kCoins = {20, 25, 30, 35, 40, 45, 50};
 
@@ -99,7 +114,7 @@ DailyPlan PlanFor(int64_t day) {
     p.height = s.height;
     p.pieces = s.pieces;
     p.blocks = s.blocks;
-    p.minDifficulty = s.pieces + kExtraDifficulty[static_cast<size_t>(p.weekday)];
+    p.minDifficulty = s.minDifficulty;
     p.coins = kCoins[static_cast<size_t>(p.weekday)];
     return p;
 }

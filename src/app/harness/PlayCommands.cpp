@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "app/scenes/EndlessLevel.h"
 #include "app/scenes/GameScene.h"
 #include "app/harness/Harness.h"
 #include "app/harness/PointerDriver.h"
@@ -30,6 +31,19 @@ Arena* SetUpArena(Harness& h, std::string& err) {
 }  // namespace
 
 void RegisterPlayCommands() {
+    // Endless puzzles made ahead take N generator cuts a frame (0: as the game does, which in a
+    // run nobody watches is all at once; hold: none), so a script can tap one still in the making.
+    Harness::Register("endless-slice", [](Harness&, const Harness::Call& c, std::string& err) {
+        int64_t cuts = -1;
+        const std::string a = c.args.empty() ? std::string() : c.args[0];
+        const bool number = std::from_chars(a.data(), a.data() + a.size(), cuts).ptr == a.data() + a.size() && cuts >= 0;
+        if (c.args.size() != 1 || (!number && a != "hold")) {
+            err = "usage: endless-slice CUTS|hold";
+            return false;
+        }
+        SetEndlessSliceCuts(number ? cuts : -1);
+        return true;
+    });
     // The command line's --play and --play-text, for scripts that start elsewhere.
     Harness::Register("play", [](Harness& h, const Harness::Call& c, std::string& err) {
         if (c.args.size() != 1) {

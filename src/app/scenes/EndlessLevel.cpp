@@ -125,6 +125,10 @@ void Schedule();
 void Slice() {
     auto& job = TheJob();
     if (!job) return;
+    if (g_sliceCuts < 0) {  // held by a test
+        Schedule();
+        return;
+    }
     engine::Engine* eng = engine::Engine::Current();
     const bool seen = eng && eng->drawOnStep;
     const auto t0 = std::chrono::steady_clock::now();
@@ -148,7 +152,10 @@ void Slice() {
 void Schedule() {
     engine::Engine* eng = engine::Engine::Current();
     if (!eng) {
-        while (TheJob()) Slice();
+        // No frames to spread it over: made now.
+        while (TheJob() && TheJob()->maker.Step()) {
+        }
+        if (TheJob()) Slice();
         return;
     }
     struct Ticket {
@@ -168,7 +175,7 @@ void Schedule() {
 
 }  // namespace
 
-void SetEndlessSliceCuts(int64_t cuts) { g_sliceCuts = std::max<int64_t>(cuts, 0); }
+void SetEndlessSliceCuts(int64_t cuts) { g_sliceCuts = std::max<int64_t>(cuts, -1); }
 
 bool EndlessReady(int32_t bundle, int64_t index, uint64_t seed) { return Made().count({bundle, index, seed}) > 0; }
 

@@ -32,7 +32,8 @@ void PrepareNextEndless(int32_t bundle);
 bool EndlessReady(int32_t bundle, int64_t index, uint64_t seed);
 // Work per slice: a frame someone sees gets a few milliseconds; one nobody sees (a headless
 // run, drawing only for screenshots) all of it. cuts > 0 bounds a slice by generator cuts
-// instead, for tests that count frames; 0 goes back to time.
+// instead, for tests that count frames; -1 holds the work (a test's puzzle still in the
+// making); 0 goes back to time.
 void SetEndlessSliceCuts(int64_t cuts);
 // Opens the bundle's next endless puzzle in the scene "Game" through the panel manager (or
 // the engine); false with the reason when it is locked or cannot be played. When it is still
