@@ -207,12 +207,12 @@ void BuildMineView(Node* view, MakeScreen* s) {
     Node* recvTitle = AddText(view, "TextReceived", "", c.medium, {0, 0}, {600, 60}, c.onDark, K("MakeReceived"));
     recvTitle->GetComponent<engine::Text>()->bold = true;
     recvTitle->SetAnchors({0.5f, 0}, {0.5f, 0});
-    recvTitle->SetAnchoredPosition({0, 500});
+    recvTitle->SetAnchoredPosition({0, 434});
     Node* slot = view->CreateChild("ReceivedList");
     slot->SetAnchors({0.5f, 0}, {0.5f, 0});
     slot->SetPivot({0.5f, 1});
     slot->SetSizeDelta({700, 330});
-    slot->SetAnchoredPosition({0, 460});
+    slot->SetAnchoredPosition({0, 520});
     s->receivedSlot = slot;
 }
 
