@@ -87,6 +87,11 @@ void Workshop::SaveMine() {
 
 void Workshop::Edited(const Draft& before) {
     m_history.Record(before);
+    AfterChange();
+}
+
+// Every change of the draft, an edit or a step back or forth, is checked, kept and told.
+void Workshop::AfterChange() {
     m_answer = CheckAnswer(m_draft);
     SaveDraft();
     m_changed.Invoke();
@@ -168,23 +173,14 @@ bool Workshop::ClearPieces() {
     return true;
 }
 
-bool Workshop::Undo() {
-    auto d = m_history.Undo(m_draft);
-    if (!d) return false;
-    m_draft = std::move(*d);
-    m_answer = CheckAnswer(m_draft);
-    SaveDraft();
-    m_changed.Invoke();
-    return true;
-}
+bool Workshop::Undo() { return Restore(m_history.Undo(m_draft)); }
 
-bool Workshop::Redo() {
-    auto d = m_history.Redo(m_draft);
-    if (!d) return false;
-    m_draft = std::move(*d);
-    m_answer = CheckAnswer(m_draft);
-    SaveDraft();
-    m_changed.Invoke();
+bool Workshop::Redo() { return Restore(m_history.Redo(m_draft)); }
+
+bool Workshop::Restore(std::optional<Draft> draft) {
+    if (!draft) return false;
+    m_draft = std::move(*draft);
+    AfterChange();
     return true;
 }
 

@@ -68,6 +68,8 @@ public:
 private:
     Workshop();
     void Edited(const Draft& before);
+    void AfterChange();
+    bool Restore(std::optional<Draft> draft);
     void SaveDraft();
     void SaveMine();
 
